@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+// Replaces the file at `path` in one step (temporary file, then rename), so a
+// reader never sees half a file. Returns an empty string on success, else the
+// reason the write failed.
+QString writeFileAtomically(const QString& path, const QByteArray& bytes,
+                            QFileDevice::Permissions permissions = QFileDevice::ReadOwner |
+                                                                   QFileDevice::WriteOwner);
+
+// Creates `path` and its missing parents, restricting the last folder to its
+// owner. Returns false when the folder does not exist afterwards.
+bool makePrivateFolder(const QString& path);
+
+// Moves a file that could not be read aside as "<name>.unreadable-<UTC time>"
+// so that the next write does not destroy what the user had. Returns false
+// when the file is still in place afterwards.
+bool keepUnreadableFile(const QString& path);

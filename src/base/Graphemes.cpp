@@ -1,0 +1,66 @@
+#include "base/Graphemes.h"
+
+#include <memory>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
+namespace {
+
+// One iterator per thread: building one loads the rules, which is costly,
+// and an iterator must not be shared between threads.
+icu::BreakIterator* iteratorFor(QStringView text)
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!iterator)
+        return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    UText ut = UTEXT_INITIALIZER;
+    utext_openUChars(&ut, reinterpret_cast<const UChar*>(text.utf16()), text.size(), &status);
+    iterator->setText(&ut, status);
+    utext_close(&ut); // the iterator keeps its own clone
+    return U_SUCCESS(status) ? iterator.get() : nullptr;
+}
+
+} // namespace
+
+namespace Graphemes {
+
+qsizetype count(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    icu::BreakIterator* it = iteratorFor(text);
+    if (!it)
+        return text.size();
+    qsizetype n = 0;
+    for (int32_t pos = it->next(); pos != icu::BreakIterator::DONE; pos = it->next())
+        ++n;
+    return n;
+}
+
+QString prefix(const QString& text, qsizetype n)
+{
+    // A cluster is at least one UTF-16 unit, so a short text is a whole prefix.
+    if (text.size() <= n)
+        return text;
+    if (n <= 0)
+        return {};
+    icu::BreakIterator* it = iteratorFor(text);
+    if (!it)
+        return text.left(n);
+    int32_t end = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const int32_t next = it->next();
+        if (next == icu::BreakIterator::DONE)
+            return text;
+        end = next;
+    }
+    return text.left(end);
+}
+
+} // namespace Graphemes

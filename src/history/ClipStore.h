@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Settings.h"
+#include "history/ClipItem.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+
+class AppIconSource;
+
+// The clipboard history: the entries newest first, "history.json" and the
+// PNG files of image entries in the data folder, and caches for the views.
+// Lives on the main thread; every change emits itemsChanged().
+class ClipStore final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Creates the images folder inside `dir` and loads "history.json".
+    ClipStore(QString dir, Settings settings, Clock& clock, const AppIconSource& icons,
+              QObject* parent = nullptr);
+    ~ClipStore() override;
+    ClipStore(const ClipStore&) = delete;
+    ClipStore& operator=(const ClipStore&) = delete;
+
+    // 64 lowercase hexadecimal digits of the SHA-256 digest.
+    static QString hash(QByteArrayView bytes);
+
+    const QList<ClipItem>& items() const { return m_items; }
+    const QString& dir() const { return m_dir; }
+    const QString& imagesDir() const { return m_imagesDir; }
+
+    int maxItems() const;
+    // Stores the limit, trims at once and saves.
+    void setMaxItems(int limit);
+
+    // Moves an entry with the same hash to the front, else inserts `item` at
+    // the front (writing its image first) and trims. Returns the front entry.
+    ClipItem add(const ClipItem& item, const std::optional<QByteArray>& imageBytes = std::nullopt);
+    void bump(const QUuid& id);
+    std::optional<ClipItem> setOCR(const QUuid& id, const QString& text);
+    void togglePin(const QUuid& id);
+    void deleteItem(const QUuid& id);
+    void clear(bool keepPinned = true);
+
+    // The entry's PNG file; absent without an image name (or with one that
+    // would point outside the images folder).
+    std::optional<QString> imageURL(const ClipItem& item) const;
+    std::optional<QImage> image(const ClipItem& item) const;
+    std::optional<QImage> appIcon(const ClipItem& item) const;
+
+    // Writes "history.json" now, cancelling a pending save.
+    void saveNow();
+
+Q_SIGNALS:
+    void itemsChanged();
+
+private:
+    void load();
+    void scheduleSave();
+    void trim();
+    void removeFiles(const ClipItem& item);
+    qsizetype indexOf(const QUuid& id) const;
+    QString historyPath() const;
+
+    QList<ClipItem> m_items;
+    QString m_dir;
+    QString m_imagesDir;
+    Settings m_settings;
+    Clock& m_clock;
+    const AppIconSource& m_icons;
+    std::unique_ptr<ScheduledTask> m_saveWork;
+    // An unreadable "history.json" is moved aside before the first save.
+    bool m_keepUnreadableFile = false;
+    mutable QCache<QString, QImage> m_thumbs; // cost in bytes
+    mutable QHash<QString, QImage> m_appIcons;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Settings.h"
+
+#include <QString>
+
+// Where the history, its images and the shelf live.
+namespace DataFolder {
+
+// KESTROVA_DATA_DIR when set (nothing else happens then), otherwise
+// $XDG_DATA_HOME/Kestrova after the one-time take-over from the older product.
+QString resolve(Settings& settings);
+
+// Moves `support`/Vorbel to `to` when only the older folder exists, and copies
+// the older product's settings that `own` lacks, once (marked in `own`).
+void migrateFromVorbel(const QString& support, const QString& to, Settings& own,
+                       const Settings& older);
+
+} // namespace DataFolder

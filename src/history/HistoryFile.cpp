@@ -1,0 +1,251 @@
+#include "history/HistoryFile.h"
+
+#include "base/IsoDate.h"
+#include "base/JsonWriter.h"
+
+#include <QFile>
+#include <simdjson.h>
+
+namespace {
+
+void appendOptionalString(QByteArray& out, const char* key, const std::optional<QString>& value)
+{
+    if (!value)
+        return;
+    out.append(',');
+    JsonWriter::appendKey(out, key);
+    JsonWriter::appendString(out, *value);
+}
+
+// Canonical form with upper-case digits; no escaping can be needed.
+void appendUuid(QByteArray& out, const QUuid& id)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = id.toRfc4122();
+    char text[38];
+    char* p = text;
+    *p++ = '"';
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *p++ = '-';
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        *p++ = hex[b >> 4];
+        *p++ = hex[b & 0xf];
+    }
+    *p++ = '"';
+    out.append(text, p - text);
+}
+
+void appendItem(QByteArray& out, const ClipItem& item)
+{
+    out.append('{');
+    JsonWriter::appendKey(out, "id");
+    appendUuid(out, item.id);
+    out.append(',');
+    JsonWriter::appendKey(out, "kind");
+    JsonWriter::appendString(out, clipKindName(item.kind));
+    appendOptionalString(out, "text", item.text);
+    appendOptionalString(out, "imageName", item.imageName);
+    if (item.imageSize) {
+        out.append(',');
+        JsonWriter::appendKey(out, "imageSize");
+        out.append('[');
+        JsonWriter::appendNumber(out, item.imageSize->width);
+        out.append(',');
+        JsonWriter::appendNumber(out, item.imageSize->height);
+        out.append(']');
+    }
+    out.append(',');
+    JsonWriter::appendKey(out, "date");
+    out.append('"').append(IsoDate::format(item.date)).append('"');
+    out.append(',');
+    JsonWriter::appendKey(out, "pinned");
+    JsonWriter::appendBool(out, item.pinned);
+    appendOptionalString(out, "app", item.app);
+    appendOptionalString(out, "appBundle", item.appBundle);
+    out.append(',');
+    JsonWriter::appendKey(out, "hash");
+    JsonWriter::appendString(out, item.hash);
+    appendOptionalString(out, "ocrText", item.ocrText);
+    out.append('}');
+}
+
+using simdjson::dom::element;
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Missing and null both mean absent; any other non-string makes the file unreadable.
+bool readOptionalString(element value, std::optional<QString>& out)
+{
+    if (value.is_null())
+        return true;
+    std::string_view text;
+    if (value.get(text) != simdjson::SUCCESS)
+        return false;
+    out = toQString(text);
+    return true;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The canonical 8-4-4-4-12 form in either case, nothing else (no braces).
+std::optional<QUuid> parseUuid(std::string_view text)
+{
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' ||
+        text[23] != '-')
+        return std::nullopt;
+    char bytes[16];
+    size_t at = 0;
+    for (char& byte : bytes) {
+        if (at == 8 || at == 13 || at == 18 || at == 23)
+            ++at;
+        const int high = hexValue(text[at]);
+        const int low = hexValue(text[at + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        byte = static_cast<char>(high << 4 | low);
+        at += 2;
+    }
+    return QUuid::fromRfc4122(QByteArrayView(bytes, sizeof bytes));
+}
+
+bool readSize(element value, std::optional<PixelSize>& out)
+{
+    if (value.is_null())
+        return true;
+    simdjson::dom::array pair;
+    double width = 0, height = 0;
+    if (value.get(pair) != simdjson::SUCCESS || pair.size() != 2 ||
+        pair.at(0).get(width) != simdjson::SUCCESS || pair.at(1).get(height) != simdjson::SUCCESS)
+        return false;
+    out = PixelSize{width, height};
+    return true;
+}
+
+// One pass over the members; the writer's order is not required.
+std::optional<ClipItem> readItem(element entry)
+{
+    simdjson::dom::object object;
+    if (entry.get(object) != simdjson::SUCCESS)
+        return std::nullopt;
+    ClipItem item;
+    bool hasId = false, hasKind = false, hasDate = false, hasPinned = false, hasHash = false;
+    for (const auto field : object) {
+        const std::string_view key = field.key;
+        const element value = field.value;
+        std::string_view text;
+        bool ok = true;
+        if (key == "id") {
+            const auto uuid = value.get(text) == simdjson::SUCCESS ? parseUuid(text) : std::nullopt;
+            ok = hasId = uuid.has_value();
+            if (uuid)
+                item.id = *uuid;
+        } else if (key == "kind") {
+            const auto kind = value.get(text) == simdjson::SUCCESS
+                                  ? clipKindFromName(toQString(text))
+                                  : std::nullopt;
+            ok = hasKind = kind.has_value();
+            if (kind)
+                item.kind = *kind;
+        } else if (key == "date") {
+            const auto date = value.get(text) == simdjson::SUCCESS
+                                  ? IsoDate::parse(QByteArrayView(text.data(), qsizetype(text.size())))
+                                  : std::nullopt;
+            ok = hasDate = date.has_value();
+            if (date)
+                item.date = *date;
+        } else if (key == "pinned") {
+            ok = hasPinned = value.get(item.pinned) == simdjson::SUCCESS;
+        } else if (key == "hash") {
+            ok = hasHash = value.get(text) == simdjson::SUCCESS;
+            item.hash = toQString(text);
+        } else if (key == "text") {
+            ok = readOptionalString(value, item.text);
+        } else if (key == "imageName") {
+            ok = readOptionalString(value, item.imageName);
+        } else if (key == "imageSize") {
+            ok = readSize(value, item.imageSize);
+        } else if (key == "app") {
+            ok = readOptionalString(value, item.app);
+        } else if (key == "appBundle") {
+            ok = readOptionalString(value, item.appBundle);
+        } else if (key == "ocrText") {
+            ok = readOptionalString(value, item.ocrText);
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    if (!hasId || !hasKind || !hasDate || !hasPinned || !hasHash)
+        return std::nullopt;
+    return item;
+}
+
+} // namespace
+
+namespace HistoryFile {
+
+QByteArray readPadded(QFile& file)
+{
+    QByteArray bytes;
+    bytes.reserve(file.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    bytes = file.read(file.size());
+    // Files that grow while being read are still read whole.
+    if (!file.atEnd())
+        bytes += file.readAll();
+    return bytes;
+}
+
+QByteArray encode(const QList<ClipItem>& items)
+{
+    // Reserve once: growing a buffer of megabytes copies it and faults in fresh pages.
+    qsizetype estimate = 2;
+    for (const ClipItem& item : items)
+        estimate += 320 + 3 * (item.text.value_or(QString()).size() +
+                               item.ocrText.value_or(QString()).size());
+    QByteArray out;
+    out.reserve(estimate);
+    out.append('[');
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out.append(',');
+        appendItem(out, items[i]);
+    }
+    out.append(']');
+    return out;
+}
+
+std::optional<QList<ClipItem>> decode(const QByteArray& bytes)
+{
+    // simdjson rather than QJsonDocument: loading thousands of entries must
+    // not delay start-up noticeably. It also rejects invalid UTF-8.
+    simdjson::dom::parser parser;
+    simdjson::dom::array array;
+    // Parsed in place when the caller left the padding simdjson reads past the end.
+    const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    if (parser.parse(bytes.constData(), static_cast<size_t>(bytes.size()), !padded).get(array) !=
+        simdjson::SUCCESS)
+        return std::nullopt;
+    QList<ClipItem> items;
+    items.reserve(static_cast<qsizetype>(array.size()));
+    for (const element entry : array) {
+        auto item = readItem(entry);
+        if (!item)
+            return std::nullopt;
+        items.append(std::move(*item));
+    }
+    return items;
+}
+
+} // namespace HistoryFile

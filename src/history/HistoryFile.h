@@ -1,0 +1,19 @@
+#pragma once
+
+#include "history/ClipItem.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <optional>
+
+// The byte form of "history.json": a compact JSON array of entries, newest first.
+namespace HistoryFile {
+
+QByteArray encode(const QList<ClipItem>& items);
+// Reads an open file whole, leaving room for the parser to read past the end.
+QByteArray readPadded(QFile& file);
+// All or nothing: absent when any entry is malformed.
+std::optional<QList<ClipItem>> decode(const QByteArray& bytes);
+
+} // namespace HistoryFile

@@ -1,0 +1,6 @@
+#include "platform/null/NullAppIconSource.h"
+
+std::optional<QImage> NullAppIconSource::icon(const QString&) const
+{
+    return std::nullopt;
+}

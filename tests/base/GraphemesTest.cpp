@@ -1,0 +1,28 @@
+#include "base/Graphemes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(Graphemes, CountsUserPerceivedCharacters)
+{
+    EXPECT_EQ(Graphemes::count(u""), 0);
+    EXPECT_EQ(Graphemes::count(u"abc"), 3);
+    // A family emoji (7 code units with joiners), e + combining acute, CR LF.
+    EXPECT_EQ(Graphemes::count(u"👨‍👩‍👧x"), 2);
+    EXPECT_EQ(Graphemes::count(u"e\u0301"), 1);
+    EXPECT_EQ(Graphemes::count(u"\r\n"), 1);
+}
+
+TEST(Graphemes, PrefixNeverSplitsACluster)
+{
+    EXPECT_EQ(Graphemes::prefix(u"abcdef"_s, 3), u"abc");
+    EXPECT_EQ(Graphemes::prefix(u"ab"_s, 5), u"ab");
+    EXPECT_EQ(Graphemes::prefix(u"👍🏽👍🏽👍🏽"_s, 2), u"👍🏽👍🏽");
+    EXPECT_EQ(Graphemes::prefix(u"e\u0301e\u0301e\u0301"_s, 2), u"e\u0301e\u0301");
+    EXPECT_EQ(Graphemes::prefix(u"abc"_s, 0), u"");
+}
+
+} // namespace

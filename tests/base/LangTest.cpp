@@ -1,0 +1,69 @@
+#include "ScopedEnv.h"
+#include "base/Lang.h"
+#include "base/Settings.h"
+
+#include <gtest/gtest.h>
+#include "CaseName.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct LangCase
+{
+    const char* name;
+    std::optional<QString> environment;
+    QString setting;
+    QStringList preferred;
+    bool russian;
+};
+
+class LangRule : public ::testing::TestWithParam<LangCase>
+{};
+
+TEST_P(LangRule, Decides)
+{
+    const LangCase& c = GetParam();
+    EXPECT_EQ(Lang::decide(c.environment, c.setting, c.preferred), c.russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LangRule,
+    ::testing::Values(
+        LangCase{"AutoFirstLanguageUkrainian", {}, u"auto"_s, {u"uk-UA"_s, u"ru-RU"_s}, false},
+        LangCase{"AutoRussianKazakhstan", {}, u"auto"_s, {u"ru-KZ"_s}, true},
+        LangCase{"AutoPlainRu", {}, u"auto"_s, {u"ru"_s}, true},
+        LangCase{"AutoNoLanguages", {}, u"auto"_s, {}, false},
+        LangCase{"SettingRuOnEnglishSystem", {}, u"ru"_s, {u"en-US"_s}, true},
+        LangCase{"SettingEnOnRussianSystem", {}, u"en"_s, {u"ru-RU"_s}, false},
+        LangCase{"UnknownSettingActsAsAuto", {}, u"de"_s, {u"ru-RU"_s}, true},
+        LangCase{"EnvironmentEnBeatsSettingRu", u"en"_s, u"ru"_s, {u"ru-RU"_s}, false},
+        LangCase{"EnvironmentUpperCaseRuIsEnglish", u"RU"_s, u"ru"_s, {u"ru"_s}, false},
+        LangCase{"EnvironmentEmptyIsEnglish", QString(), u"ru"_s, {u"ru"_s}, false},
+        LangCase{"EnvironmentRu", u"ru"_s, u"en"_s, {u"en"_s}, true}),
+    CaseName());
+
+TEST(Lang, PicksThePairMemberAtCallTime)
+{
+    {
+        ScopedEnv lang("KESTROVA_LANG", QByteArray("en"));
+        EXPECT_EQ(L("Выйти", "Quit Kestrova"), u"Quit Kestrova");
+    }
+    ScopedEnv lang("KESTROVA_LANG", QByteArray("ru"));
+    EXPECT_EQ(L("Выйти", "Quit Kestrova"), u"Выйти");
+}
+
+TEST(Lang, SettingFollowsTheStoredValue)
+{
+    Settings& settings = Settings::standard();
+    EXPECT_EQ(Lang::setting(), u"auto");
+    settings.set(u"language"_s, u"ru"_s);
+    EXPECT_EQ(Lang::setting(), u"ru");
+    {
+        ScopedEnv lang("KESTROVA_LANG", std::nullopt);
+        EXPECT_TRUE(Lang::isRussian());
+    }
+    settings.set(u"language"_s, u"auto"_s);
+}
+
+} // namespace

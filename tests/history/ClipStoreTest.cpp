@@ -1,0 +1,342 @@
+#include "FakeClock.h"
+#include "history/ClipStore.h"
+#include "platform/AppIconSource.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+class CountingIcons final : public AppIconSource
+{
+public:
+    std::optional<QImage> icon(const QString& appBundle) const override
+    {
+        ++requests;
+        if (!installed.contains(appBundle))
+            return std::nullopt;
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        return image;
+    }
+    QStringList installed;
+    mutable int requests = 0;
+};
+
+class ClipStoreTest : public ::testing::Test
+{
+protected:
+    QString dataDir() const { return m_dir.path() + u"/data"; }
+    QString historyPath() const { return dataDir() + u"/history.json"; }
+
+    std::unique_ptr<ClipStore> openStore()
+    {
+        return std::make_unique<ClipStore>(dataDir(), m_settings, m_clock, m_icons);
+    }
+
+    ClipItem text(const QString& content, std::optional<QString> app = std::nullopt)
+    {
+        ClipItem item;
+        item.id = QUuid::createUuid();
+        item.kind = ClipKind::text;
+        item.text = content;
+        item.date = m_clock.now();
+        item.app = app;
+        if (app)
+            item.appBundle = app->toLower();
+        item.hash = u"t:"_s + ClipStore::hash(content.toUtf8());
+        return item;
+    }
+
+    ClipItem image(const QByteArray& png)
+    {
+        ClipItem item;
+        item.id = QUuid::createUuid();
+        item.kind = ClipKind::image;
+        const QString digest = ClipStore::hash(png);
+        item.imageName = digest.left(24) + u".png";
+        item.imageSize = PixelSize{4, 4};
+        item.date = m_clock.now();
+        item.hash = u"i:"_s + digest;
+        return item;
+    }
+
+    static QByteArray png(QColor colour)
+    {
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    QTemporaryDir m_dir;
+    Settings m_settings{m_dir.path() + u"/settings.json"};
+    FakeClock m_clock;
+    CountingIcons m_icons;
+};
+
+TEST_F(ClipStoreTest, HashIsLowerCaseSha256Hex)
+{
+    EXPECT_EQ(ClipStore::hash(""),
+              u"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"_s);
+    EXPECT_EQ(ClipStore::hash("abc"),
+              u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"_s);
+}
+
+TEST_F(ClipStoreTest, RepeatedCopyMovesTheEntryToTheFront)
+{
+    auto store = openStore();
+    const ClipItem first = store->add(text(u"hello"_s, u"Terminal"_s));
+    store->add(text(u"other"_s));
+    m_clock.advance(5s);
+
+    const ClipItem again = store->add(text(u"hello"_s, u"Firefox"_s));
+    ASSERT_EQ(store->items().size(), 2);
+    EXPECT_EQ(store->items().first().id, first.id);
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(again.date, m_clock.now());
+    EXPECT_EQ(again.app, u"Firefox"_s);
+    EXPECT_EQ(again.appBundle, u"firefox"_s);
+
+    // Copied while the front application had no name: the source stays.
+    const ClipItem noApp = store->add(text(u"hello"_s));
+    EXPECT_EQ(noApp.app, u"Firefox"_s);
+}
+
+TEST_F(ClipStoreTest, RecopiedPinnedEntryStaysPinnedWithItsText)
+{
+    auto store = openStore();
+    const ClipItem picture = store->add(image(png(Qt::blue)), png(Qt::blue));
+    store->togglePin(picture.id);
+    store->setOCR(picture.id, u"recognised"_s);
+    store->add(text(u"newer"_s));
+
+    const ClipItem again = store->add(image(png(Qt::blue)), png(Qt::blue));
+    EXPECT_EQ(store->items().first().id, picture.id);
+    EXPECT_TRUE(again.pinned);
+    EXPECT_EQ(again.ocrText, u"recognised"_s);
+}
+
+TEST_F(ClipStoreTest, TrimRemovesOldestUnpinnedWithItsImage)
+{
+    m_settings.set(u"maxItems"_s, 100);
+    auto store = openStore();
+    // The pinned entries are the oldest of all; they neither count nor go.
+    for (int i = 0; i < 20; ++i)
+        store->togglePin(store->add(text(u"pinned "_s + QString::number(i))).id);
+    const ClipItem oldest = store->add(image(png(Qt::green)), png(Qt::green));
+    const QString oldestFile = *store->imageURL(oldest);
+    ASSERT_TRUE(QFile::exists(oldestFile));
+    for (int i = 1; i < 100; ++i)
+        store->add(text(QString::number(i)));
+    ASSERT_EQ(store->items().size(), 120);
+
+    store->add(text(u"one more"_s));
+    const auto unpinned = std::count_if(store->items().cbegin(), store->items().cend(),
+                                        [](const ClipItem& i) { return !i.pinned; });
+    EXPECT_EQ(unpinned, 100);
+    EXPECT_EQ(store->items().size(), 120);
+    EXPECT_FALSE(QFile::exists(oldestFile));
+}
+
+TEST_F(ClipStoreTest, LoweringTheLimitTrimsAtOnceAndSaves)
+{
+    auto store = openStore();
+    for (int i = 0; i < 300; ++i)
+        store->add(text(QString::number(i)));
+    m_clock.advance(1s);
+    store->setMaxItems(100);
+    EXPECT_EQ(store->items().size(), 100);
+    EXPECT_EQ(store->items().last().text, u"200"_s);
+    EXPECT_EQ(m_settings.maxItems(), 100);
+    m_clock.advance(400ms);
+    EXPECT_EQ(openStore()->items().size(), 100);
+}
+
+TEST_F(ClipStoreTest, StoredLimitBelowOneMeans500AndAllPinnedNeverTrims)
+{
+    m_settings.set(u"maxItems"_s, -5);
+    auto store = openStore();
+    EXPECT_EQ(store->maxItems(), 500);
+
+    store->setMaxItems(100);
+    for (int i = 0; i < 150; ++i)
+        store->togglePin(store->add(text(QString::number(i))).id);
+    EXPECT_EQ(store->items().size(), 150);
+}
+
+TEST_F(ClipStoreTest, ClearKeepsOnlyPinnedWhenAsked)
+{
+    auto store = openStore();
+    const ClipItem picture = store->add(image(png(Qt::red)), png(Qt::red));
+    const ClipItem pinned = store->add(text(u"keep"_s));
+    store->togglePin(pinned.id);
+    store->add(text(u"go"_s));
+
+    store->clear(true);
+    ASSERT_EQ(store->items().size(), 1);
+    EXPECT_EQ(store->items().first().id, pinned.id);
+    EXPECT_TRUE(QDir(store->imagesDir()).isEmpty());
+
+    store->clear(false);
+    EXPECT_TRUE(store->items().isEmpty());
+    Q_UNUSED(picture);
+}
+
+TEST_F(ClipStoreTest, TogglePinAndDeleteByIdAndUnknownIds)
+{
+    auto store = openStore();
+    const ClipItem a = store->add(text(u"a"_s));
+    store->add(text(u"b"_s));
+    QSignalSpy changed(store.get(), &ClipStore::itemsChanged);
+
+    store->togglePin(a.id);
+    EXPECT_TRUE(store->items()[1].pinned); // pinning does not move the entry
+    const QUuid unknown = QUuid::createUuid();
+    store->togglePin(unknown);
+    store->deleteItem(unknown);
+    store->bump(unknown);
+    EXPECT_FALSE(store->setOCR(unknown, u"x"_s));
+    EXPECT_EQ(changed.count(), 1);
+
+    store->deleteItem(a.id);
+    ASSERT_EQ(store->items().size(), 1);
+    EXPECT_EQ(store->items().first().text, u"b"_s);
+}
+
+TEST_F(ClipStoreTest, BurstOfChangesIsWrittenOnce400msAfterTheLast)
+{
+    auto store = openStore();
+    for (int i = 0; i < 10; ++i) {
+        store->add(text(QString::number(i)));
+        m_clock.advance(30ms);
+    }
+    EXPECT_EQ(m_clock.pendingTasks(), 1);
+    m_clock.advance(369ms); // 399 ms after the last change
+    EXPECT_FALSE(QFile::exists(historyPath()));
+    m_clock.advance(1ms);
+    EXPECT_TRUE(QFile::exists(historyPath()));
+    EXPECT_EQ(openStore()->items().size(), 10);
+    EXPECT_EQ(m_clock.pendingTasks(), 0);
+}
+
+TEST_F(ClipStoreTest, SaveNowWritesAtOnceAndCancelsThePendingSave)
+{
+    auto store = openStore();
+    store->add(text(u"last words"_s));
+    m_clock.advance(100ms);
+    store->saveNow();
+    EXPECT_EQ(m_clock.pendingTasks(), 0);
+    ASSERT_EQ(openStore()->items().size(), 1);
+    EXPECT_EQ(openStore()->items().first().text, u"last words"_s);
+}
+
+TEST_F(ClipStoreTest, FilesArePrivateToTheUser)
+{
+    auto store = openStore();
+    const ClipItem picture = store->add(image(png(Qt::red)), png(Qt::red));
+    store->saveNow();
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString& path : {historyPath(), *store->imageURL(picture), dataDir()}) {
+        EXPECT_FALSE(QFile::permissions(path) & others) << path.toStdString();
+        EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner) << path.toStdString();
+    }
+}
+
+TEST_F(ClipStoreTest, UnreadableHistoryIsKeptBeforeTheFirstSave)
+{
+    QDir().mkpath(dataDir());
+    const QByteArray broken =
+        R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","pinned":false,"hash":"t:1"}])";
+    {
+        QFile file(historyPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+    }
+    auto store = openStore();
+    EXPECT_TRUE(store->items().isEmpty());
+    store->add(text(u"new"_s));
+    store->saveNow();
+
+    const QStringList kept = QDir(dataDir()).entryList({u"history.json.unreadable-*"_s});
+    ASSERT_EQ(kept.size(), 1);
+    QFile old(dataDir() + u'/' + kept.first());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), broken);
+    EXPECT_EQ(openStore()->items().size(), 1);
+}
+
+TEST_F(ClipStoreTest, MissingImageIsAskedForAgainEveryTime)
+{
+    auto store = openStore();
+    const ClipItem picture = store->add(image(png(Qt::red)), png(Qt::red));
+    const QString file = *store->imageURL(picture);
+    const QByteArray bytes = [&] {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(store->image(picture));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const auto decoded = store->image(picture);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->size(), QSize(4, 4));
+    store->deleteItem(picture.id);
+    EXPECT_TRUE(store->items().isEmpty());
+}
+
+TEST_F(ClipStoreTest, ImageNamesNeverLeaveTheImagesFolder)
+{
+    QDir().mkpath(dataDir());
+    const QString outside = m_dir.path() + u"/precious.txt";
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    QFile file(historyPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"image","imageName":"../../precious.txt","date":"2024-05-01T09:30:15Z","pinned":false,"hash":"i:1"}])");
+    file.close();
+
+    auto store = openStore();
+    ASSERT_EQ(store->items().size(), 1);
+    EXPECT_FALSE(store->imageURL(store->items().first()));
+    store->clear(false);
+    EXPECT_TRUE(QFile::exists(outside));
+}
+
+TEST_F(ClipStoreTest, AppIconsAreLookedUpOncePerInstalledApplication)
+{
+    m_icons.installed = {u"firefox"_s};
+    auto store = openStore();
+    const ClipItem fromFirefox = store->add(text(u"a"_s, u"Firefox"_s));
+    const ClipItem fromGone = store->add(text(u"b"_s, u"Gone"_s));
+
+    EXPECT_TRUE(store->appIcon(fromFirefox));
+    EXPECT_TRUE(store->appIcon(fromFirefox));
+    EXPECT_EQ(m_icons.requests, 1);
+    EXPECT_FALSE(store->appIcon(fromGone));
+    EXPECT_FALSE(store->appIcon(fromGone));
+    EXPECT_EQ(m_icons.requests, 3); // not found is not remembered
+    EXPECT_FALSE(store->appIcon(text(u"c"_s)));
+}
+
+} // namespace

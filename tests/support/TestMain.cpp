@@ -1,0 +1,20 @@
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Every test program runs with its own empty XDG folders, so nothing a test
+// writes reaches the user's real settings or data.
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + u"/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + u"/data"));
+    qunsetenv("KESTROVA_DATA_DIR");
+    qunsetenv("KESTROVA_LANG");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
