@@ -101,17 +101,19 @@ void BM_SaveHistory(benchmark::State& state)
 }
 BENCHMARK(BM_SaveHistory)->Unit(benchmark::kMillisecond);
 
-// The duplicate sits at the back of the list: the longest scan and move.
+// Re-copies the entry at the given position; it moves to the front, so the
+// next round finds the next one at the same place.
 void BM_AddDuplicate(benchmark::State& state)
 {
     Fixture fixture;
     auto store = fixture.open();
+    const auto position = static_cast<qsizetype>(state.range(0));
     for (auto _ : state) {
-        const ClipItem oldest = store->items().last();
-        benchmark::DoNotOptimize(store->add(oldest));
+        const ClipItem again = store->items()[position];
+        benchmark::DoNotOptimize(store->add(again));
     }
 }
-BENCHMARK(BM_AddDuplicate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddDuplicate)->Arg(10)->Arg(2500)->Arg(4999)->Unit(benchmark::kMicrosecond);
 
 void BM_HeapOfLoadedHistory(benchmark::State& state)
 {

@@ -84,13 +84,13 @@ ClipItem ClipStore::add(const ClipItem& item, const std::optional<QByteArray>& i
     const auto found = std::find_if(m_items.cbegin(), m_items.cend(),
                                     [&](const ClipItem& e) { return e.hash == item.hash; });
     if (found != m_items.cend()) {
-        ClipItem existing = m_items.takeAt(found - m_items.cbegin());
+        moveToFront(found - m_items.cbegin());
+        ClipItem& existing = m_items.first();
         existing.date = m_clock.now();
         if (item.app) {
             existing.app = item.app;
             existing.appBundle = item.appBundle;
         }
-        m_items.prepend(existing);
         scheduleSave();
         Q_EMIT itemsChanged();
         return existing;
@@ -112,9 +112,8 @@ void ClipStore::bump(const QUuid& id)
     const qsizetype index = indexOf(id);
     if (index < 0)
         return;
-    ClipItem item = m_items.takeAt(index);
-    item.date = m_clock.now();
-    m_items.prepend(std::move(item));
+    moveToFront(index);
+    m_items.first().date = m_clock.now();
     scheduleSave();
     Q_EMIT itemsChanged();
 }
@@ -235,6 +234,15 @@ void ClipStore::removeFiles(const ClipItem& item)
         QFile::remove(*path);
     if (item.imageName)
         m_thumbs.remove(*item.imageName);
+}
+
+void ClipStore::moveToFront(qsizetype index)
+{
+    // Shifts only the entries in front of it; taking it out and prepending
+    // would move the whole tail of a long history.
+    ClipItem item = std::move(m_items[index]);
+    std::move_backward(m_items.begin(), m_items.begin() + index, m_items.begin() + index + 1);
+    m_items.first() = std::move(item);
 }
 
 qsizetype ClipStore::indexOf(const QUuid& id) const

@@ -63,6 +63,7 @@ private:
     void scheduleSave();
     void trim();
     void removeFiles(const ClipItem& item);
+    void moveToFront(qsizetype index);
     qsizetype indexOf(const QUuid& id) const;
     QString historyPath() const;
 
