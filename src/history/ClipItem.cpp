@@ -2,43 +2,12 @@
 
 #include "base/Graphemes.h"
 #include "base/Lang.h"
+#include "base/TextTrim.h"
 
 namespace {
 
 constexpr qsizetype titleSourceLength = 400;
 constexpr qsizetype ocrLineLength = 120;
-
-bool isNewline(char16_t c)
-{
-    switch (c) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case u'\u0085':
-    case u'\u2028':
-    case u'\u2029':
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isHorizontalSpace(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QStringView trimmedHorizontally(QStringView piece)
-{
-    qsizetype begin = 0;
-    qsizetype end = piece.size();
-    while (begin < end && isHorizontalSpace(piece[begin]))
-        ++begin;
-    while (end > begin && isHorizontalSpace(piece[end - 1]))
-        --end;
-    return piece.sliced(begin, end - begin);
-}
 
 // Non-empty pieces of `text` split where `isSeparator` holds, trimmed of
 // horizontal white space, pieces that trim to nothing dropped.
@@ -50,7 +19,7 @@ QList<QStringView> trimmedPieces(QStringView text, Separator isSeparator)
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !isSeparator(text[i].unicode()))
             continue;
-        const QStringView piece = trimmedHorizontally(text.sliced(start, i - start));
+        const QStringView piece = TextTrim::horizontally(text.sliced(start, i - start));
         if (!piece.isEmpty())
             pieces.append(piece);
         start = i + 1;
@@ -81,7 +50,7 @@ QString textTitle(const QString& text)
 {
     const QString head = Graphemes::prefix(text, titleSourceLength);
     const auto pieces =
-        trimmedPieces(head, [](char16_t c) { return c == u'\t' || isNewline(c); });
+        trimmedPieces(head, [](char16_t c) { return c == u'\t' || TextTrim::isNewline(c); });
     QString title;
     for (const QStringView piece : pieces) {
         if (!title.isEmpty())
@@ -146,14 +115,14 @@ std::optional<QString> ClipItem::ocrLine() const
     // Only the first non-empty piece counts, even when it trims to nothing.
     const QStringView recognised = *ocrText;
     qsizetype start = 0;
-    while (start < recognised.size() && isNewline(recognised[start].unicode()))
+    while (start < recognised.size() && TextTrim::isNewline(recognised[start].unicode()))
         ++start;
     if (start == recognised.size())
         return std::nullopt;
     qsizetype end = start;
-    while (end < recognised.size() && !isNewline(recognised[end].unicode()))
+    while (end < recognised.size() && !TextTrim::isNewline(recognised[end].unicode()))
         ++end;
-    const QStringView line = trimmedHorizontally(recognised.sliced(start, end - start));
+    const QStringView line = TextTrim::horizontally(recognised.sliced(start, end - start));
     if (line.isEmpty())
         return std::nullopt;
     return Graphemes::prefix(line.toString(), ocrLineLength);

@@ -1,0 +1,237 @@
+#include "text/Calc.h"
+
+#include "base/TextTrim.h"
+#include "text/Regex.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr qsizetype maxLength = 200;
+// Digits, . , + - * / × ÷ : ^ % ( ) and the space.
+bool isAllowed(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return true;
+    switch (c) {
+    case u'.': case u',': case u'+': case u'-': case u'*': case u'/': case u'\u00D7':
+    case u'\u00F7': case u':': case u'^': case u'%': case u'(': case u')': case u' ':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The guards' expressions, compiled once.
+struct Guards
+{
+    Regex date{uR"(^\d{1,4}[-./]\d{1,2}[-./]\d{1,4}$)"};
+    Regex digitsAndDashes{uR"(^[\d\s()-]+$)"};
+    Regex anOperator{uR"([+*/×÷:^%]|\s-\s|\)\s*-|-\s*\()"};
+    Regex spacedNumbers{uR"(\d\s+\d)"};
+};
+
+const Guards& guards()
+{
+    static const Guards compiled;
+    return compiled;
+}
+
+// A whole ASCII decimal number in the C locale ("1." and ".5" included).
+std::optional<double> readNumber(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 64)
+        return std::nullopt;
+    char ascii[64];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0x7f)
+            return std::nullopt;
+        ascii[i] = static_cast<char>(c);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
+    if (error != std::errc() || end != ascii + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Recursive descent over the normalised expression; every rule fails with nullopt.
+struct Parser
+{
+    QStringView chars;
+    qsizetype pos = 0;
+    bool percent = false;
+
+    std::optional<char16_t> peek()
+    {
+        while (pos < chars.size() && chars[pos] == u' ')
+            ++pos;
+        if (pos == chars.size())
+            return std::nullopt;
+        return chars[pos].unicode();
+    }
+
+    std::optional<double> parseExpression()
+    {
+        auto running = parseTerm();
+        if (!running)
+            return std::nullopt;
+        for (auto c = peek(); c == u'+' || c == u'-'; c = peek()) {
+            ++pos;
+            auto term = parseTerm();
+            if (!term)
+                return std::nullopt;
+            // "200 + 10%" adds ten per cent of what came before.
+            if (percent)
+                *term *= *running;
+            *running = c == u'+' ? *running + *term : *running - *term;
+        }
+        return running;
+    }
+
+    std::optional<double> parseTerm()
+    {
+        auto value = parsePower();
+        if (!value)
+            return std::nullopt;
+        const bool remembered = percent;
+        bool applied = false;
+        for (auto c = peek(); c == u'*' || c == u'\u00D7' || c == u'/' || c == u'\u00F7' || c == u':';
+             c = peek()) {
+            ++pos;
+            const auto right = parsePower();
+            if (!right)
+                return std::nullopt;
+            if (c == u'*' || c == u'\u00D7') {
+                *value *= *right;
+            } else {
+                if (*right == 0)
+                    return std::nullopt;
+                *value /= *right;
+            }
+            applied = true;
+        }
+        percent = applied ? false : remembered;
+        return value;
+    }
+
+    std::optional<double> parsePower()
+    {
+        const auto base = parseUnary();
+        if (!base)
+            return std::nullopt;
+        if (peek() != u'^')
+            return base;
+        ++pos;
+        const auto exponent = parsePower(); // right-associative
+        if (!exponent)
+            return std::nullopt;
+        percent = false;
+        return std::pow(*base, *exponent);
+    }
+
+    std::optional<double> parseUnary()
+    {
+        const auto c = peek();
+        if (!c)
+            return std::nullopt;
+        if (*c == u'-') {
+            ++pos;
+            const auto operand = parseUnary();
+            if (!operand)
+                return std::nullopt;
+            return -*operand;
+        }
+        double value = 0;
+        if (*c == u'(') {
+            ++pos;
+            const auto inner = parseExpression();
+            if (!inner || peek() != u')')
+                return std::nullopt;
+            ++pos;
+            value = *inner;
+        } else {
+            const qsizetype start = pos;
+            while (pos < chars.size() && (chars[pos].isDigit() || chars[pos] == u'.'))
+                ++pos;
+            const auto number = readNumber(chars.sliced(start, pos - start));
+            if (!number)
+                return std::nullopt;
+            value = *number;
+        }
+        percent = false;
+        while (peek() == u'%') {
+            ++pos;
+            value /= 100;
+            percent = true;
+        }
+        return value;
+    }
+};
+
+bool passesGuards(QStringView s)
+{
+    if (s.size() > maxLength || s.startsWith(u'+'))
+        return false;
+    bool hasDigit = false;
+    for (const QChar c : s) {
+        if (!isAllowed(c.unicode()))
+            return false;
+        hasDigit = hasDigit || (c >= u'0' && c <= u'9');
+    }
+    const Guards& g = guards();
+    if (!hasDigit || g.date.contains(s))
+        return false;
+    // Phone numbers and ranges: only a spaced minus makes them arithmetic.
+    if (g.digitsAndDashes.contains(s) && !s.contains(u" - "))
+        return false;
+    return g.anOperator.contains(s) && !g.spacedNumbers.contains(s);
+}
+
+QString format(double value)
+{
+    if (std::round(value) == value && std::fabs(value) < 1e15) {
+        const auto whole = static_cast<long long>(value);
+        return QString::number(whole); // negative zero becomes "0"
+    }
+    char buffer[32];
+    // to_chars is locale-independent, unlike printf once Qt has set the locale.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, 10);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+} // namespace
+
+namespace Calc {
+
+std::optional<QString> evaluate(QStringView text)
+{
+    QStringView s = TextTrim::horizontally(text);
+    if (s.endsWith(u'='))
+        s = TextTrim::horizontally(s.chopped(1));
+    // Every allowed character is one code unit and one user-perceived
+    // character, so the length guard can count code units.
+    if (!passesGuards(s))
+        return std::nullopt;
+
+    const bool decimalComma = s.contains(u',') && !s.contains(u'.');
+    QString normalised = s.toString();
+    normalised.replace(u',', u'.');
+
+    Parser parser{normalised};
+    const auto value = parser.parseExpression();
+    if (!value || parser.peek() || !std::isfinite(*value))
+        return std::nullopt;
+    if (const auto plain = readNumber(normalised); plain && *plain == *value)
+        return std::nullopt;
+
+    QString result = format(*value);
+    if (decimalComma)
+        result.replace(u'.', u',');
+    return result;
+}
+
+} // namespace Calc

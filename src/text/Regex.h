@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringView>
+#include <functional>
+#include <memory>
+#include <unicode/regex.h>
+
+// A regular expression in ICU syntax, compiled once. Positions are UTF-16
+// indices, the same as QString's. Safe to use from several threads; a
+// visitor of forEachMatch must not use the same expression again.
+class Regex
+{
+public:
+    explicit Regex(const char16_t* pattern, uint32_t flags = 0);
+    ~Regex();
+    Regex(const Regex&) = delete;
+    Regex& operator=(const Regex&) = delete;
+
+    bool valid() const { return m_pattern != nullptr; }
+    // Whether the expression matches anywhere in `text`.
+    bool contains(QStringView text) const;
+    // Every non-overlapping match, left to right, as (start, length).
+    void forEachMatch(QStringView text,
+                      const std::function<void(qsizetype start, qsizetype length)>& visit) const;
+
+private:
+    // This thread's matcher, reset onto `text`; building a matcher costs
+    // more than most matches, so each thread keeps one per expression.
+    icu::RegexMatcher* matcher(QStringView text) const;
+    std::unique_ptr<icu::RegexPattern> m_pattern;
+    quint64 m_serial;
+};
