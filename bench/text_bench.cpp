@@ -1,6 +1,8 @@
 // Text tool figures: calculator, colour parsing, code highlighting.
 #include "text/Calc.h"
 #include "text/Code.h"
+#include "text/KeyboardLayout.h"
+#include "text/Smart.h"
 #include "text/SmartColor.h"
 
 #include <benchmark/benchmark.h>
@@ -56,6 +58,44 @@ void BM_CodeHighlight12000(benchmark::State& state)
         benchmark::DoNotOptimize(Code::highlight(source));
 }
 BENCHMARK(BM_CodeHighlight12000)->Unit(benchmark::kMillisecond);
+
+void BM_SmartDetectProse100(benchmark::State& state)
+{
+    const QString text =
+        u"Let us meet tomorrow at the usual place near the station, and bring the notes please."_s;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Smart::detect(text));
+}
+BENCHMARK(BM_SmartDetectProse100);
+
+// 40 words typed with the wrong layout: every word goes to both dictionaries.
+void BM_SuggestFix40Words(benchmark::State& state)
+{
+    const QString text = u"ghbdtn vbh rfr ltkf z levf. "_s.repeated(7).section(u' ', 0, 39);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeyboardLayout::suggestFix(text));
+}
+BENCHMARK(BM_SuggestFix40Words)->Unit(benchmark::kMillisecond);
+
+void BM_Flip400(benchmark::State& state)
+{
+    const QString text = u"Ghbdtn, rfr ltkf? "_s.repeated(23).left(400);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeyboardLayout::flip(text));
+}
+BENCHMARK(BM_Flip400)->Unit(benchmark::kMicrosecond);
+
+void BM_JsonDetect1MB(benchmark::State& state)
+{
+    QString text = u"["_s;
+    for (int i = 0; text.size() < 1000000; ++i) {
+        text += u"{\"id\":12345678901234567890,\"name\":\"item %1\",\"tags\":[\"a/b\",\"в\"],\"ok\":true},"_s.arg(i);
+    }
+    text += u"null]"_s;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Smart::detect(text));
+}
+BENCHMARK(BM_JsonDetect1MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

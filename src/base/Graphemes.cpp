@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
 
 namespace {
@@ -43,6 +44,20 @@ qsizetype count(QStringView text)
     return n;
 }
 
+bool longerThan(QStringView text, qsizetype n)
+{
+    if (text.size() <= n)
+        return false;
+    icu::BreakIterator* it = iteratorFor(text);
+    if (!it)
+        return true;
+    for (qsizetype seen = 0; it->next() != icu::BreakIterator::DONE;) {
+        if (++seen > n)
+            return true;
+    }
+    return false;
+}
+
 QString prefix(const QString& text, qsizetype n)
 {
     // A cluster is at least one UTF-16 unit, so a short text is a whole prefix.
@@ -61,6 +76,47 @@ QString prefix(const QString& text, qsizetype n)
         end = next;
     }
     return text.left(end);
+}
+
+} // namespace Graphemes
+
+namespace Graphemes {
+
+bool unitsAreCharacters(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 && u != u'\r')
+            continue;
+        if (c.isSurrogate())
+            return false;
+        switch (u_getIntPropertyValue(u, UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+        case U_GCB_OTHER:
+        case U_GCB_CONTROL:
+        case U_GCB_LF:
+            continue;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+void forEachSlow(QStringView text, void (*visit)(void*, QStringView), void* context)
+{
+    if (text.isEmpty())
+        return;
+    icu::BreakIterator* it = iteratorFor(text);
+    if (!it) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            visit(context, text.sliced(i, 1));
+        return;
+    }
+    int32_t start = 0;
+    for (int32_t end = it->next(); end != icu::BreakIterator::DONE; end = it->next()) {
+        visit(context, text.sliced(start, end - start));
+        start = end;
+    }
 }
 
 } // namespace Graphemes

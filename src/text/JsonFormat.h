@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// Reformats a JSON document without changing any value: numbers keep the
+// digits they were written with, strings keep every character.
+namespace JsonFormat {
+
+struct Forms
+{
+    QByteArray pretty;  // indented, object members sorted by key
+    QByteArray compact; // no added white space, members in document order
+};
+
+// Absent when `utf8` is not a JSON array or object, is nested deeper than
+// a reader can follow safely, or is not valid UTF-8 JSON.
+std::optional<Forms> reformat(const QByteArray& utf8);
+
+} // namespace JsonFormat

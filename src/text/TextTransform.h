@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The one-click transforms the preview offers for a text clip, in chip order.
+enum class TextTransform { layout, translit, upper, lower, sentence, oneLine };
+
+namespace TextTransforms {
+
+const QList<TextTransform>& allCases();
+QString id(TextTransform transform);
+QString title(TextTransform transform);
+// The keycap shown on the chip: only the layout fix has one.
+std::optional<QString> key(TextTransform transform);
+bool available(TextTransform transform, QStringView text);
+QString apply(TextTransform transform, QStringView text);
+
+} // namespace TextTransforms
+
+// Russian letters in Latin script, letter by letter.
+namespace Translit {
+
+QString convert(QStringView text);
+
+} // namespace Translit
