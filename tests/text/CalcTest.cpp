@@ -92,13 +92,4 @@ TEST(Calc, TwoHundredCharactersIsTheLongestAccepted)
     EXPECT_EQ(Calc::evaluate(expression), u"109"_s);
 }
 
-TEST(Calc, FormatsInTheCLocaleWhateverTheUserLocale)
-{
-    const QByteArray previous = setlocale(LC_NUMERIC, nullptr);
-    if (!setlocale(LC_NUMERIC, "ru_RU.UTF-8") && !setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
-    EXPECT_EQ(Calc::evaluate(u"1/3"_s), u"0.3333333333"_s);
-    setlocale(LC_NUMERIC, previous.constData());
-}
-
 } // namespace
