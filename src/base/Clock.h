@@ -22,6 +22,11 @@ public:
     // Runs `task` once on the main thread after `delay`, unless the handle is gone by then.
     [[nodiscard]] virtual std::unique_ptr<ScheduledTask> after(std::chrono::milliseconds delay,
                                                                std::function<void()> task) = 0;
+    // Runs `task` on the main thread every `interval` until the handle is gone.
+    // `tolerance` lets the system fire a little late to save wake-ups.
+    [[nodiscard]] virtual std::unique_ptr<ScheduledTask>
+    every(std::chrono::milliseconds interval, std::chrono::milliseconds tolerance,
+          std::function<void()> task) = 0;
 };
 
 // The real clock: wall time and the Qt event loop.
@@ -30,5 +35,8 @@ class SystemClock final : public Clock
 public:
     QDateTime now() const override;
     std::unique_ptr<ScheduledTask> after(std::chrono::milliseconds delay,
+                                         std::function<void()> task) override;
+    std::unique_ptr<ScheduledTask> every(std::chrono::milliseconds interval,
+                                         std::chrono::milliseconds tolerance,
                                          std::function<void()> task) override;
 };

@@ -25,10 +25,25 @@ FakeClock::FakeClock(QDateTime start) : m_now(std::move(start)) {}
 std::unique_ptr<ScheduledTask> FakeClock::after(std::chrono::milliseconds delay,
                                                 std::function<void()> task)
 {
+    return schedule(delay, std::chrono::milliseconds(0), std::move(task));
+}
+
+std::unique_ptr<ScheduledTask> FakeClock::every(std::chrono::milliseconds interval,
+                                                std::chrono::milliseconds,
+                                                std::function<void()> task)
+{
+    return schedule(interval, interval, std::move(task));
+}
+
+std::unique_ptr<ScheduledTask> FakeClock::schedule(std::chrono::milliseconds delay,
+                                                   std::chrono::milliseconds repeat,
+                                                   std::function<void()> task)
+{
     auto entry = std::make_shared<Entry>();
     entry->due = m_now.addMSecs(delay.count());
     entry->order = m_nextOrder++;
     entry->task = std::move(task);
+    entry->repeat = repeat;
     m_entries.push_back(entry);
     // The handle shares only the flag, so it may outlive the clock's entry.
     std::shared_ptr<bool> cancelled(entry, &entry->cancelled);
@@ -48,8 +63,14 @@ void FakeClock::advance(std::chrono::milliseconds by)
         if (next == m_entries.end() || (*next)->due > target)
             break;
         const std::shared_ptr<Entry> entry = *next;
-        m_entries.erase(next);
         m_now = entry->due;
+        if (entry->repeat.count() > 0) {
+            entry->due = entry->due.addMSecs(entry->repeat.count());
+            entry->order = m_nextOrder++;
+            entry->task();
+            continue;
+        }
+        m_entries.erase(next);
         entry->cancelled = true; // done: a late cancel is harmless
         entry->task();
     }

@@ -16,16 +16,24 @@ public:
     std::unique_ptr<ScheduledTask> after(std::chrono::milliseconds delay,
                                          std::function<void()> task) override;
 
+    std::unique_ptr<ScheduledTask> every(std::chrono::milliseconds interval,
+                                         std::chrono::milliseconds tolerance,
+                                         std::function<void()> task) override;
+
     void advance(std::chrono::milliseconds by);
     // Tasks scheduled and neither run nor cancelled.
     int pendingTasks() const;
 
 private:
+    std::unique_ptr<ScheduledTask> schedule(std::chrono::milliseconds delay,
+                                            std::chrono::milliseconds repeat,
+                                            std::function<void()> task);
     struct Entry
     {
         QDateTime due;
         quint64 order = 0;
         std::function<void()> task;
+        std::chrono::milliseconds repeat{0}; // zero: runs once
         bool cancelled = false;
     };
     QDateTime m_now;

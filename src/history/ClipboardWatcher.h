@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "history/ClipItem.h"
+
+#include <QStringList>
+#include "platform/Workspace.h"
+#include <functional>
+#include <memory>
+
+class ClipStore;
+class Pasteboard;
+class Workspace;
+struct RunningApplication;
+
+// Polls the clipboard, turns every new copy of files, text or an image into
+// a history entry, and writes entries back. Main thread only.
+class ClipboardWatcher final
+{
+public:
+    // Whatever is on the clipboard now is taken as already handled.
+    ClipboardWatcher(ClipStore& store, Pasteboard& pasteboard, const Workspace& workspace,
+                     Clock& clock);
+    ClipboardWatcher(const ClipboardWatcher&) = delete;
+    ClipboardWatcher& operator=(const ClipboardWatcher&) = delete;
+
+    // Types whose presence marks content that must not be recorded.
+    static const QStringList& ignoredTypes();
+    // PNG files of this size or more are not recorded.
+    static constexpr qsizetype imageByteLimit = 40'000'000;
+
+    // Polls every 0.35 s from now on.
+    void start();
+    // One poll: consume the change first, then decide whether to record it.
+    void check();
+
+    bool paused() const { return m_paused; }
+    void setPaused(bool paused) { m_paused = paused; }
+    // Called after every recorded copy with the entry now at the front.
+    void setOnNewItem(std::function<void(const ClipItem&)> callback);
+    qint64 lastChange() const { return m_lastChange; }
+
+    // Puts an entry back on the clipboard as it was recorded, without
+    // recording it again, and moves it to the front.
+    void write(const ClipItem& item);
+    // Puts a text made by this program on the clipboard and into the history.
+    void writeText(const QString& text);
+
+private:
+    bool recordFiles(const std::optional<RunningApplication>& app);
+    bool recordText(const std::optional<RunningApplication>& app);
+    void recordImage(const std::optional<RunningApplication>& app);
+    ClipItem newItem(ClipKind kind, const std::optional<RunningApplication>& app) const;
+    void record(const ClipItem& item, const std::optional<QByteArray>& imageBytes = std::nullopt);
+
+    ClipStore& m_store;
+    Pasteboard& m_pasteboard;
+    const Workspace& m_workspace;
+    Clock& m_clock;
+    bool m_paused = false;
+    std::function<void(const ClipItem&)> m_onNewItem;
+    qint64 m_lastChange;
+    std::unique_ptr<ScheduledTask> m_timer;
+};

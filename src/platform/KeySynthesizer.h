@@ -1,0 +1,15 @@
+#pragma once
+
+// Sends the paste keystroke to the application in front.
+class KeySynthesizer
+{
+public:
+    virtual ~KeySynthesizer() = default;
+    // The paste shortcut of the focused window: Ctrl+V, Ctrl+Shift+V in terminals.
+    virtual void pressPaste() = 0;
+    // Whether synthetic key events can be sent at all.
+    virtual bool canPaste() const = 0;
+    // Lets the user know how to allow pasting; called at most once per run
+    // by the paste path.
+    virtual void askForAccessibility() = 0;
+};

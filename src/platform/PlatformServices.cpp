@@ -1,0 +1,33 @@
+#include "platform/PlatformServices.h"
+
+#include "platform/DesktopAppIconSource.h"
+#include "platform/null/NullServices.h"
+
+#include <QGuiApplication>
+
+#if KESTROVA_HAVE_X11
+#include "platform/x11/X11KeySynthesizer.h"
+#include "platform/x11/X11Pasteboard.h"
+#include "platform/x11/X11Workspace.h"
+#endif
+
+PlatformServices PlatformServices::create(std::function<void()> explainPaste)
+{
+    PlatformServices services;
+    services.appIcons = std::make_unique<DesktopAppIconSource>();
+#if KESTROVA_HAVE_X11
+    if (QGuiApplication::platformName() == u"xcb") {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        auto workspace = std::make_unique<X11Workspace>(x11->connection());
+        services.keys = std::make_unique<X11KeySynthesizer>(x11->display(), *workspace,
+                                                            std::move(explainPaste));
+        services.workspace = std::move(workspace);
+        services.pasteboard = std::make_unique<X11Pasteboard>(QGuiApplication::clipboard());
+        return services;
+    }
+#endif
+    services.pasteboard = std::make_unique<NullPasteboard>();
+    services.workspace = std::make_unique<NullWorkspace>();
+    services.keys = std::make_unique<NullKeySynthesizer>();
+    return services;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/AppIconSource.h"
+#include "platform/KeySynthesizer.h"
+#include "platform/Pasteboard.h"
+#include "platform/Workspace.h"
+
+#include <functional>
+#include <memory>
+
+// The platform back-ends of one process, picked once at start-up: the X11
+// ones on an X11 (or XWayland) display, the do-nothing ones otherwise.
+struct PlatformServices
+{
+    std::unique_ptr<Pasteboard> pasteboard;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<KeySynthesizer> keys;
+    std::unique_ptr<AppIconSource> appIcons;
+
+    // Needs the QGuiApplication. `explainPaste` tells the user why pasting
+    // is impossible when the display cannot synthesise keys.
+    static PlatformServices create(std::function<void()> explainPaste = {});
+};

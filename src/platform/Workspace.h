@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The application in front, as the user sees it.
+struct RunningApplication
+{
+    std::optional<QString> name; // localised display name
+    std::optional<QString> id;   // desktop-file id, else the window class
+};
+
+class Workspace
+{
+public:
+    virtual ~Workspace() = default;
+    virtual std::optional<RunningApplication> frontmostApplication() const = 0;
+    // This program's own id, as frontmostApplication() reports it for our windows.
+    virtual QString ownId() const = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/KeySynthesizer.h"
+#include "platform/Pasteboard.h"
+#include "platform/Workspace.h"
+
+// Stand-ins where no display server is reachable: nothing is ever on the
+// clipboard, nothing is in front, nothing can be pasted.
+class NullPasteboard final : public Pasteboard
+{
+public:
+    qint64 changeCount() const override { return 0; }
+    QStringList types() const override { return {}; }
+    QList<QUrl> fileURLs() const override { return {}; }
+    std::optional<QString> string() const override { return std::nullopt; }
+    std::optional<QByteArray> data(ImageType) const override { return std::nullopt; }
+    void clearContents() override {}
+    void setString(const QString&) override {}
+    void setData(const QByteArray&, ImageType) override {}
+    void writeFileURLs(const QList<QUrl>&) override {}
+    void writeURL(const QUrl&) override {}
+};
+
+class NullWorkspace final : public Workspace
+{
+public:
+    std::optional<RunningApplication> frontmostApplication() const override
+    {
+        return std::nullopt;
+    }
+    QString ownId() const override { return QStringLiteral("kestrova"); }
+};
+
+class NullKeySynthesizer final : public KeySynthesizer
+{
+public:
+    void pressPaste() override {}
+    bool canPaste() const override { return false; }
+    void askForAccessibility() override {}
+};

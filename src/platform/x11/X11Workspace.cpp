@@ -1,0 +1,123 @@
+#include "platform/x11/X11Workspace.h"
+
+#include "platform/DesktopEntries.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using XcbReply = std::unique_ptr<T, FreeDeleter>;
+
+constexpr const char* knownTerminalClasses[] = {
+    "xterm",   "uxterm",        "urxvt",     "rxvt",     "kitty",     "alacritty",
+    "konsole", "gnome-terminal", "gnome-terminal-server", "xfce4-terminal",
+    "terminator", "tilix", "st", "st-256color", "wezterm", "foot", "lxterminal",
+    "mate-terminal", "qterminal", "terminology", "sakura", "guake", "yakuake",
+};
+
+} // namespace
+
+X11Workspace::X11Workspace(xcb_connection_t* connection) : m_connection(connection)
+{
+    if (m_connection) {
+        const xcb_setup_t* setup = xcb_get_setup(m_connection);
+        m_root = xcb_setup_roots_iterator(setup).data->root;
+    }
+}
+
+xcb_atom_t X11Workspace::atom(const char* name) const
+{
+    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 1, uint16_t(strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindow() const
+{
+    if (!m_connection)
+        return std::nullopt;
+    const xcb_atom_t activeAtom = atom("_NET_ACTIVE_WINDOW");
+    XcbReply<xcb_get_property_reply_t> active(xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, m_root, activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!active || xcb_get_property_value_length(active.get()) < int(sizeof(xcb_window_t)))
+        return std::nullopt;
+    ActiveWindow result;
+    result.window = *static_cast<xcb_window_t*>(xcb_get_property_value(active.get()));
+    if (result.window == XCB_NONE)
+        return std::nullopt;
+
+    XcbReply<xcb_get_property_reply_t> wmClass(xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, result.window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0,
+                         256),
+        nullptr));
+    if (wmClass) {
+        // Two NUL-terminated strings: instance, then class.
+        const char* data = static_cast<const char*>(xcb_get_property_value(wmClass.get()));
+        const int length = xcb_get_property_value_length(wmClass.get());
+        const QByteArray raw(data, length);
+        const QList<QByteArray> parts = raw.split('\0');
+        if (!parts.isEmpty())
+            result.instance = QString::fromLocal8Bit(parts.value(0));
+        result.windowClass = QString::fromLocal8Bit(parts.value(1));
+    }
+
+    const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+    XcbReply<xcb_get_property_reply_t> pid(xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, result.window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (pid && xcb_get_property_value_length(pid.get()) >= int(sizeof(uint32_t)))
+        result.ours = *static_cast<uint32_t*>(xcb_get_property_value(pid.get())) ==
+                      uint32_t(getpid());
+    return result;
+}
+
+std::optional<RunningApplication> X11Workspace::frontmostApplication() const
+{
+    const auto window = activeWindow();
+    if (!window)
+        return std::nullopt;
+    if (window->ours)
+        return RunningApplication{QStringLiteral("Kestrova"), ownId()};
+    if (const auto entry =
+            DesktopEntries::shared().forWindowClass(window->windowClass, window->instance))
+        return RunningApplication{entry->name, entry->id};
+    RunningApplication app;
+    if (!window->windowClass.isEmpty()) {
+        app.name = window->windowClass;
+        app.id = window->windowClass;
+    }
+    return app;
+}
+
+QString X11Workspace::ownId() const
+{
+    return QStringLiteral("kestrova");
+}
+
+bool X11Workspace::frontmostIsTerminal() const
+{
+    const auto window = activeWindow();
+    if (!window || window->ours)
+        return false;
+    if (const auto entry =
+            DesktopEntries::shared().forWindowClass(window->windowClass, window->instance);
+        entry && entry->terminal)
+        return true;
+    for (const char* known : knownTerminalClasses) {
+        if (window->windowClass.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0 ||
+            window->instance.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}

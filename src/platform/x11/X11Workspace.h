@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Workspace.h"
+
+#include <xcb/xcb.h>
+
+// The active window of the EWMH window manager, named by its desktop entry.
+class X11Workspace final : public Workspace
+{
+public:
+    explicit X11Workspace(xcb_connection_t* connection);
+
+    std::optional<RunningApplication> frontmostApplication() const override;
+    QString ownId() const override;
+
+    // Whether the active window belongs to a terminal emulator, which pastes
+    // on Ctrl+Shift+V.
+    bool frontmostIsTerminal() const;
+
+private:
+    struct ActiveWindow
+    {
+        xcb_window_t window = XCB_NONE;
+        QString windowClass;
+        QString instance;
+        bool ours = false;
+    };
+    std::optional<ActiveWindow> activeWindow() const;
+    xcb_atom_t atom(const char* name) const;
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_NONE;
+};

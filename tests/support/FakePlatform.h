@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/KeySynthesizer.h"
+#include "platform/Pasteboard.h"
+#include "platform/Workspace.h"
+
+// An in-memory clipboard. Tests put content on it as another application
+// would with `offer`; writes by the program under test land in the same place.
+class FakePasteboard final : public Pasteboard
+{
+public:
+    struct Content
+    {
+        QStringList types = {};
+        QList<QUrl> fileURLs = {};
+        std::optional<QString> string = {};
+        std::optional<QByteArray> png = {};
+        std::optional<QByteArray> tiff = {};
+        QList<QUrl> urls = {}; // a written web link
+    };
+
+    // Another application copies.
+    void offer(Content content)
+    {
+        m_content = std::move(content);
+        ++m_count;
+    }
+    const Content& content() const { return m_content; }
+    int reads = 0; // content reads, to check that an unchanged poll reads nothing
+
+    qint64 changeCount() const override { return m_count; }
+    QStringList types() const override { return ++mutableReads(), m_content.types; }
+    QList<QUrl> fileURLs() const override { return ++mutableReads(), m_content.fileURLs; }
+    std::optional<QString> string() const override { return ++mutableReads(), m_content.string; }
+    std::optional<QByteArray> data(ImageType type) const override
+    {
+        ++mutableReads();
+        return type == ImageType::png ? m_content.png : m_content.tiff;
+    }
+    void clearContents() override
+    {
+        m_content = {};
+        ++m_count;
+    }
+    void setString(const QString& text) override
+    {
+        m_content.string = text;
+        ++m_count;
+    }
+    void setData(const QByteArray& bytes, ImageType type) override
+    {
+        (type == ImageType::png ? m_content.png : m_content.tiff) = bytes;
+        ++m_count;
+    }
+    void writeFileURLs(const QList<QUrl>& urls) override
+    {
+        m_content.fileURLs = urls;
+        ++m_count;
+    }
+    void writeURL(const QUrl& url) override
+    {
+        m_content.urls = {url};
+        ++m_count;
+    }
+
+private:
+    int& mutableReads() const { return const_cast<FakePasteboard*>(this)->reads; }
+    Content m_content;
+    qint64 m_count = 0;
+};
+
+class FakeWorkspace final : public Workspace
+{
+public:
+    std::optional<RunningApplication> front;
+    std::optional<RunningApplication> frontmostApplication() const override { return front; }
+    QString ownId() const override { return QStringLiteral("kestrova"); }
+};
+
+class FakeKeySynthesizer final : public KeySynthesizer
+{
+public:
+    bool permitted = true;
+    int pastes = 0;
+    int asked = 0;
+    void pressPaste() override { ++pastes; }
+    bool canPaste() const override { return permitted; }
+    void askForAccessibility() override { ++asked; }
+};
