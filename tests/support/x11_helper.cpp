@@ -1,0 +1,77 @@
+// A second X client for the X11 tests.
+//   x11_helper offer TYPE=TEXT|TYPE=@FILE ...  owns the clipboard with all those
+//                                              targets at once until killed
+//   x11_helper window                          shows a focused text field and
+//                                              prints its text on every change
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int offer(const QStringList& targets)
+{
+    auto* mime = new QMimeData;
+    for (const QString& target : targets) {
+        const qsizetype equals = target.indexOf(u'=');
+        const QString type = target.left(equals);
+        const QString value = target.mid(equals + 1);
+        QByteArray bytes = value.toUtf8();
+        if (value.startsWith(u'@')) {
+            QFile file(value.mid(1));
+            if (!file.open(QIODevice::ReadOnly))
+                return 2;
+            bytes = file.readAll();
+        }
+        mime->setData(type, bytes);
+    }
+    QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+    say("ready");
+    return QApplication::exec();
+}
+
+int window()
+{
+    QLineEdit field;
+    field.setWindowTitle(QStringLiteral("Kestrova test window"));
+    QObject::connect(&field, &QLineEdit::textChanged,
+                     [](const QString& text) { say(text.toUtf8()); });
+    field.resize(400, 60);
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (field.isActiveWindow() && field.hasFocus()) {
+            say("ready");
+            poll.stop();
+        }
+    });
+    poll.start(50);
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kestrova-test-window"));
+    const QStringList args = QApplication::arguments().mid(1);
+    if (args.value(0) == u"offer")
+        return offer(args.mid(1));
+    if (args.value(0) == u"window")
+        return window();
+    return 2;
+}

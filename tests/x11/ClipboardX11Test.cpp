@@ -1,0 +1,163 @@
+#include "FakeClock.h"
+#include "history/ClipStore.h"
+#include "history/ClipboardWatcher.h"
+#include "platform/PlatformServices.h"
+#include "platform/null/NullAppIconSource.h"
+#include "platform/x11/X11Workspace.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Another X client that owns the clipboard or shows a window, ended with the test.
+class Client
+{
+public:
+    explicit Client(const QStringList& arguments, const QString& program = QStringLiteral(X11_HELPER))
+    {
+        m_process.start(program, arguments);
+        m_process.waitForStarted(5000);
+    }
+    ~Client()
+    {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+    bool waitForLine(const QByteArray& line, int ms = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                while (m_process.canReadLine()) {
+                    const QByteArray read = m_process.readLine().trimmed();
+                    m_lines.append(read);
+                    if (read == line)
+                        return true;
+                }
+                return false;
+            },
+            ms);
+    }
+
+private:
+    QProcess m_process;
+    QList<QByteArray> m_lines;
+};
+
+class X11Clipboard : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s);
+        m_services = PlatformServices::create();
+        m_store = std::make_unique<ClipStore>(m_dir.path() + u"/data", m_settings, m_clock, m_icons);
+        m_watcher = std::make_unique<ClipboardWatcher>(m_store.get()[0], *m_services.pasteboard,
+                                                       *m_services.workspace, m_clock);
+    }
+
+    // Waits until the clipboard reports a change, then polls once.
+    bool pollAfterChange()
+    {
+        const qint64 before = m_watcher->lastChange();
+        if (!QTest::qWaitFor([&] { return m_services.pasteboard->changeCount() != before; }, 5000))
+            return false;
+        m_watcher->check();
+        return true;
+    }
+
+    static bool xclip(const QString& type, const QByteArray& bytes)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xclip"),
+                      {u"-selection"_s, u"clipboard"_s, u"-t"_s, type, u"-i"_s});
+        process.write(bytes);
+        process.closeWriteChannel();
+        return process.waitForFinished(5000) && process.exitCode() == 0;
+    }
+
+    QTemporaryDir m_dir;
+    Settings m_settings{m_dir.path() + u"/settings.json"};
+    FakeClock m_clock;
+    NullAppIconSource m_icons;
+    PlatformServices m_services;
+    std::unique_ptr<ClipStore> m_store;
+    std::unique_ptr<ClipboardWatcher> m_watcher;
+};
+
+TEST_F(X11Clipboard, RecordsTextCopiedByAnotherClient)
+{
+    ASSERT_TRUE(xclip(u"UTF8_STRING"_s, "Привет from xclip"));
+    ASSERT_TRUE(pollAfterChange());
+    ASSERT_EQ(m_store->items().size(), 1);
+    EXPECT_EQ(m_store->items().first().text, u"Привет from xclip"_s);
+}
+
+TEST_F(X11Clipboard, RecordsAPngImage)
+{
+    QImage image(31, 17, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    ASSERT_TRUE(xclip(u"image/png"_s, png));
+    ASSERT_TRUE(pollAfterChange());
+    ASSERT_EQ(m_store->items().size(), 1);
+    EXPECT_EQ(m_store->items().first().kind, ClipKind::image);
+    EXPECT_EQ(m_store->items().first().imageSize, (PixelSize{31, 17}));
+}
+
+TEST_F(X11Clipboard, RecordsFileListsInBothForms)
+{
+    ASSERT_TRUE(xclip(u"text/uri-list"_s, "file:///tmp/a%20b.txt\r\nfile:///etc/hosts\r\n"));
+    ASSERT_TRUE(pollAfterChange());
+    ASSERT_EQ(m_store->items().size(), 1);
+    EXPECT_EQ(m_store->items().first().kind, ClipKind::files);
+    EXPECT_EQ(m_store->items().first().text, u"/tmp/a b.txt\n/etc/hosts"_s);
+
+    ASSERT_TRUE(xclip(u"x-special/gnome-copied-files"_s, "copy\nfile:///usr/share\nfile:///tmp"));
+    ASSERT_TRUE(pollAfterChange());
+    ASSERT_EQ(m_store->items().size(), 2);
+    EXPECT_EQ(m_store->items().first().text, u"/usr/share\n/tmp"_s);
+}
+
+TEST_F(X11Clipboard, ConcealedCopyIsNotRecorded)
+{
+    Client manager({u"offer"_s, u"text/plain;charset=utf-8=hunter2"_s,
+                    u"x-kde-passwordManagerHint=secret"_s});
+    ASSERT_TRUE(manager.waitForLine("ready"));
+    ASSERT_TRUE(pollAfterChange());
+    EXPECT_TRUE(m_services.pasteboard->types().contains(u"org.nspasteboard.ConcealedType"_s));
+    EXPECT_TRUE(m_store->items().isEmpty());
+}
+
+TEST_F(X11Clipboard, WrittenTextIsPastedIntoTheFocusedWindow)
+{
+    Client window({u"window"_s});
+    ASSERT_TRUE(window.waitForLine("ready"));
+
+    // The window in front is named by the desktop entry of its class.
+    const auto front = m_services.workspace->frontmostApplication();
+    ASSERT_TRUE(front);
+    EXPECT_EQ(front->name, u"Test Window"_s);
+    EXPECT_EQ(front->id, u"x11_helper"_s);
+
+    m_watcher->writeText(u"pasted by XTest"_s);
+    EXPECT_EQ(m_watcher->lastChange(), m_services.pasteboard->changeCount());
+    ASSERT_TRUE(m_services.keys->canPaste());
+    m_services.keys->pressPaste();
+    EXPECT_TRUE(window.waitForLine("pasted by XTest"));
+}
+
+} // namespace
