@@ -4,9 +4,9 @@
 #include "history/HistoryFile.h"
 #include "platform/AppIconSource.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <openssl/sha.h>
 
 namespace {
 
@@ -41,7 +41,19 @@ ClipStore::~ClipStore() = default;
 
 QString ClipStore::hash(QByteArrayView bytes)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    // libcrypto rather than QCryptographicHash: it uses the processor's vector
+    // units and hashes a 10 MB copy several times faster.
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<size_t>(bytes.size()),
+           digest);
+    static constexpr char hex[] = "0123456789abcdef";
+    QString text(2 * SHA256_DIGEST_LENGTH, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const unsigned char byte : digest) {
+        *out++ = QLatin1Char(hex[byte >> 4]);
+        *out++ = QLatin1Char(hex[byte & 0xf]);
+    }
+    return text;
 }
 
 QString ClipStore::historyPath() const
