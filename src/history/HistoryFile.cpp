@@ -1,7 +1,9 @@
 #include "history/HistoryFile.h"
 
 #include "base/IsoDate.h"
+#include "base/JsonRead.h"
 #include "base/JsonWriter.h"
+#include "base/UuidText.h"
 
 #include <QFile>
 #include <simdjson.h>
@@ -17,30 +19,11 @@ void appendOptionalString(QByteArray& out, const char* key, const std::optional<
     JsonWriter::appendString(out, *value);
 }
 
-// Canonical form with upper-case digits; no escaping can be needed.
-void appendUuid(QByteArray& out, const QUuid& id)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    const QByteArray bytes = id.toRfc4122();
-    char text[38];
-    char* p = text;
-    *p++ = '"';
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            *p++ = '-';
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        *p++ = hex[b >> 4];
-        *p++ = hex[b & 0xf];
-    }
-    *p++ = '"';
-    out.append(text, p - text);
-}
-
 void appendItem(QByteArray& out, const ClipItem& item)
 {
     out.append('{');
     JsonWriter::appendKey(out, "id");
-    appendUuid(out, item.id);
+    UuidText::appendJson(out, item.id);
     out.append(',');
     JsonWriter::appendKey(out, "kind");
     JsonWriter::appendString(out, clipKindName(item.kind));
@@ -72,55 +55,6 @@ void appendItem(QByteArray& out, const ClipItem& item)
 
 using simdjson::dom::element;
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Missing and null both mean absent; any other non-string makes the file unreadable.
-bool readOptionalString(element value, std::optional<QString>& out)
-{
-    if (value.is_null())
-        return true;
-    std::string_view text;
-    if (value.get(text) != simdjson::SUCCESS)
-        return false;
-    out = toQString(text);
-    return true;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The canonical 8-4-4-4-12 form in either case, nothing else (no braces).
-std::optional<QUuid> parseUuid(std::string_view text)
-{
-    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' ||
-        text[23] != '-')
-        return std::nullopt;
-    char bytes[16];
-    size_t at = 0;
-    for (char& byte : bytes) {
-        if (at == 8 || at == 13 || at == 18 || at == 23)
-            ++at;
-        const int high = hexValue(text[at]);
-        const int low = hexValue(text[at + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        byte = static_cast<char>(high << 4 | low);
-        at += 2;
-    }
-    return QUuid::fromRfc4122(QByteArrayView(bytes, sizeof bytes));
-}
-
 bool readSize(element value, std::optional<PixelSize>& out)
 {
     if (value.is_null())
@@ -148,13 +82,13 @@ std::optional<ClipItem> readItem(element entry)
         std::string_view text;
         bool ok = true;
         if (key == "id") {
-            const auto uuid = value.get(text) == simdjson::SUCCESS ? parseUuid(text) : std::nullopt;
+            const auto uuid = value.get(text) == simdjson::SUCCESS ? UuidText::parse(text) : std::nullopt;
             ok = hasId = uuid.has_value();
             if (uuid)
                 item.id = *uuid;
         } else if (key == "kind") {
             const auto kind = value.get(text) == simdjson::SUCCESS
-                                  ? clipKindFromName(toQString(text))
+                                  ? clipKindFromName(JsonRead::toQString(text))
                                   : std::nullopt;
             ok = hasKind = kind.has_value();
             if (kind)
@@ -170,19 +104,19 @@ std::optional<ClipItem> readItem(element entry)
             ok = hasPinned = value.get(item.pinned) == simdjson::SUCCESS;
         } else if (key == "hash") {
             ok = hasHash = value.get(text) == simdjson::SUCCESS;
-            item.hash = toQString(text);
+            item.hash = JsonRead::toQString(text);
         } else if (key == "text") {
-            ok = readOptionalString(value, item.text);
+            ok = JsonRead::optionalString(value, item.text);
         } else if (key == "imageName") {
-            ok = readOptionalString(value, item.imageName);
+            ok = JsonRead::optionalString(value, item.imageName);
         } else if (key == "imageSize") {
             ok = readSize(value, item.imageSize);
         } else if (key == "app") {
-            ok = readOptionalString(value, item.app);
+            ok = JsonRead::optionalString(value, item.app);
         } else if (key == "appBundle") {
-            ok = readOptionalString(value, item.appBundle);
+            ok = JsonRead::optionalString(value, item.appBundle);
         } else if (key == "ocrText") {
-            ok = readOptionalString(value, item.ocrText);
+            ok = JsonRead::optionalString(value, item.ocrText);
         }
         if (!ok)
             return std::nullopt;

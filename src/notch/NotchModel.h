@@ -1,0 +1,75 @@
+#pragma once
+
+#include "history/ClipItem.h"
+
+#include <QObject>
+#include <QSizeF>
+#include <optional>
+
+class ClipStore;
+
+enum class NotchState { closed, peek, open };
+enum class NotchTab { history, shelf };
+
+// Everything the panel's views show and the controller changes. Every
+// assignment to an observable field emits changed(), even when the value
+// stays the same, so the views redraw.
+class NotchModel final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int shelfColumns = 6;
+    static constexpr QSizeF openSize{720, 440};
+    static constexpr double peekWing = 130;
+
+    explicit NotchModel(const ClipStore& store, QObject* parent = nullptr);
+
+    NotchState state() const { return m_state; }
+    void setState(NotchState state);
+    const QString& query() const { return m_query; }
+    // A different text resets the selection to the first row.
+    void setQuery(const QString& query);
+    int selected() const { return m_selected; }
+    void setSelected(int index);
+    const std::optional<ClipItem>& peekItem() const { return m_peekItem; }
+    void setPeekItem(std::optional<ClipItem> item);
+    int focusToken() const { return m_focusToken; }
+    void setFocusToken(int token);
+    NotchTab tab() const { return m_tab; }
+    void setTab(NotchTab tab);
+    int shelfSelected() const { return m_shelfSelected; }
+    void setShelfSelected(int index);
+    bool dropTargeted() const { return m_dropTargeted; }
+    void setDropTargeted(bool targeted);
+    QSizeF notchSize() const { return m_notchSize; }
+    void setNotchSize(QSizeF size);
+    // Only snapshot rendering sets it, before the views are built.
+    bool staticRender() const { return m_staticRender; }
+    void setStaticRender(bool on) { m_staticRender = on; }
+
+    const ClipStore& store() const { return m_store; }
+
+    // The history as the open panel lists it: filtered by the query, pinned
+    // entries first. Computed on every call.
+    QList<ClipItem> visible() const;
+
+    // Makes every view redraw without changing anything (after a language switch).
+    void notifyChanged() { Q_EMIT changed(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const ClipStore& m_store;
+    NotchState m_state = NotchState::closed;
+    QString m_query;
+    int m_selected = 0;
+    std::optional<ClipItem> m_peekItem;
+    int m_focusToken = 0;
+    NotchTab m_tab = NotchTab::history;
+    int m_shelfSelected = 0;
+    bool m_dropTargeted = false;
+    bool m_staticRender = false;
+    QSizeF m_notchSize{190, 32};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// Case-insensitive, accent-sensitive substring search in every script, by
+// Unicode full case folding ("STRASSE" finds "straße", "cafe" does not find
+// "café").
+class TextSearch
+{
+public:
+    explicit TextSearch(QStringView query);
+    bool foundIn(QStringView text) const;
+
+private:
+    QString m_folded;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shelf/ShelfItem.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The byte form of "shelf.json": a compact JSON array, newest first.
+namespace ShelfFile {
+
+QByteArray encode(const QList<ShelfItem>& items);
+// All or nothing: absent when any entry is malformed.
+std::optional<QList<ShelfItem>> decode(const QByteArray& bytes);
+
+} // namespace ShelfFile

@@ -1,0 +1,91 @@
+#include "shelf/ShelfItem.h"
+
+#include "base/Graphemes.h"
+#include "base/TextTrim.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr qsizetype nameLength = 60;
+
+std::optional<QUrl> strictUrl(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative())
+        return std::nullopt;
+    return url;
+}
+
+} // namespace
+
+std::optional<QUrl> ShelfItem::url() const
+{
+    switch (kind) {
+    case Kind::file:
+        return path ? std::optional(QUrl::fromLocalFile(*path)) : std::nullopt;
+    case Kind::link:
+        return text ? strictUrl(*text) : std::nullopt;
+    case Kind::text:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString ShelfItem::name() const
+{
+    switch (kind) {
+    case Kind::file:
+        return path ? QFileInfo(*path).fileName() : QString();
+    case Kind::link: {
+        if (!text)
+            return {};
+        const auto parsed = strictUrl(*text);
+        return parsed && !parsed->host().isEmpty() ? parsed->host() : *text;
+    }
+    case Kind::text: {
+        if (!text)
+            return {};
+        const QStringView all = *text;
+        qsizetype start = 0;
+        while (start < all.size()) {
+            qsizetype end = start;
+            while (end < all.size() && !TextTrim::isNewline(all[end].unicode()))
+                ++end;
+            if (end > start)
+                return Graphemes::prefix(all.sliced(start, end - start).toString(), nameLength);
+            start = end + 1;
+        }
+        return {};
+    }
+    }
+    return {};
+}
+
+bool ShelfItem::exists() const
+{
+    if (kind != Kind::file)
+        return true;
+    return path && !path->isEmpty() && (QFileInfo::exists(*path) || QFileInfo(*path).isSymLink());
+}
+
+QString shelfKindName(ShelfItem::Kind kind)
+{
+    switch (kind) {
+    case ShelfItem::Kind::file: return QStringLiteral("file");
+    case ShelfItem::Kind::link: return QStringLiteral("link");
+    case ShelfItem::Kind::text: return QStringLiteral("text");
+    }
+    return {};
+}
+
+std::optional<ShelfItem::Kind> shelfKindFromName(QStringView name)
+{
+    if (name == u"file")
+        return ShelfItem::Kind::file;
+    if (name == u"link")
+        return ShelfItem::Kind::link;
+    if (name == u"text")
+        return ShelfItem::Kind::text;
+    return std::nullopt;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+#include <optional>
+
+// One thing kept on the shelf: a file, a web link or a piece of text.
+struct ShelfItem
+{
+    enum class Kind { file, link, text };
+
+    QUuid id = QUuid::createUuid();
+    Kind kind = Kind::file;
+    std::optional<QString> path; // file: the absolute path
+    std::optional<QString> text; // link: the URL; text: the text
+    bool owned = false;          // the file lives in the shelf folder and goes with the entry
+    QDateTime date = QDateTime::currentDateTimeUtc();
+
+    std::optional<QUrl> url() const;
+    // What the tile shows: file name, link host, or the first line of a text.
+    QString name() const;
+    bool exists() const;
+
+    friend bool operator==(const ShelfItem&, const ShelfItem&) = default;
+};
+
+QString shelfKindName(ShelfItem::Kind kind);
+std::optional<ShelfItem::Kind> shelfKindFromName(QStringView name);

@@ -1,0 +1,140 @@
+#include "shelf/ShelfStore.h"
+
+#include "base/AtomicFile.h"
+#include "shelf/ShelfFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QMimeDatabase>
+
+namespace {
+
+constexpr qsizetype iconCacheBytes = 32 * 1024 * 1024;
+
+bool sameOptional(const std::optional<QString>& a, const std::optional<QString>& b)
+{
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+void removeOwnedFile(const ShelfItem& item)
+{
+    if (!item.owned || !item.path)
+        return;
+    const QFileInfo info(*item.path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(*item.path).removeRecursively();
+    else
+        QFile::remove(*item.path);
+}
+
+} // namespace
+
+ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor executor,
+                       std::function<void()> beep, QObject* parent)
+    : QObject(parent), m_dir(baseDir + u"/shelf"), m_pasteboard(pasteboard),
+      m_executor(std::move(executor)), m_beep(std::move(beep)), m_icons(iconCacheBytes)
+{
+    makePrivateFolder(m_dir);
+    QFile file(m_dir + u"/shelf.json");
+    if (!file.exists())
+        return;
+    const auto decoded = file.open(QIODevice::ReadOnly) ? ShelfFile::decode(file.readAll())
+                                                        : std::nullopt;
+    if (decoded)
+        m_items = *decoded;
+    else
+        m_keepUnreadableFile = true;
+}
+
+ShelfStore::~ShelfStore() = default;
+
+void ShelfStore::add(const QList<ShelfItem>& list)
+{
+    for (const ShelfItem& entry : list) {
+        const auto same = std::find_if(m_items.begin(), m_items.end(), [&](const ShelfItem& x) {
+            return x.kind == entry.kind && sameOptional(x.path, entry.path) &&
+                   sameOptional(x.text, entry.text);
+        });
+        if (same == m_items.end()) {
+            m_items.prepend(entry);
+            continue;
+        }
+        ShelfItem existing = *same;
+        m_items.erase(same);
+        existing.date = QDateTime::currentDateTimeUtc();
+        m_items.prepend(existing);
+    }
+    save();
+    Q_EMIT itemsChanged();
+}
+
+void ShelfStore::remove(const QUuid& id)
+{
+    const auto found = std::find_if(m_items.cbegin(), m_items.cend(),
+                                    [&](const ShelfItem& item) { return item.id == id; });
+    if (found == m_items.cend())
+        return;
+    const ShelfItem item = *found;
+    m_items.erase(found);
+    removeOwnedFile(item);
+    save();
+    Q_EMIT itemsChanged();
+}
+
+void ShelfStore::clear()
+{
+    for (const ShelfItem& item : std::as_const(m_items))
+        removeOwnedFile(item);
+    m_items.clear();
+    save();
+    Q_EMIT itemsChanged();
+}
+
+void ShelfStore::save()
+{
+    const QString path = m_dir + u"/shelf.json";
+    if (m_keepUnreadableFile) {
+        if (!keepUnreadableFile(path))
+            return; // never overwrite what we could not read
+        m_keepUnreadableFile = false;
+    }
+    writeFileAtomically(path, ShelfFile::encode(m_items));
+}
+
+std::optional<QImage> ShelfStore::icon(const ShelfItem& item) const
+{
+    if (item.kind != ShelfItem::Kind::file || !item.path || !item.exists())
+        return std::nullopt;
+    if (const QImage* cached = m_icons.object(*item.path))
+        return *cached;
+    static const QStringList pictures = {QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
+                                         QStringLiteral("heic"), QStringLiteral("webp"), QStringLiteral("tiff"), QStringLiteral("bmp")};
+    QImage image;
+    if (pictures.contains(QFileInfo(*item.path).suffix().toLower())) {
+        // Decoded straight at tile size: a 50-megapixel photo never sits in memory whole.
+        QImageReader reader(*item.path);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (size.isValid())
+            reader.setScaledSize(size.scaled(thumbnailPixels, thumbnailPixels,
+                                             Qt::KeepAspectRatio));
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(*item.path);
+        QIcon themed = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+        if (themed.isNull())
+            themed = QIcon::fromTheme(QStringLiteral("text-x-generic"));
+        image = themed.pixmap(thumbnailPixels, thumbnailPixels).toImage();
+        if (image.isNull()) {
+            // No icon theme at all: a plain document-coloured square still shows a tile.
+            image = QImage(thumbnailPixels, thumbnailPixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(255, 255, 255, 60));
+        }
+    }
+    m_icons.insert(*item.path, new QImage(image), image.sizeInBytes());
+    return image;
+}

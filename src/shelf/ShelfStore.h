@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shelf/ShelfItem.h"
+
+#include <QCache>
+#include <QImage>
+#include <QObject>
+#include <functional>
+
+class Pasteboard;
+class QMimeData;
+
+// The shelf: entries newest first, "shelf.json" and the shelf's own files in
+// the "shelf" sub-folder of the data folder. Main thread only, except the
+// loading of dropped material, which runs on worker threads.
+class ShelfStore final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Runs one piece of drop loading off the main thread.
+    using Executor = std::function<void(std::function<void()>)>;
+
+    // `executor` defaults to Qt's global thread pool; `beep` is the alert
+    // sound of a failed AirDrop.
+    ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor executor = {},
+               std::function<void()> beep = {}, QObject* parent = nullptr);
+    ~ShelfStore() override;
+
+    // Tile size in device pixels of a 58-point tile on a double-density screen.
+    static constexpr int thumbnailPixels = 116;
+    // The MIME types the notch accepts as drops.
+    static const QStringList& dropTypes();
+
+    const QList<ShelfItem>& items() const { return m_items; }
+    const QString& dir() const { return m_dir; }
+
+    void add(const QList<ShelfItem>& list);
+    void remove(const QUuid& id);
+    void clear();
+    // A thumbnail for pictures, the file type's icon for other files.
+    std::optional<QImage> icon(const ShelfItem& item) const;
+
+    // Loads what was dropped; the entries appear later, in drop order.
+    void accept(const QMimeData& drop);
+    // The drag data of a tile dragged out; empty for a missing file.
+    QMimeData* provider(const ShelfItem& item) const;
+    void copy(const ShelfItem& item);
+    // No AirDrop on Linux: always the alert sound.
+    void airDrop(const QList<ShelfItem>& items);
+
+Q_SIGNALS:
+    void itemsChanged();
+
+private:
+    struct Drop;
+    void save();
+    // Run on worker threads: they touch only the shelf folder, never the store.
+    static ShelfItem fileItem(const QString& dir, const QUrl& url);
+    static std::optional<ShelfItem> saveImage(const QString& dir, const QByteArray& data);
+    static std::optional<ShelfItem> stringItem(const QString& string);
+
+    QList<ShelfItem> m_items;
+    QString m_dir;
+    Pasteboard& m_pasteboard;
+    Executor m_executor;
+    std::function<void()> m_beep;
+    bool m_keepUnreadableFile = false;
+    mutable QCache<QString, QImage> m_icons; // cost in bytes
+};

@@ -1,0 +1,228 @@
+#include "CaseName.h"
+#include "FakePlatform.h"
+#include "ScopedEnv.h"
+#include "shelf/ShelfStore.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray pngBytes(QColor colour)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Holds the loads of a drop so the test decides when, and in which order, they run.
+class DropsTest : public ::testing::Test
+{
+protected:
+    DropsTest()
+        : m_store(m_data.path(), m_pasteboard,
+                  [this](std::function<void()> job) { m_jobs.push_back(std::move(job)); },
+                  [this] { ++m_beeps; })
+    {
+    }
+
+    // Runs the held loads last-first, then lets the main thread add the results.
+    void finishLoadsInReverse()
+    {
+        QSignalSpy added(&m_store, &ShelfStore::itemsChanged);
+        while (!m_jobs.empty()) {
+            auto job = std::move(m_jobs.back());
+            m_jobs.pop_back();
+            job();
+        }
+        ASSERT_TRUE(added.wait(2000) || added.count() > 0);
+    }
+
+    void drop(QMimeData* data)
+    {
+        m_store.accept(*data);
+        delete data; // the drop event's data is gone once accept returns
+        finishLoadsInReverse();
+    }
+
+    static QMimeData* urls(const QList<QUrl>& list)
+    {
+        auto* data = new QMimeData;
+        data->setUrls(list);
+        return data;
+    }
+    static QMimeData* text(const QString& string)
+    {
+        auto* data = new QMimeData;
+        data->setText(string);
+        return data;
+    }
+
+    QTemporaryDir m_data;
+    // Ordinary files live outside any temporary folder: beside the test program.
+    QTemporaryDir m_ordinary{QDir::currentPath() + u"/shelf-test-XXXXXX"_s};
+    FakePasteboard m_pasteboard;
+    std::vector<std::function<void()>> m_jobs;
+    int m_beeps = 0;
+    ShelfStore m_store;
+};
+
+TEST_F(DropsTest, ThreeFilesLandInDropOrderWhateverFinishesFirst)
+{
+    QList<QUrl> files;
+    for (const char16_t* name : {u"A.txt", u"B.txt", u"C.txt"}) {
+        const QString path = m_ordinary.path() + u'/' + QString::fromUtf16(name);
+        writeFile(path, "x");
+        files.append(QUrl::fromLocalFile(path));
+    }
+    m_store.add({});
+    drop(urls(files));
+    ASSERT_EQ(m_store.items().size(), 3);
+    EXPECT_EQ(m_store.items()[0].name(), u"A.txt"_s);
+    EXPECT_EQ(m_store.items()[1].name(), u"B.txt"_s);
+    EXPECT_EQ(m_store.items()[2].name(), u"C.txt"_s);
+    // Ordinary files are referenced where they are.
+    EXPECT_FALSE(m_store.items()[0].owned);
+    EXPECT_EQ(m_store.items()[0].path, m_ordinary.path() + u"/A.txt"_s);
+    m_store.remove(m_store.items()[0].id);
+    EXPECT_TRUE(QFile::exists(m_ordinary.path() + u"/A.txt"_s));
+}
+
+TEST_F(DropsTest, TemporaryFilesAreCopiedUnderAFreeName)
+{
+    QTemporaryDir temporary; // under the temporary folder
+    const QString source = temporary.path() + u"/note.txt"_s;
+    writeFile(source, "dragged");
+    writeFile(m_store.dir() + u"/note.txt"_s, "already here");
+
+    drop(urls({QUrl::fromLocalFile(temporary.path() + u"/./sub/../note.txt"_s)}));
+    ASSERT_EQ(m_store.items().size(), 1);
+    const ShelfItem& copied = m_store.items().first();
+    EXPECT_TRUE(copied.owned);
+    EXPECT_EQ(copied.path, m_store.dir() + u"/note 2.txt"_s);
+    QFile copy(*copied.path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "dragged");
+    QFile kept(m_store.dir() + u"/note.txt"_s);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "already here");
+}
+
+TEST_F(DropsTest, PicturesBecomePngFilesOfTheirOwn)
+{
+    ScopedEnv lang("KESTROVA_LANG", QByteArray("en"));
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        auto* data = new QMimeData;
+        data->setData(u"image/png"_s, pngBytes(colour));
+        m_store.accept(*data);
+        delete data;
+    }
+    finishLoadsInReverse();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_store.items().size(), 2);
+    QStringList names;
+    for (const ShelfItem& item : m_store.items()) {
+        EXPECT_TRUE(item.owned);
+        EXPECT_TRUE(item.name().startsWith(u"Image "));
+        EXPECT_TRUE(item.name().endsWith(u".png"));
+        names.append(item.name());
+        EXPECT_FALSE(QImage(*item.path).isNull());
+    }
+    EXPECT_NE(names[0], names[1]); // same second: the second gets " 2"
+}
+
+struct StringCase
+{
+    const char* name;
+    QString dropped;
+    std::optional<ShelfItem::Kind> kind;
+    QString text;
+};
+
+class DroppedString : public DropsTest, public ::testing::WithParamInterface<StringCase>
+{};
+
+TEST_P(DroppedString, FollowsTheStringRule)
+{
+    const StringCase& c = GetParam();
+    m_store.add({});
+    drop(text(c.dropped));
+    if (!c.kind) {
+        EXPECT_TRUE(m_store.items().isEmpty());
+        return;
+    }
+    ASSERT_EQ(m_store.items().size(), 1);
+    EXPECT_EQ(m_store.items().first().kind, *c.kind);
+    EXPECT_EQ(m_store.items().first().text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DroppedString,
+    ::testing::Values(
+        StringCase{"Blanks", u"  \n \t"_s, std::nullopt, {}},
+        StringCase{"LinkTrimmed", u" https://example.com/a "_s, ShelfItem::Kind::link,
+                   u"https://example.com/a"_s},
+        StringCase{"BlankInsideIsText", u" https://example.com/a b "_s, ShelfItem::Kind::text,
+                   u" https://example.com/a b "_s},
+        StringCase{"FtpIsText", u"ftp://example.com/file"_s, ShelfItem::Kind::text,
+                   u"ftp://example.com/file"_s},
+        StringCase{"PlainText", u"remember the milk\n"_s, ShelfItem::Kind::text,
+                   u"remember the milk\n"_s}),
+    CaseName());
+
+TEST_F(DropsTest, SameTextAgainMovesTheEntryUp)
+{
+    drop(text(u"one"_s));
+    const QUuid first = m_store.items().first().id;
+    drop(text(u"two"_s));
+    drop(text(u"one"_s));
+    ASSERT_EQ(m_store.items().size(), 2);
+    EXPECT_EQ(m_store.items().first().id, first);
+}
+
+TEST_F(DropsTest, ItemsGoingOut)
+{
+    const QString path = m_ordinary.path() + u"/gone.txt"_s;
+    writeFile(path, "x");
+    ShelfItem file;
+    file.kind = ShelfItem::Kind::file;
+    file.path = path;
+    std::unique_ptr<QMimeData> present(m_store.provider(file));
+    EXPECT_EQ(present->urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    QFile::remove(path);
+    std::unique_ptr<QMimeData> missing(m_store.provider(file));
+    EXPECT_TRUE(missing->formats().isEmpty());
+
+    ShelfItem badLink;
+    badLink.kind = ShelfItem::Kind::link;
+    badLink.text = u"http://exa mple"_s;
+    m_store.copy(badLink);
+    EXPECT_EQ(m_pasteboard.content().string, u"http://exa mple"_s);
+    EXPECT_TRUE(m_pasteboard.content().urls.isEmpty());
+
+    m_store.airDrop({file});
+    EXPECT_EQ(m_beeps, 1);
+}
+
+} // namespace

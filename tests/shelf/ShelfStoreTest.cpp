@@ -1,0 +1,211 @@
+#include "CaseName.h"
+#include "FakePlatform.h"
+#include "shelf/ShelfFile.h"
+#include "shelf/ShelfStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ShelfItem entry(ShelfItem::Kind kind, std::optional<QString> path, std::optional<QString> text,
+                bool owned = false)
+{
+    ShelfItem item;
+    item.kind = kind;
+    item.path = std::move(path);
+    item.text = std::move(text);
+    item.owned = owned;
+    return item;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ShelfStoreTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<ShelfStore> open() { return std::make_unique<ShelfStore>(m_dir.path(), m_pasteboard); }
+    QString shelfDir() const { return m_dir.path() + u"/shelf"; }
+    QString shelfFile() const { return shelfDir() + u"/shelf.json"; }
+
+    QTemporaryDir m_dir;
+    FakePasteboard m_pasteboard;
+};
+
+TEST_F(ShelfStoreTest, FirstStartMakesTheFolderAndNoFile)
+{
+    auto store = open();
+    EXPECT_TRUE(QFileInfo(shelfDir()).isDir());
+    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_FALSE(QFile::exists(shelfFile()));
+}
+
+TEST_F(ShelfStoreTest, FileFormatRoundTrip)
+{
+    ShelfItem file = entry(ShelfItem::Kind::file, u"/home/u/a b.pdf"_s, {});
+    file.id = QUuid::fromString(u"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6"_s);
+    file.date = QDateTime(QDate(2024, 5, 1), QTime(9, 30), Qt::UTC);
+    ShelfItem link = entry(ShelfItem::Kind::link, {}, u"https://example.com/x"_s);
+    link.id = QUuid::fromString(u"00000000-0000-4000-8000-000000000001"_s);
+    link.date = file.date.addMSecs(500);
+    const QByteArray bytes = ShelfFile::encode({file, link});
+    EXPECT_EQ(bytes,
+              R"([{"id":"0D1E2F3A-4B5C-6D7E-8F90-A1B2C3D4E5F6","kind":"file","path":"\/home\/u\/a b.pdf","owned":false,"date":"2024-05-01T09:30:00Z"},)"
+              R"({"id":"00000000-0000-4000-8000-000000000001","kind":"link","text":"https:\/\/example.com\/x","owned":false,"date":"2024-05-01T09:30:00Z"}])");
+    const auto back = ShelfFile::decode(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->first(), file);
+    EXPECT_EQ(back->at(1).date, file.date); // fractions are dropped
+}
+
+struct UnreadableCase
+{
+    const char* name;
+    QByteArray json;
+};
+
+class ShelfUnreadable : public ShelfStoreTest, public ::testing::WithParamInterface<UnreadableCase>
+{};
+
+TEST_P(ShelfUnreadable, StartsEmptyAndKeepsTheFile)
+{
+    writeFile(shelfFile(), GetParam().json);
+    auto store = open();
+    EXPECT_TRUE(store->items().isEmpty());
+    store->add({entry(ShelfItem::Kind::text, {}, u"new"_s)});
+    EXPECT_EQ(ShelfFile::decode(readFile(shelfFile()))->size(), 1);
+    const QStringList kept = QDir(shelfDir()).entryList({u"shelf.json.unreadable-*"_s});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readFile(shelfDir() + u'/' + kept.first()), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShelfUnreadable,
+    ::testing::Values(
+        UnreadableCase{"BadKind", R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"video","owned":false,"date":"2024-05-01T09:30:00Z"}])"},
+        UnreadableCase{"MissingOwned", R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","date":"2024-05-01T09:30:00Z"}])"},
+        UnreadableCase{"FractionalDate", R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","owned":false,"date":"2024-05-01T09:30:00.5Z"}])"},
+        UnreadableCase{"NotAnArray", R"({"id":1})"}),
+    CaseName());
+
+TEST_F(ShelfStoreTest, EmptyArrayAndBareFileEntryLoad)
+{
+    writeFile(shelfFile(), R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"file","owned":false,"date":"2024-05-01T09:30:00+03:00","path":null}])");
+    auto store = open();
+    ASSERT_EQ(store->items().size(), 1);
+    const ShelfItem& bare = store->items().first();
+    EXPECT_EQ(bare.name(), QString());
+    EXPECT_FALSE(bare.url());
+    EXPECT_FALSE(bare.exists());
+    EXPECT_FALSE(store->icon(bare));
+
+    writeFile(shelfFile(), "[]");
+    EXPECT_TRUE(open()->items().isEmpty());
+}
+
+TEST_F(ShelfStoreTest, AddMergesDuplicatesAndKeepsOrder)
+{
+    auto store = open();
+    store->add({entry(ShelfItem::Kind::link, {}, u"https://a.org"_s)});
+    const ShelfItem link = store->items().first();
+    store->add({entry(ShelfItem::Kind::text, {}, u"A"_s), entry(ShelfItem::Kind::text, {}, u"B"_s)});
+    EXPECT_EQ(store->items()[0].text, u"B"_s);
+    EXPECT_EQ(store->items()[1].text, u"A"_s);
+
+    store->add({entry(ShelfItem::Kind::link, {}, u"https://a.org"_s)});
+    ASSERT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->items().first().id, link.id);
+    EXPECT_GE(store->items().first().date, link.date);
+    // The same text as a link is another entry.
+    store->add({entry(ShelfItem::Kind::text, {}, u"https://a.org"_s)});
+    EXPECT_EQ(store->items().size(), 4);
+    EXPECT_EQ(ShelfFile::decode(readFile(shelfFile()))->size(), 4);
+}
+
+TEST_F(ShelfStoreTest, RemoveAndClearDeleteOnlyOwnedFiles)
+{
+    auto store = open();
+    const QString owned = shelfDir() + u"/mine.txt";
+    const QString referenced = m_dir.path() + u"/theirs.txt";
+    writeFile(owned, "x");
+    writeFile(referenced, "y");
+    store->add({entry(ShelfItem::Kind::file, owned, {}, true),
+                entry(ShelfItem::Kind::file, referenced, {}, false)});
+
+    store->remove(QUuid::createUuid());
+    EXPECT_EQ(store->items().size(), 2);
+    store->remove(store->items()[1].id); // the owned one
+    EXPECT_FALSE(QFile::exists(owned));
+    store->clear();
+    EXPECT_TRUE(QFile::exists(referenced));
+    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_EQ(readFile(shelfFile()), "[]");
+}
+
+struct NameCase
+{
+    const char* name;
+    ShelfItem item;
+    QString shown;
+};
+
+class ShelfItemName : public ::testing::TestWithParam<NameCase>
+{};
+
+TEST_P(ShelfItemName, Shows)
+{
+    EXPECT_EQ(GetParam().item.name(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShelfItemName,
+    ::testing::Values(
+        NameCase{"FileName", entry(ShelfItem::Kind::file, u"/a/b/report.pdf"_s, {}), u"report.pdf"_s},
+        NameCase{"LinkHost", entry(ShelfItem::Kind::link, {}, u"https://www.example.com/a?b=1"_s),
+                 u"www.example.com"_s},
+        NameCase{"UnparsableLink", entry(ShelfItem::Kind::link, {}, u"http://exa mple"_s),
+                 u"http://exa mple"_s},
+        NameCase{"TextFirstLine", entry(ShelfItem::Kind::text, {}, u"\n\r\nHello there\nnext"_s),
+                 u"Hello there"_s},
+        NameCase{"TextCutTo60", entry(ShelfItem::Kind::text, {}, QString(100, u'w')),
+                 QString(60, u'w')},
+        NameCase{"TextOnlyNewlines", entry(ShelfItem::Kind::text, {}, u"\n\u2029"_s), QString()}),
+    CaseName());
+
+TEST_F(ShelfStoreTest, IconsAreThumbnailsForPictures)
+{
+    auto store = open();
+    QImage big(800, 400, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    const QString picture = m_dir.path() + u"/PHOTO.PNG"_s;
+    ASSERT_TRUE(big.save(picture, "PNG"));
+    const auto thumb = store->icon(entry(ShelfItem::Kind::file, picture, {}));
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->size(), QSize(ShelfStore::thumbnailPixels, ShelfStore::thumbnailPixels / 2));
+
+    const QString pdf = m_dir.path() + u"/doc.pdf"_s;
+    writeFile(pdf, "%PDF-1.4");
+    const auto icon = store->icon(entry(ShelfItem::Kind::file, pdf, {}));
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->isNull());
+    EXPECT_FALSE(store->icon(entry(ShelfItem::Kind::text, {}, u"x"_s)));
+}
+
+} // namespace
