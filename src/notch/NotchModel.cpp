@@ -69,22 +69,35 @@ QList<ClipItem> NotchModel::visible() const
 {
     const QList<ClipItem>& items = m_store.items();
     const QStringView q = TextTrim::horizontally(m_query);
-    QList<ClipItem> pinned;
-    QList<ClipItem> unpinned;
-    if (q.isEmpty()) {
-        for (const ClipItem& item : items)
-            (item.pinned ? pinned : unpinned).append(item);
-        return pinned + unpinned;
+    const bool anyPinned = std::any_of(items.cbegin(), items.cend(),
+                                       [](const ClipItem& item) { return item.pinned; });
+    // The common case costs nothing: the store's own list, shared.
+    if (q.isEmpty() && !anyPinned)
+        return items;
+
+    std::vector<char> match(static_cast<size_t>(items.size()), 1);
+    if (!q.isEmpty()) {
+        const TextSearch search(q);
+        // A text entry's title is pieces of its text joined by " ⏎ ", and the
+        // query has no blank at either end: the title can only match where
+        // the text does, unless the query holds the ⏎.
+        const bool titleOfTextMatters = q.contains(u'\u23CE');
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const ClipItem& item = items[i];
+            const bool titleNeeded = item.kind != ClipKind::text || titleOfTextMatters;
+            match[size_t(i)] = (item.text && search.foundIn(*item.text)) ||
+                               (titleNeeded && search.foundIn(item.title())) ||
+                               search.foundIn(item.app.value_or(QString())) ||
+                               search.foundIn(item.ocrText.value_or(QString()));
+        }
     }
-    const TextSearch search(q);
-    for (const ClipItem& item : items) {
-        // Cheapest first; the title is built only when the text does not match.
-        const bool match = (item.text ? search.foundIn(*item.text) : false) ||
-                           search.foundIn(item.title()) ||
-                           search.foundIn(item.app.value_or(QString())) ||
-                           search.foundIn(item.ocrText.value_or(QString()));
-        if (match)
-            (item.pinned ? pinned : unpinned).append(item);
+    QList<ClipItem> result;
+    result.reserve(std::count(match.cbegin(), match.cend(), 1));
+    for (const bool pinnedPass : {true, false}) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (match[size_t(i)] && items[i].pinned == pinnedPass)
+                result.append(items[i]);
+        }
     }
-    return pinned + unpinned;
+    return result;
 }

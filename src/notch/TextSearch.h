@@ -13,5 +13,8 @@ public:
     bool foundIn(QStringView text) const;
 
 private:
+    bool m_simpleQuery;
+    QString m_simpleFolded;
+    std::vector<char16_t> m_firstVariants;
     QString m_folded;
 };

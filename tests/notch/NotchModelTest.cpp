@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"AccentedFound", u" CAFÉ "_s, {u"café au lait"_s}},
         QueryCase{"LineBreakKept", u"one\nline"_s, {u"line one\nline two"_s}},
         QueryCase{"LineBreakMustMatch", u"one line"_s, {}},
+        QueryCase{"TitleSeparator", u"one ⏎ line"_s, {u"line one\nline two"_s}},
         QueryCase{"ByAppName", u"prev"_s, {u"Preview"_s}},
         QueryCase{"ByRecognisedText", u"invoice"_s, {u"Shotwell"_s}},
         QueryCase{"ImagesByTitle", u"image"_s, {u"Preview"_s, u"Shotwell"_s}},

@@ -1,0 +1,126 @@
+// Notch model and shelf figures.
+#include "FakeClock.h"
+#include "FakePlatform.h"
+#include "history/ClipStore.h"
+#include "notch/NotchModel.h"
+#include "platform/null/NullAppIconSource.h"
+#include "shelf/ShelfStore.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct History
+{
+    History()
+    {
+        settings.set(u"maxItems"_s, 5000);
+        for (int i = 0; i < 5000; ++i) {
+            ClipItem item;
+            item.id = QUuid::createUuid();
+            item.text = u"Entry %1: the quick brown fox jumps over the lazy dog; съешь же ещё этих мягких булок"_s.arg(i);
+            item.app = u"Firefox"_s;
+            item.hash = item.id.toString();
+            item.date = clock.now();
+            store.add(item);
+        }
+    }
+    QTemporaryDir dir;
+    Settings settings{dir.path() + u"/settings.json"};
+    FakeClock clock;
+    NullAppIconSource icons;
+    ClipStore store{dir.path() + u"/data", settings, clock, icons};
+    NotchModel model{store};
+};
+
+void BM_VisibleThreeLetters(benchmark::State& state)
+{
+    History history;
+    history.model.setQuery(u"бул"_s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history.model.visible());
+}
+BENCHMARK(BM_VisibleThreeLetters)->Unit(benchmark::kMillisecond);
+
+// Nothing matches: every field of every entry is searched to its end.
+void BM_VisibleThreeLettersNoMatch(benchmark::State& state)
+{
+    History history;
+    history.model.setQuery(u"жзщ"_s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history.model.visible());
+}
+BENCHMARK(BM_VisibleThreeLettersNoMatch)->Unit(benchmark::kMillisecond);
+
+void BM_VisibleEmptyQuery(benchmark::State& state)
+{
+    History history;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history.model.visible());
+}
+BENCHMARK(BM_VisibleEmptyQuery)->Unit(benchmark::kMillisecond);
+
+// One pinned entry: the list has to be rebuilt with it on top.
+void BM_VisibleEmptyQueryOnePinned(benchmark::State& state)
+{
+    History history;
+    history.store.togglePin(history.store.items()[2500].id);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history.model.visible());
+}
+BENCHMARK(BM_VisibleEmptyQueryOnePinned)->Unit(benchmark::kMillisecond);
+
+// How long the main thread is held by a drop of a 20 MB picture.
+void BM_AcceptBigPictureMainThread(benchmark::State& state)
+{
+    QImage noise(2600, 2600, QImage::Format_RGB32);
+    auto* random = QRandomGenerator::global();
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = random->generate();
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, "PNG");
+    state.counters["pngMB"] = double(png.size()) / 1e6;
+    QTemporaryDir dir;
+    FakePasteboard pasteboard;
+    ShelfStore shelf(dir.path(), pasteboard);
+    for (auto _ : state) {
+        QMimeData data;
+        data.setData(u"image/png"_s, png);
+        QSignalSpy added(&shelf, &ShelfStore::itemsChanged);
+        QElapsedTimer held;
+        held.start();
+        shelf.accept(data);
+        state.SetIterationTime(double(held.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        added.wait(60000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AcceptBigPictureMainThread)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
