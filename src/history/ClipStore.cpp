@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "history/HistoryFile.h"
+#include "history/TextRecognizer.h"
 #include "platform/AppIconSource.h"
 
 #include <QFile>
@@ -207,6 +208,32 @@ std::optional<QImage> ClipStore::appIcon(const ClipItem& item) const
     if (icon)
         m_appIcons.insert(*item.appBundle, *icon);
     return icon;
+}
+
+void ClipStore::recognizeIfNeeded(const ClipItem& item, std::function<void(const ClipItem&)> done)
+{
+    if (!m_settings.flag(SettingsKey::ocr) || !m_recognizer)
+        return;
+    if (item.kind != ClipKind::image || item.ocrText || m_ocrPending.contains(item.id))
+        return;
+    const auto path = imageURL(item);
+    if (!path)
+        return;
+    m_ocrPending.insert(item.id);
+    m_recognizer->recognize(*path, this, [this, id = item.id, done](const QString& text) {
+        m_ocrPending.remove(id);
+        // An entry deleted in the meantime gets nothing.
+        const auto updated = setOCR(id, text);
+        if (updated && done)
+            done(*updated);
+    });
+}
+
+void ClipStore::backfillOCR()
+{
+    const QList<ClipItem> snapshot = m_items;
+    for (const ClipItem& item : snapshot)
+        recognizeIfNeeded(item);
 }
 
 void ClipStore::scheduleSave()

@@ -8,8 +8,11 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
+#include <functional>
 
 class AppIconSource;
+class TextRecognizer;
 
 // The clipboard history: the entries newest first, "history.json" and the
 // PNG files of image entries in the data folder, and caches for the views.
@@ -55,6 +58,16 @@ public:
     // Writes "history.json" now, cancelling a pending save.
     void saveNow();
 
+    // Text recognition of image entries; without a recognizer nothing is recognised.
+    void setRecognizer(TextRecognizer* recognizer) { m_recognizer = recognizer; }
+    // Recognises an image entry that has no text yet and is not being
+    // recognised; `done` gets the updated entry if it still exists.
+    void recognizeIfNeeded(const ClipItem& item,
+                           std::function<void(const ClipItem&)> done = {});
+    // Queues every image entry without text, front first.
+    void backfillOCR();
+    const QSet<QUuid>& ocrPending() const { return m_ocrPending; }
+
 Q_SIGNALS:
     void itemsChanged();
 
@@ -78,4 +91,6 @@ private:
     bool m_keepUnreadableFile = false;
     mutable QCache<QString, QImage> m_thumbs; // cost in bytes
     mutable QHash<QString, QImage> m_appIcons;
+    TextRecognizer* m_recognizer = nullptr;
+    QSet<QUuid> m_ocrPending;
 };

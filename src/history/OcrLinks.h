@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace OCR {
+
+struct Link
+{
+    QString title;
+    QUrl url;
+    friend bool operator==(const Link&, const Link&) = default;
+};
+
+// Web links (titled by host), then e-mail addresses, then phone numbers
+// found in recognised text; four at most.
+QList<Link> links(const QString& text);
+
+} // namespace OCR

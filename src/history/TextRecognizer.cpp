@@ -1,0 +1,132 @@
+#include "history/TextRecognizer.h"
+
+#include "history/OcrLines.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+
+namespace {
+
+constexpr int minimumWidth = 24;
+constexpr int minimumHeight = 12;
+constexpr int deadlineMs = 30000;
+
+QString tessdataFolder()
+{
+    const QString prefix = qEnvironmentVariable("TESSDATA_PREFIX");
+    return prefix.isEmpty() ? QStringLiteral("/usr/share/tesseract-ocr/5/tessdata") : prefix;
+}
+
+struct TesseractDeleter
+{
+    void operator()(tesseract::TessBaseAPI* api) const
+    {
+        api->End();
+        delete api;
+    }
+};
+using Tesseract = std::unique_ptr<tesseract::TessBaseAPI, TesseractDeleter>;
+
+// One engine per thread, created on first use and kept: loading the
+// language models takes far longer than recognising a screenshot.
+tesseract::TessBaseAPI* engine()
+{
+    thread_local Tesseract api = []() -> Tesseract {
+        const QString folder = tessdataFolder();
+        QStringList languages;
+        for (const char* language : {"rus", "eng", "ukr"}) {
+            if (QFile::exists(folder + u'/' + QLatin1StringView(language) + u".traineddata"))
+                languages.append(QLatin1StringView(language));
+        }
+        if (languages.isEmpty())
+            return nullptr;
+        Tesseract made(new tesseract::TessBaseAPI);
+        if (made->Init(QFile::encodeName(folder).constData(),
+                       languages.join(u'+').toLatin1().constData(),
+                       tesseract::OEM_LSTM_ONLY) != 0)
+            return nullptr;
+        made->SetPageSegMode(tesseract::PSM_AUTO);
+        return made;
+    }();
+    return api.get();
+}
+
+} // namespace
+
+namespace OCR {
+
+QString recognizeNow(const QString& imagePath)
+{
+    QImage image(imagePath);
+    if (image.isNull() || image.width() < minimumWidth || image.height() < minimumHeight)
+        return {};
+    tesseract::TessBaseAPI* api = engine();
+    if (!api)
+        return {};
+    image = image.convertToFormat(QImage::Format_Grayscale8);
+    api->SetImage(image.constBits(), image.width(), image.height(), 1,
+                  int(image.bytesPerLine()));
+    api->SetSourceResolution(96); // screen pixels
+    tesseract::ETEXT_DESC monitor;
+    monitor.set_deadline_msecs(deadlineMs);
+    if (api->Recognize(&monitor) != 0) {
+        api->Clear();
+        return {};
+    }
+    QList<TextObservation> observations;
+    std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+    const double width = image.width();
+    const double height = image.height();
+    if (it) {
+        do {
+            std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (!text || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+                continue;
+            const QString line = QString::fromUtf8(text.get()).trimmed();
+            if (line.isEmpty())
+                continue;
+            // Pixel boxes, y downwards, to normalised boxes with y upwards.
+            const QRectF box(left / width, 1.0 - bottom / height, (right - left) / width,
+                             (bottom - top) / height);
+            observations.append({line, box, it->Confidence(tesseract::RIL_TEXTLINE) / 100.0});
+        } while (it->Next(tesseract::RIL_TEXTLINE));
+    }
+    api->Clear();
+    return buildLines(observations);
+}
+
+} // namespace OCR
+
+TesseractRecognizer::TesseractRecognizer()
+{
+    m_thread.setObjectName(QStringLiteral("kestrova.ocr"));
+    m_worker.moveToThread(&m_thread);
+    m_thread.start(QThread::LowestPriority);
+}
+
+TesseractRecognizer::~TesseractRecognizer()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void TesseractRecognizer::recognize(const QString& imagePath, QObject* context,
+                                    std::function<void(const QString&)> completion)
+{
+    QPointer<QObject> target(context);
+    QMetaObject::invokeMethod(
+        &m_worker,
+        [imagePath, target, completion = std::move(completion)] {
+            const QString text = OCR::recognizeNow(imagePath);
+            if (target)
+                QMetaObject::invokeMethod(target, [completion, text] { completion(text); },
+                                          Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
