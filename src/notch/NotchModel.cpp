@@ -8,9 +8,10 @@ NotchModel::NotchModel(const ClipStore& store, QObject* parent) : QObject(parent
 {
 }
 
-void NotchModel::setState(NotchState state)
+void NotchModel::setState(NotchState state, std::optional<Spring> animation)
 {
     m_state = state;
+    m_stateAnimation = animation;
     Q_EMIT changed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/ClipItem.h"
+#include "notch/Spring.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -26,7 +27,9 @@ public:
     explicit NotchModel(const ClipStore& store, QObject* parent = nullptr);
 
     NotchState state() const { return m_state; }
-    void setState(NotchState state);
+    // `animation` is the spring the views use to reach the new state; none jumps.
+    void setState(NotchState state, std::optional<Spring> animation = std::nullopt);
+    const std::optional<Spring>& stateAnimation() const { return m_stateAnimation; }
     const QString& query() const { return m_query; }
     // A different text resets the selection to the first row.
     void setQuery(const QString& query);
@@ -63,6 +66,7 @@ Q_SIGNALS:
 private:
     const ClipStore& m_store;
     NotchState m_state = NotchState::closed;
+    std::optional<Spring> m_stateAnimation;
     QString m_query;
     int m_selected = 0;
     std::optional<ClipItem> m_peekItem;

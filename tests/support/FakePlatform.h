@@ -87,3 +87,24 @@ public:
     bool canPaste() const override { return permitted; }
     void askForAccessibility() override { ++asked; }
 };
+
+#include "platform/ScreenEnvironment.h"
+
+// Screens and a pointer that tests move by hand.
+class FakeScreens final : public ScreenEnvironment
+{
+public:
+    QList<ScreenInfo> list;
+    QPointF mouse;
+    int buttons = 0;
+    qint64 dragCount = 0;
+
+    QList<ScreenInfo> screens() const override { return list; }
+    std::optional<ScreenInfo> mainScreen() const override
+    {
+        return list.isEmpty() ? std::nullopt : std::optional(list.first());
+    }
+    QPointF mouseLocation() const override { return mouse; }
+    int pressedButtons() const override { return buttons; }
+    qint64 dragChangeCount() const override { return dragCount; }
+};

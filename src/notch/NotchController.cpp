@@ -1,0 +1,306 @@
+#include "notch/NotchController.h"
+
+#include "history/ClipStore.h"
+#include "notch/PanelWindow.h"
+#include "notch/Placement.h"
+#include "shelf/ShelfStore.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto tickInterval = 70ms;
+constexpr auto tickTolerance = 30ms;
+constexpr auto peekDuration = 1500ms;
+constexpr auto closeHideDelay = 300ms;
+constexpr auto peekHideDelay = 350ms;
+constexpr qint64 hoverDwellMs = 120;
+constexpr qint64 outsideCloseMs = 300;
+
+bool isHidden(const PanelWindow& panel)
+{
+    return panel.opacity() <= 0.01;
+}
+
+qint64 msSince(const QDateTime& then, const QDateTime& now)
+{
+    return then.msecsTo(now);
+}
+
+} // namespace
+
+NotchController::NotchController(ClipStore& store, ShelfStore& shelf,
+                                 const ScreenEnvironment& screens, PanelWindow& panel, Clock& clock,
+                                 Settings settings)
+    : m_store(store), m_shelf(shelf), m_screens(screens), m_panel(panel), m_clock(clock),
+      m_settings(std::move(settings)), m_model(store)
+{
+    m_panel.setOpacity(0);
+    m_panel.setIgnoresMouse(true);
+    if (const auto screen = Placement::notchScreen(m_screens))
+        place(*screen);
+    m_panel.orderFront();
+    m_mouseTimer = m_clock.every(tickInterval, tickTolerance, [this] { tick(); });
+}
+
+void NotchController::place(const ScreenInfo& screen)
+{
+    m_screen = screen;
+    m_model.setNotchSize(Placement::notchSize(screen));
+    m_panel.setFrame(Placement::windowFrame(screen));
+}
+
+bool NotchController::isShown() const
+{
+    return m_panel.opacity() > 0.01;
+}
+
+void NotchController::placeIfNeeded(const std::optional<ScreenInfo>& target)
+{
+    if (!target)
+        return;
+    if (isHidden(m_panel) || !m_screen || *target != *m_screen) {
+        m_model.setState(NotchState::closed);
+        place(*target);
+    }
+}
+
+void NotchController::open(bool byHover, std::optional<NotchTab> tab)
+{
+    m_hideWork.reset();
+    m_peekWork.reset();
+    auto target = Placement::screenUnderMouse(m_screens);
+    if (!target && byHover)
+        target = Placement::notchScreen(m_screens);
+    placeIfNeeded(target);
+
+    m_model.setQuery(QString());
+    m_model.setSelected(0);
+    m_model.setShelfSelected(0);
+    m_model.setTab(tab.value_or(NotchTab::history));
+    m_openedByHover = byHover;
+    m_sticky = !byHover;
+    m_outsideSince.reset();
+
+    m_panel.setAllowKey(true);
+    m_panel.setIgnoresMouse(false);
+    m_panel.setOpacity(1);
+    m_panel.orderFront();
+    // A hover-opened panel does not take the keyboard from the application in front.
+    if (!byHover) {
+        m_panel.makeKey();
+        m_model.setFocusToken(m_model.focusToken() + 1);
+    }
+    m_keyMonitor = true;
+    m_deferred = m_clock.after(0ms, [this] { m_model.setState(NotchState::open, Springs::open); });
+}
+
+void NotchController::close(std::function<void()> then)
+{
+    if (m_model.state() != NotchState::open) {
+        if (then)
+            then();
+        return;
+    }
+    m_keyMonitor = false;
+    m_model.setState(NotchState::closed, Springs::close);
+    m_hideWork = m_clock.after(closeHideDelay, [this, then = std::move(then)] {
+        if (m_model.state() == NotchState::closed)
+            hideWindow();
+        if (then)
+            then();
+    });
+}
+
+void NotchController::hideWindow()
+{
+    m_panel.setAllowKey(false);
+    m_panel.setIgnoresMouse(true);
+    m_panel.setOpacity(0);
+    if (m_panel.isKey())
+        m_panel.resignKey();
+}
+
+void NotchController::toggle()
+{
+    if (m_model.state() != NotchState::open) {
+        open(false);
+    } else if (m_panel.isKey()) {
+        close();
+    } else {
+        m_panel.makeKey();
+        m_model.setFocusToken(m_model.focusToken() + 1);
+    }
+}
+
+void NotchController::peek(const ClipItem& item)
+{
+    if (m_model.state() == NotchState::open)
+        return;
+    m_hideWork.reset();
+    m_peekWork.reset();
+    if (isHidden(m_panel)) {
+        if (const auto screen = Placement::notchScreen(m_screens)) {
+            m_model.setState(NotchState::closed);
+            place(*screen);
+            m_panel.setAllowKey(false);
+            m_panel.setIgnoresMouse(true);
+            m_panel.setOpacity(1);
+            m_panel.orderFront();
+        }
+    }
+    m_model.setPeekItem(item);
+    m_deferred = m_clock.after(0ms, [this] { m_model.setState(NotchState::peek, Springs::peek); });
+    m_peekWork = m_clock.after(peekDuration, [this] {
+        if (m_model.state() != NotchState::peek)
+            return;
+        m_model.setState(NotchState::closed, Springs::close);
+        m_hideWork = m_clock.after(peekHideDelay, [this] {
+            if (m_model.state() == NotchState::closed)
+                hideWindow();
+        });
+    });
+}
+
+void NotchController::refreshPeek(const ClipItem& item)
+{
+    if (m_model.state() == NotchState::peek && m_model.peekItem() &&
+        m_model.peekItem()->id == item.id)
+        m_model.setPeekItem(item);
+}
+
+void NotchController::tick()
+{
+    const QPointF mouse = m_screens.mouseLocation();
+    const int buttons = m_screens.pressedButtons();
+    if (buttons & ScreenEnvironment::left) {
+        if (!m_dragBase)
+            m_dragBase = m_screens.dragChangeCount();
+        m_dragging = m_screens.dragChangeCount() != *m_dragBase;
+    } else {
+        m_dragBase.reset();
+        m_dragging = false;
+    }
+
+    if (m_model.state() == NotchState::open) {
+        if (buttons & ScreenEnvironment::left) {
+            m_outsideSince.reset();
+            return;
+        }
+        if (m_openedByHover && !m_sticky && m_screen) {
+            // The open shape reaching 4 points above the top edge, plus 24 points all round.
+            const QRectF around = QRectF(m_screen->frame.center().x() - 360,
+                                         m_screen->frame.top() - 4, 720, 444)
+                                      .adjusted(-24, -24, 24, 24);
+            if (around.contains(mouse)) {
+                m_outsideSince.reset();
+            } else if (!m_outsideSince) {
+                m_outsideSince = m_clock.now();
+            } else if (msSince(*m_outsideSince, m_clock.now()) > outsideCloseMs) {
+                m_outsideSince.reset();
+                close();
+            }
+            return;
+        }
+        m_outsideSince.reset();
+        return;
+    }
+    if (m_dragging && m_settings.flag(SettingsKey::dragOpen) && tryDragOpen(mouse))
+        return;
+    hoverOpen(mouse, buttons);
+}
+
+bool NotchController::tryDragOpen(QPointF mouse)
+{
+    for (const ScreenInfo& screen : m_screens.screens()) {
+        const QRectF& frame = screen.frame;
+        const bool onTopEdge = std::abs(mouse.y() - frame.top()) < 1 && mouse.x() >= frame.left() &&
+                               mouse.x() <= frame.right();
+        if (!frame.contains(mouse) && !onTopEdge)
+            continue;
+        const QSizeF notch = Placement::notchSize(screen);
+        if (std::abs(mouse.x() - frame.center().x()) <= notch.width() * 0.5 + 70 &&
+            mouse.y() - frame.top() <= notch.height() + 36) {
+            m_hoverSince.reset();
+            open(true, NotchTab::shelf);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void NotchController::hoverOpen(QPointF mouse, int buttons)
+{
+    if (!m_settings.flag(SettingsKey::hoverOpen)) {
+        m_hoverSince.reset();
+        return;
+    }
+    for (const ScreenInfo& screen : m_screens.screens()) {
+        if (screen.topInset <= 0 || mouse.x() < screen.frame.left() ||
+            mouse.x() > screen.frame.right())
+            continue;
+        const QSizeF notch = Placement::notchSize(screen);
+        const bool inZone = std::abs(mouse.x() - screen.frame.center().x()) <=
+                                notch.width() * 0.5 + 8 &&
+                            mouse.y() - screen.frame.top() <= notch.height() + 2 && buttons == 0;
+        if (!inZone) {
+            m_hoverSince.reset();
+        } else if (!m_hoverSince) {
+            m_hoverSince = m_clock.now();
+        } else if (msSince(*m_hoverSince, m_clock.now()) > hoverDwellMs) {
+            m_hoverSince.reset();
+            open(true);
+        }
+        return;
+    }
+    m_hoverSince.reset();
+}
+
+void NotchController::pick(const ClipItem& item, bool paste)
+{
+    if (onCopy)
+        onCopy(item);
+    close([this, paste] {
+        if (paste && onPaste)
+            onPaste();
+    });
+}
+
+void NotchController::pickText(const QString& text, bool paste)
+{
+    if (onCopyText)
+        onCopyText(text);
+    close([this, paste] {
+        if (paste && onPaste)
+            onPaste();
+    });
+}
+
+void NotchController::deleteItem(const ClipItem& item)
+{
+    m_store.deleteItem(item.id);
+    const int last = std::max(int(m_model.visible().size()) - 1, 0);
+    m_model.setSelected(std::min(m_model.selected(), last));
+}
+
+void NotchController::removeShelf(const ShelfItem& item)
+{
+    m_shelf.remove(item.id);
+    const int last = std::max(int(m_shelf.items().size()) - 1, 0);
+    m_model.setShelfSelected(std::min(m_model.shelfSelected(), last));
+}
+
+void NotchController::windowDidBecomeKey()
+{
+    m_keyMonitor = true;
+    m_model.setFocusToken(m_model.focusToken() + 1);
+}
+
+void NotchController::windowDidResignKey()
+{
+    if (m_model.state() == NotchState::open)
+        close();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Settings.h"
+#include "notch/NotchModel.h"
+#include "platform/ScreenEnvironment.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+class ClipStore;
+class PanelWindow;
+class ShelfStore;
+struct ShelfItem;
+
+// Decides when the panel is hidden, peeking or open: polls the pointer every
+// 0.07 s for hover and drag opening and for closing a hover-opened panel,
+// and takes commands from the shell, the keys and the views. Main thread only.
+class NotchController final
+{
+public:
+    NotchController(ClipStore& store, ShelfStore& shelf, const ScreenEnvironment& screens,
+                    PanelWindow& panel, Clock& clock, Settings settings);
+    NotchController(const NotchController&) = delete;
+    NotchController& operator=(const NotchController&) = delete;
+
+    NotchModel& model() { return m_model; }
+    ShelfStore& shelf() { return m_shelf; }
+
+    void open(bool byHover, std::optional<NotchTab> tab = std::nullopt);
+    void close(std::function<void()> then = {});
+    void toggle();
+    void peek(const ClipItem& item);
+    void refreshPeek(const ClipItem& item);
+    bool isShown() const;
+    void tick();
+
+    void pick(const ClipItem& item, bool paste);
+    void pickText(const QString& text, bool paste);
+    void deleteItem(const ClipItem& item);
+    void removeShelf(const ShelfItem& item);
+
+    // A click or key in the panel: a hover-opened panel stays open from now on.
+    void makeSticky() { m_sticky = true; }
+    void clearSticky() { m_sticky = false; }
+    // The panel window gained or lost keyboard focus.
+    void windowDidBecomeKey();
+    void windowDidResignKey();
+    bool keyMonitorInstalled() const { return m_keyMonitor; }
+
+    std::function<void(const ClipItem&)> onCopy;
+    std::function<void(const QString&)> onCopyText;
+    std::function<void()> onPaste;
+
+    // Places the window on a screen and takes that screen's notch size.
+    void place(const ScreenInfo& screen);
+    const std::optional<ScreenInfo>& screen() const { return m_screen; }
+
+private:
+    void hideWindow();
+    void placeIfNeeded(const std::optional<ScreenInfo>& target);
+    bool tryDragOpen(QPointF mouse);
+    void hoverOpen(QPointF mouse, int buttons);
+
+    ClipStore& m_store;
+    ShelfStore& m_shelf;
+    const ScreenEnvironment& m_screens;
+    PanelWindow& m_panel;
+    Clock& m_clock;
+    Settings m_settings;
+    NotchModel m_model;
+
+    bool m_keyMonitor = false;
+    std::optional<QDateTime> m_hoverSince;
+    std::optional<QDateTime> m_outsideSince;
+    bool m_openedByHover = false;
+    bool m_sticky = false;
+    std::unique_ptr<ScheduledTask> m_peekWork;
+    std::unique_ptr<ScheduledTask> m_hideWork;
+    std::unique_ptr<ScheduledTask> m_deferred; // the next turn of the main loop
+    std::unique_ptr<ScheduledTask> m_mouseTimer;
+    std::optional<ScreenInfo> m_screen;
+    std::optional<qint64> m_dragBase;
+    bool m_dragging = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRectF>
+
+// The one panel window, as the controller drives it. Hiding is opacity 0
+// with the mouse passing through; the window is never closed.
+class PanelWindow
+{
+public:
+    virtual ~PanelWindow() = default;
+    virtual void setFrame(const QRectF& frame) = 0;
+    virtual double opacity() const = 0;
+    virtual void setOpacity(double opacity) = 0;
+    virtual void setIgnoresMouse(bool ignores) = 0;
+    // Whether the window may take keyboard focus at all.
+    virtual void setAllowKey(bool allow) = 0;
+    virtual bool isKey() const = 0;
+    // Takes keyboard focus, remembering the window that had it.
+    virtual void makeKey() = 0;
+    // Gives keyboard focus back to the window that had it before.
+    virtual void resignKey() = 0;
+    // Raises the window without taking focus.
+    virtual void orderFront() = 0;
+};

@@ -1,0 +1,42 @@
+#include "notch/Placement.h"
+
+namespace Placement {
+
+std::optional<ScreenInfo> notchScreen(const ScreenEnvironment& environment)
+{
+    for (const ScreenInfo& screen : environment.screens()) {
+        if (screen.topInset > 0)
+            return screen;
+    }
+    return environment.mainScreen();
+}
+
+std::optional<ScreenInfo> screenUnderMouse(const ScreenEnvironment& environment)
+{
+    const QPointF mouse = environment.mouseLocation();
+    for (const ScreenInfo& screen : environment.screens()) {
+        // Half-open like the platform's rectangle test: the right and bottom edges belong outside.
+        if (mouse.x() >= screen.frame.left() && mouse.x() < screen.frame.right() &&
+            mouse.y() >= screen.frame.top() && mouse.y() < screen.frame.bottom())
+            return screen;
+    }
+    return environment.mainScreen();
+}
+
+QSizeF notchSize(const ScreenInfo& screen)
+{
+    if (screen.topInset > 0 && screen.auxiliaryTopLeft && screen.auxiliaryTopRight)
+        return {screen.frame.width() - screen.auxiliaryTopLeft->width() -
+                    screen.auxiliaryTopRight->width(),
+                screen.topInset};
+    // The top panel's height: from the screen's top to where the usable area begins.
+    return {190, std::max(24.0, screen.visibleFrame.top() - screen.frame.top())};
+}
+
+QRectF windowFrame(const ScreenInfo& screen)
+{
+    return {screen.frame.center().x() - windowSize.width() / 2, screen.frame.top(),
+            windowSize.width(), windowSize.height()};
+}
+
+} // namespace Placement

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <optional>
+
+// One display as the panel placement sees it, in Qt's global coordinates
+// (origin top left, y downwards).
+struct ScreenInfo
+{
+    QRectF frame;
+    QRectF visibleFrame; // without the top panel and docks
+    double topInset = 0; // above 0: the screen has a (virtual) notch
+    std::optional<QRectF> auxiliaryTopLeft;
+    std::optional<QRectF> auxiliaryTopRight;
+    friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
+};
+
+// Screens and the pointer, polled by the panel controller.
+class ScreenEnvironment
+{
+public:
+    enum Button { left = 1, right = 2, middle = 4 };
+
+    virtual ~ScreenEnvironment() = default;
+    // In the platform's order; the primary screen is first.
+    virtual QList<ScreenInfo> screens() const = 0;
+    virtual std::optional<ScreenInfo> mainScreen() const = 0;
+    virtual QPointF mouseLocation() const = 0;
+    virtual int pressedButtons() const = 0;
+    // Moves whenever any application starts a drag.
+    virtual qint64 dragChangeCount() const = 0;
+};

@@ -1,0 +1,251 @@
+#include "FakeClock.h"
+#include "FakePlatform.h"
+#include "history/ClipStore.h"
+#include "notch/NotchController.h"
+#include "notch/PanelWindow.h"
+#include "platform/null/NullAppIconSource.h"
+#include "shelf/ShelfStore.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FakePanel final : public PanelWindow
+{
+public:
+    QRectF frame;
+    double alpha = 1;
+    bool ignoresMouse = false;
+    bool allowKey = false;
+    bool key = false;
+    int raised = 0;
+
+    void setFrame(const QRectF& f) override { frame = f; }
+    double opacity() const override { return alpha; }
+    void setOpacity(double o) override { alpha = o; }
+    void setIgnoresMouse(bool i) override { ignoresMouse = i; }
+    void setAllowKey(bool a) override { allowKey = a; }
+    bool isKey() const override { return key; }
+    void makeKey() override { key = allowKey; }
+    void resignKey() override { key = false; }
+    void orderFront() override { ++raised; }
+};
+
+ScreenInfo notchedScreen()
+{
+    ScreenInfo screen;
+    screen.frame = QRectF(0, 0, 1512, 982);
+    screen.visibleFrame = QRectF(0, 32, 1512, 950);
+    screen.topInset = 32;
+    screen.auxiliaryTopLeft = QRectF(0, 0, 662, 32);
+    screen.auxiliaryTopRight = QRectF(850, 0, 665, 32);
+    return screen;
+}
+
+ScreenInfo plainScreen(double x)
+{
+    ScreenInfo screen;
+    screen.frame = QRectF(x, 0, 1920, 1080);
+    screen.visibleFrame = QRectF(x, 25, 1920, 1055);
+    return screen;
+}
+
+class ControllerTest : public ::testing::Test
+{
+protected:
+    ControllerTest()
+    {
+        m_screens.list = {notchedScreen(), plainScreen(1512)};
+        m_controller = std::make_unique<NotchController>(m_store, m_shelf, m_screens, m_panel,
+                                                         m_clock, m_settings);
+    }
+
+    void tick(int count = 1) { m_clock.advance(count * 70ms); }
+    NotchState state() { return m_controller->model().state(); }
+    void mouseOnNotch() { m_screens.mouse = QPointF(756, 10); }
+    ClipItem item(const QString& text)
+    {
+        ClipItem made;
+        made.id = QUuid::createUuid();
+        made.text = text;
+        made.hash = text;
+        return m_store.add(made);
+    }
+
+    QTemporaryDir m_dir;
+    Settings m_settings{m_dir.path() + u"/settings.json"};
+    FakeClock m_clock;
+    NullAppIconSource m_icons;
+    ClipStore m_store{m_dir.path() + u"/data", m_settings, m_clock, m_icons};
+    FakePasteboard m_pasteboard;
+    ShelfStore m_shelf{m_dir.path() + u"/data", m_pasteboard};
+    FakeScreens m_screens;
+    FakePanel m_panel;
+    std::unique_ptr<NotchController> m_controller;
+};
+
+TEST_F(ControllerTest, StartsHiddenOnTheNotchScreen)
+{
+    EXPECT_FALSE(m_controller->isShown());
+    EXPECT_TRUE(m_panel.ignoresMouse);
+    EXPECT_EQ(m_panel.frame, QRectF(351, 0, 810, 500));
+    EXPECT_EQ(m_controller->model().notchSize(), QSizeF(185, 32));
+}
+
+TEST_F(ControllerTest, HoverOpensOnTheThirdTickInTheZone)
+{
+    mouseOnNotch();
+    tick(2);
+    EXPECT_EQ(state(), NotchState::closed);
+    tick();
+    m_clock.advance(0ms); // the deferred state change
+    EXPECT_EQ(state(), NotchState::open);
+    EXPECT_FALSE(m_panel.key); // hover does not take the keyboard
+    EXPECT_TRUE(m_controller->isShown());
+}
+
+TEST_F(ControllerTest, AButtonResetsTheHoverDwell)
+{
+    mouseOnNotch();
+    tick(2);
+    m_screens.buttons = ScreenEnvironment::right;
+    tick();
+    m_screens.buttons = 0;
+    tick(2);
+    EXPECT_EQ(state(), NotchState::closed);
+    tick();
+    EXPECT_EQ(state(), NotchState::open);
+}
+
+TEST_F(ControllerTest, DraggingToAPlainScreenOpensTheShelf)
+{
+    m_settings.set(u"hoverOpen"_s, false);
+    m_screens.mouse = QPointF(1512 + 960, 40);
+    m_screens.buttons = ScreenEnvironment::left;
+    tick();                    // the press is seen
+    m_screens.dragCount += 1;  // some application starts a drag
+    tick();
+    m_clock.advance(0ms);
+    EXPECT_EQ(state(), NotchState::open);
+    EXPECT_EQ(m_controller->model().tab(), NotchTab::shelf);
+    EXPECT_EQ(m_controller->screen()->frame.left(), 1512);
+}
+
+TEST_F(ControllerTest, HoverOpenedPanelClosesAfterTheMouseLeaves)
+{
+    mouseOnNotch();
+    tick(3);
+    m_screens.mouse = QPointF(756, 700); // below the open shape and its margin
+    tick();                               // leaving is noticed
+    tick(4);                              // 0.28 s later: still open
+    EXPECT_EQ(state(), NotchState::open);
+    tick();
+    EXPECT_EQ(state(), NotchState::closed);
+    m_clock.advance(300ms);
+    EXPECT_FALSE(m_controller->isShown());
+}
+
+TEST_F(ControllerTest, HeldButtonOrClickKeepsItOpen)
+{
+    mouseOnNotch();
+    tick(3);
+    m_screens.mouse = QPointF(756, 700);
+    m_screens.buttons = ScreenEnvironment::left;
+    tick(10);
+    EXPECT_EQ(state(), NotchState::open);
+    m_screens.buttons = 0;
+    m_controller->makeSticky(); // a click in the panel
+    tick(10);
+    EXPECT_EQ(state(), NotchState::open);
+}
+
+TEST_F(ControllerTest, PeekLastsOneAndAHalfSecondsAfterTheLastCopy)
+{
+    m_controller->peek(item(u"a"_s));
+    m_clock.advance(0ms);
+    EXPECT_EQ(state(), NotchState::peek);
+    EXPECT_TRUE(m_panel.ignoresMouse);
+    m_clock.advance(1000ms);
+    m_controller->peek(item(u"b"_s));
+    m_clock.advance(1400ms);
+    EXPECT_EQ(state(), NotchState::peek);
+    EXPECT_EQ(m_controller->model().peekItem()->text, u"b"_s);
+    m_clock.advance(100ms);
+    EXPECT_EQ(state(), NotchState::closed);
+    EXPECT_TRUE(m_controller->isShown());
+    m_clock.advance(350ms);
+    EXPECT_FALSE(m_controller->isShown());
+}
+
+TEST_F(ControllerTest, CloseDuringPeekRunsItsCompletionAtOnce)
+{
+    m_controller->peek(item(u"a"_s));
+    m_clock.advance(0ms);
+    bool ran = false;
+    m_controller->close([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(state(), NotchState::peek);
+}
+
+TEST_F(ControllerTest, PickPastesAfterTheWindowIsHidden)
+{
+    QList<QString> events;
+    m_controller->onCopy = [&](const ClipItem& i) { events.append(u"copy "_s + *i.text); };
+    m_controller->onPaste = [&] { events.append(u"paste"_s); };
+    m_controller->toggle();
+    m_clock.advance(0ms);
+    EXPECT_TRUE(m_panel.key);
+    m_controller->pick(item(u"x"_s), true);
+    EXPECT_EQ(events, QList<QString>{u"copy x"_s});
+    m_clock.advance(300ms);
+    EXPECT_EQ(events, (QList<QString>{u"copy x"_s, u"paste"_s}));
+    EXPECT_FALSE(m_panel.key); // focus went back
+}
+
+TEST_F(ControllerTest, ReopeningBeforeTheHideLosesThePaste)
+{
+    int pastes = 0;
+    m_controller->onPaste = [&] { ++pastes; };
+    m_controller->toggle();
+    m_clock.advance(0ms);
+    m_controller->pick(item(u"x"_s), true);
+    m_clock.advance(100ms);
+    m_controller->toggle();
+    m_clock.advance(1s);
+    EXPECT_EQ(pastes, 0);
+    EXPECT_EQ(state(), NotchState::open);
+}
+
+TEST_F(ControllerTest, ToggleMakesAHoverOpenedPanelKeyThenCloses)
+{
+    mouseOnNotch();
+    tick(3);
+    ASSERT_FALSE(m_panel.key);
+    const int token = m_controller->model().focusToken();
+    m_controller->toggle();
+    EXPECT_TRUE(m_panel.key);
+    EXPECT_EQ(state(), NotchState::open);
+    EXPECT_EQ(m_controller->model().focusToken(), token + 1);
+    m_controller->toggle();
+    EXPECT_EQ(state(), NotchState::closed);
+}
+
+TEST_F(ControllerTest, OpeningOnAnotherScreenMovesThePanel)
+{
+    m_screens.mouse = QPointF(1512 + 100, 500);
+    m_controller->open(false);
+    m_clock.advance(0ms);
+    EXPECT_EQ(m_panel.frame, QRectF(1512 + 960 - 405, 0, 810, 500));
+    EXPECT_EQ(m_controller->model().notchSize(), QSizeF(190, 25));
+    m_controller->close();
+    m_clock.advance(300ms);
+    // Hidden in between: the next peek goes back to the notch screen.
+    m_controller->peek(item(u"p"_s));
+    EXPECT_EQ(m_panel.frame.left(), 351);
+}
+
+} // namespace

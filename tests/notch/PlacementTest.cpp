@@ -1,0 +1,76 @@
+#include "CaseName.h"
+#include "FakePlatform.h"
+#include "notch/Placement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ScreenInfo builtIn()
+{
+    ScreenInfo screen;
+    screen.frame = QRectF(0, 0, 1512, 982);
+    screen.visibleFrame = QRectF(0, 32, 1512, 950);
+    screen.topInset = 32;
+    screen.auxiliaryTopLeft = QRectF(0, 0, 662, 32);
+    screen.auxiliaryTopRight = QRectF(850, 0, 665, 32);
+    return screen;
+}
+
+ScreenInfo external(double x, double menuBar)
+{
+    ScreenInfo screen;
+    screen.frame = QRectF(x, 0, 1920, 1080);
+    screen.visibleFrame = QRectF(x, menuBar, 1920, 1080 - menuBar);
+    return screen;
+}
+
+struct SizeCase
+{
+    const char* name;
+    ScreenInfo screen;
+    QSizeF size;
+};
+
+class NotchSize : public ::testing::TestWithParam<SizeCase>
+{};
+
+TEST_P(NotchSize, OfTheScreen)
+{
+    EXPECT_EQ(Placement::notchSize(GetParam().screen), GetParam().size);
+}
+
+ScreenInfo notchWithoutAreas()
+{
+    ScreenInfo screen = builtIn();
+    screen.auxiliaryTopLeft.reset();
+    return screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotchSize,
+    ::testing::Values(SizeCase{"CameraHousing", builtIn(), QSizeF(185, 32)},
+                      SizeCase{"MenuBar", external(0, 25), QSizeF(190, 25)},
+                      SizeCase{"HiddenMenuBar", external(0, 0), QSizeF(190, 24)},
+                      SizeCase{"NotchWithoutAreas", notchWithoutAreas(), QSizeF(190, 32)}),
+    CaseName());
+
+TEST(Placement, WindowSitsAtTheTopCentre)
+{
+    EXPECT_EQ(Placement::windowFrame(external(1512, 25)), QRectF(2067, 0, 810, 500));
+}
+
+TEST(Placement, ChoosesScreens)
+{
+    FakeScreens screens;
+    EXPECT_FALSE(Placement::notchScreen(screens));
+    screens.list = {external(0, 25), builtIn()};
+    screens.list[1].frame.moveLeft(1920);
+    EXPECT_EQ(Placement::notchScreen(screens)->topInset, 32);
+    screens.mouse = QPointF(1920 + 10, 10);
+    EXPECT_EQ(Placement::screenUnderMouse(screens)->frame.left(), 1920);
+    screens.mouse = QPointF(-50, -50); // off every screen: the main one
+    EXPECT_EQ(Placement::screenUnderMouse(screens)->frame.left(), 0);
+}
+
+} // namespace
