@@ -2,7 +2,9 @@
 
 #include "base/Clock.h"
 #include "base/Settings.h"
+#include "notch/NotchActions.h"
 #include "notch/NotchModel.h"
+#include "notch/PanelKeys.h"
 #include "platform/ScreenEnvironment.h"
 
 #include <QDateTime>
@@ -49,9 +51,20 @@ public:
     void windowDidResignKey();
     bool keyMonitorInstalled() const { return m_keyMonitor; }
 
+    // A key pressed while the panel is open and in front; true when it was a
+    // command and must not reach the search field.
+    bool handleKey(const KeyPress& press);
+    // Any click or key seen for the panel while it is open.
+    void noteInteraction();
+
+    // The record of view commands; its closures do nothing once the controller is gone.
+    NotchActions makeActions();
+
     std::function<void(const ClipItem&)> onCopy;
     std::function<void(const QString&)> onCopyText;
     std::function<void()> onPaste;
+    std::function<void(const QUrl&)> onOpenURL;
+    std::function<void(const QString& path)> onReveal;
 
     // Places the window on a screen and takes that screen's notch size.
     void place(const ScreenInfo& screen);
@@ -61,6 +74,7 @@ private:
     void hideWindow();
     void placeIfNeeded(const std::optional<ScreenInfo>& target);
     bool tryDragOpen(QPointF mouse);
+    bool handleShelfKey(const KeyPress& press);
     void hoverOpen(QPointF mouse, int buttons);
 
     ClipStore& m_store;
@@ -83,4 +97,5 @@ private:
     std::optional<ScreenInfo> m_screen;
     std::optional<qint64> m_dragBase;
     bool m_dragging = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,0 +1,203 @@
+// The controller's keyboard commands and the view commands' record.
+#include "notch/NotchController.h"
+
+#include "history/ClipStore.h"
+#include "shelf/ShelfStore.h"
+#include "text/KeyboardLayout.h"
+#include "text/SmartCache.h"
+
+NotchActions NotchActions::inert()
+{
+    return {[](const ClipItem&, bool) {}, [](const QString&, bool) {}, [](const QUrl&) {},
+            [](const ClipItem&) {}, [](const ClipItem&) {}, [](const ShelfItem&, bool) {},
+            [](const ShelfItem&) {}, [](const ShelfItem&) {}, [](const ShelfItem&) {},
+            [](const QList<ShelfItem>&) {}, [] {}, [](const QMimeData&) {}};
+}
+
+void NotchController::noteInteraction()
+{
+    if (m_model.state() == NotchState::open)
+        m_sticky = true;
+}
+
+bool NotchController::handleKey(const KeyPress& press)
+{
+    if (m_model.state() != NotchState::open)
+        return false;
+    m_sticky = true;
+    if (press.key == PhysicalKey::tab) {
+        const bool toHistory = m_model.tab() == NotchTab::shelf;
+        m_model.setTab(toHistory ? NotchTab::history : NotchTab::shelf);
+        if (toHistory)
+            m_model.setFocusToken(m_model.focusToken() + 1);
+        return true;
+    }
+    if (m_model.tab() == NotchTab::shelf)
+        return handleShelfKey(press);
+
+    const QList<ClipItem> list = m_model.visible();
+    const int n = int(list.size());
+    const int selected = m_model.selected();
+    const std::optional<ClipItem> entry =
+        selected >= 0 && selected < n ? std::optional(list[selected]) : std::nullopt;
+    const bool paste = !press.option;
+
+    switch (press.key) {
+    case PhysicalKey::t:
+        if (!press.command)
+            return false;
+        if (entry && entry->ocrText && !entry->ocrText->isEmpty())
+            pickText(*entry->ocrText, paste);
+        return true;
+    case PhysicalKey::p:
+        if (!press.command)
+            return false;
+        if (entry)
+            m_store.togglePin(entry->id);
+        return true;
+    case PhysicalKey::returnKey:
+    case PhysicalKey::keypadEnter:
+        if (entry)
+            pick(*entry, paste);
+        return true;
+    case PhysicalKey::l:
+        if (!press.command)
+            return false;
+        if (entry && entry->kind == ClipKind::text && entry->text) {
+            const auto fix = SmartCache::shared().layoutFix(*entry);
+            pickText(fix.value_or(KeyboardLayout::flip(*entry->text)), paste);
+        }
+        return true;
+    case PhysicalKey::backspace:
+        if (!press.command)
+            return false;
+        if (entry)
+            deleteItem(*entry);
+        return true;
+    case PhysicalKey::escape:
+        if (!m_model.query().isEmpty())
+            m_model.setQuery(QString());
+        else
+            close();
+        return true;
+    case PhysicalKey::down:
+        if (n > 0)
+            m_model.setSelected(std::min(n - 1, selected + 1));
+        return true;
+    case PhysicalKey::up:
+        m_model.setSelected(std::max(0, selected - 1));
+        return true;
+    default:
+        break;
+    }
+    if (const auto digit = digitOf(press.key); digit && press.command && *digit - 1 < n) {
+        pick(list[*digit - 1], true);
+        return true;
+    }
+    return false;
+}
+
+bool NotchController::handleShelfKey(const KeyPress& press)
+{
+    const QList<ShelfItem>& items = m_shelf.items();
+    const int m = int(items.size());
+    const int selected = m_model.shelfSelected();
+    const std::optional<ShelfItem> item =
+        selected >= 0 && selected < m ? std::optional(items[selected]) : std::nullopt;
+    const auto move = [&](int step) {
+        if (m > 0)
+            m_model.setShelfSelected(std::min(m - 1, std::max(0, selected + step)));
+    };
+    switch (press.key) {
+    case PhysicalKey::escape: close(); break;
+    case PhysicalKey::left: move(-1); break;
+    case PhysicalKey::right: move(1); break;
+    case PhysicalKey::down: move(NotchModel::shelfColumns); break;
+    case PhysicalKey::up: move(-NotchModel::shelfColumns); break;
+    case PhysicalKey::returnKey:
+    case PhysicalKey::keypadEnter:
+        if (item) {
+            m_shelf.copy(*item);
+            close([this, paste = !press.option] {
+                if (paste && onPaste)
+                    onPaste();
+            });
+        }
+        break;
+    case PhysicalKey::backspace:
+        if (item)
+            removeShelf(*item);
+        break;
+    default:
+        break;
+    }
+    return true; // every key is the shelf's while it is shown
+}
+
+NotchActions NotchController::makeActions()
+{
+    const std::weak_ptr<bool> alive = m_alive;
+    // Runs `body` with the controller, or not at all once it is gone.
+    const auto guarded = [this, alive](auto body) {
+        return [this, alive, body](auto&&... args) {
+            if (alive.lock())
+                body(this, args...);
+        };
+    };
+    return {
+        guarded([](NotchController* c, const ClipItem& item, bool paste) { c->pick(item, paste); }),
+        guarded([](NotchController* c, const QString& text, bool paste) { c->pickText(text, paste); }),
+        guarded([](NotchController* c, const QUrl& url) {
+            c->close([c, url] {
+                if (c->onOpenURL)
+                    c->onOpenURL(url);
+            });
+        }),
+        guarded([](NotchController* c, const ClipItem& item) { c->m_store.togglePin(item.id); }),
+        guarded([](NotchController* c, const ClipItem& item) { c->deleteItem(item); }),
+        guarded([](NotchController* c, const ShelfItem& item, bool paste) {
+            c->m_shelf.copy(item);
+            c->close([c, paste] {
+                if (paste && c->onPaste)
+                    c->onPaste();
+            });
+        }),
+        guarded([](NotchController* c, const ShelfItem& item) {
+            const auto url = item.url();
+            if (!url) {
+                c->m_shelf.copy(item);
+                c->close([c] {
+                    if (c->onPaste)
+                        c->onPaste();
+                });
+                return;
+            }
+            c->close([c, url] {
+                if (c->onOpenURL)
+                    c->onOpenURL(*url);
+            });
+        }),
+        guarded([](NotchController* c, const ShelfItem& item) {
+            if (item.kind != ShelfItem::Kind::file || !item.url())
+                return;
+            c->close([c, path = *item.path] {
+                if (c->onReveal)
+                    c->onReveal(path);
+            });
+        }),
+        guarded([](NotchController* c, const ShelfItem& item) { c->removeShelf(item); }),
+        guarded([](NotchController* c, const QList<ShelfItem>& items) {
+            c->close([c, items] { c->m_shelf.airDrop(items); });
+        }),
+        guarded([](NotchController* c) {
+            c->m_shelf.clear();
+            c->m_model.setShelfSelected(0);
+        }),
+        guarded([](NotchController* c, const QMimeData& data) {
+            c->m_shelf.accept(data);
+            c->m_sticky = false;
+            c->m_model.setShelfSelected(0);
+            c->m_model.setTab(NotchTab::shelf);
+        }),
+    };
+}

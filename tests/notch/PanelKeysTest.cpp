@@ -1,0 +1,204 @@
+#include "CaseName.h"
+#include "FakeClock.h"
+#include "FakePlatform.h"
+#include "history/ClipStore.h"
+#include "notch/NotchController.h"
+#include "notch/PanelWindow.h"
+#include "platform/null/NullAppIconSource.h"
+#include "shelf/ShelfStore.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+class QuietPanel final : public PanelWindow
+{
+public:
+    void setFrame(const QRectF&) override {}
+    double opacity() const override { return alpha; }
+    void setOpacity(double o) override { alpha = o; }
+    void setIgnoresMouse(bool) override {}
+    void setAllowKey(bool) override {}
+    bool isKey() const override { return key; }
+    void makeKey() override { key = true; }
+    void resignKey() override { key = false; }
+    void orderFront() override {}
+    double alpha = 0;
+    bool key = false;
+};
+
+struct KeyCase
+{
+    const char* name;
+    NotchTab tab;
+    int selected;
+    QString query;
+    KeyPress press;
+    bool consumed;
+    QStringList events; // what reached the shell, in order
+    std::optional<int> selectedAfter = std::nullopt;
+};
+
+class PanelKeyTable : public ::testing::TestWithParam<KeyCase>
+{
+protected:
+    PanelKeyTable()
+    {
+        m_screens.list = {ScreenInfo{QRectF(0, 0, 1920, 1080), QRectF(0, 25, 1920, 1055), 0, {}, {}}};
+        // Visible order: "ghbdtn", the picture, "plain".
+        add(ClipKind::text, u"plain"_s, {});
+        add(ClipKind::image, {}, u"Invoice 42"_s);
+        add(ClipKind::text, u"ghbdtn"_s, {});
+        for (int i = 0; i < 8; ++i) {
+            ShelfItem item;
+            item.kind = ShelfItem::Kind::text;
+            item.text = QString::number(i);
+            m_shelf.add({item});
+        }
+        m_controller.onCopy = [this](const ClipItem& i) {
+            m_events.append(u"copy "_s + i.text.value_or(u"image"_s));
+        };
+        m_controller.onCopyText = [this](const QString& t) { m_events.append(u"text "_s + t); };
+        m_controller.onPaste = [this] { m_events.append(u"paste"_s); };
+    }
+
+    void add(ClipKind kind, std::optional<QString> text, std::optional<QString> ocr)
+    {
+        ClipItem item;
+        item.id = QUuid::createUuid();
+        item.kind = kind;
+        item.text = text;
+        item.ocrText = ocr;
+        item.hash = item.id.toString();
+        m_store.add(item);
+    }
+
+    QTemporaryDir m_dir;
+    Settings m_settings{m_dir.path() + u"/settings.json"};
+    FakeClock m_clock;
+    NullAppIconSource m_icons;
+    ClipStore m_store{m_dir.path() + u"/data", m_settings, m_clock, m_icons};
+    FakePasteboard m_pasteboard;
+    ShelfStore m_shelf{m_dir.path() + u"/data", m_pasteboard};
+    FakeScreens m_screens;
+    QuietPanel m_panel;
+    NotchController m_controller{m_store, m_shelf, m_screens, m_panel, m_clock, m_settings};
+    QStringList m_events;
+};
+
+TEST_P(PanelKeyTable, ActsAndConsumes)
+{
+    const KeyCase& c = GetParam();
+    m_controller.open(false, c.tab);
+    m_clock.advance(0ms);
+    m_controller.model().setQuery(c.query);
+    if (c.tab == NotchTab::history)
+        m_controller.model().setSelected(c.selected);
+    else
+        m_controller.model().setShelfSelected(c.selected);
+
+    EXPECT_EQ(m_controller.handleKey(c.press), c.consumed);
+    m_clock.advance(300ms); // completions run once the panel has hidden
+    EXPECT_EQ(m_events, c.events);
+    if (c.selectedAfter) {
+        EXPECT_EQ(c.tab == NotchTab::history ? m_controller.model().selected()
+                                             : m_controller.model().shelfSelected(),
+                  *c.selectedAfter);
+    }
+}
+
+using K = PhysicalKey;
+const KeyPress cmd(K key) { return {key, true, false}; }
+const KeyPress plain(K key) { return {key, false, false}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    History, PanelKeyTable,
+    ::testing::Values(
+        KeyCase{"ReturnPicksAndPastes", NotchTab::history, 2, {}, plain(K::returnKey), true,
+                {u"copy plain"_s, u"paste"_s}},
+        KeyCase{"OptionReturnDoesNotPaste", NotchTab::history, 2, {}, {K::returnKey, true, true},
+                true, {u"copy plain"_s}},
+        KeyCase{"CommandTPastesRecognisedText", NotchTab::history, 1, {}, cmd(K::t), true,
+                {u"text Invoice 42"_s, u"paste"_s}},
+        KeyCase{"CommandTOnTextDoesNothing", NotchTab::history, 0, {}, cmd(K::t), true, {}},
+        KeyCase{"PlainTGoesToSearch", NotchTab::history, 0, {}, plain(K::t), false, {}},
+        KeyCase{"CommandLFixesLayout", NotchTab::history, 0, {}, cmd(K::l), true,
+                {u"text привет"_s, u"paste"_s}},
+        KeyCase{"BackspaceGoesToSearch", NotchTab::history, 0, {}, plain(K::backspace), false, {}},
+        KeyCase{"CommandThreePastesThirdRow", NotchTab::history, 0, {}, {K::digit3, true, true},
+                true, {u"copy plain"_s, u"paste"_s}},
+        KeyCase{"CommandNineBeyondTheListTravelsOn", NotchTab::history, 0, {}, cmd(K::digit9),
+                false, {}},
+        KeyCase{"DownStopsAtTheLastRow", NotchTab::history, 2, {}, plain(K::down), true, {}, 2},
+        KeyCase{"UpStopsAtTheFirstRow", NotchTab::history, 0, {}, plain(K::up), true, {}, 0},
+        KeyCase{"EscapeClearsTheSearchFirst", NotchTab::history, 1, u"abc"_s, plain(K::escape),
+                true, {}, 0},
+        KeyCase{"CommandReturnIsReturn", NotchTab::history, 0, {}, cmd(K::returnKey), true,
+                {u"copy ghbdtn"_s, u"paste"_s}}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Shelf, PanelKeyTable,
+    ::testing::Values(
+        KeyCase{"LettersAreSwallowed", NotchTab::shelf, 0, {}, plain(K::other), true, {}, 0},
+        KeyCase{"UpFromSecondRowToFirstTile", NotchTab::shelf, 6, {}, plain(K::up), true, {}, 0},
+        KeyCase{"DownToTheLastTile", NotchTab::shelf, 6, {}, plain(K::down), true, {}, 7},
+        KeyCase{"RightStopsAtTheEnd", NotchTab::shelf, 7, {}, plain(K::right), true, {}, 7},
+        KeyCase{"ReturnCopiesAndPastes", NotchTab::shelf, 0, {}, plain(K::keypadEnter), true,
+                {u"paste"_s}, 0}),
+    CaseName());
+
+TEST_F(PanelKeyTable, TabSwitchesWithAnyModifiersAndEscapeCloses)
+{
+    m_controller.open(false);
+    m_clock.advance(0ms);
+    EXPECT_TRUE(m_controller.handleKey({K::tab, true, true}));
+    EXPECT_EQ(m_controller.model().tab(), NotchTab::shelf);
+    EXPECT_TRUE(m_controller.handleKey(plain(K::tab)));
+    EXPECT_EQ(m_controller.model().tab(), NotchTab::history);
+    EXPECT_TRUE(m_controller.handleKey(plain(K::escape)));
+    EXPECT_EQ(m_controller.model().state(), NotchState::closed);
+    // Closed: keys pass through untouched.
+    EXPECT_FALSE(m_controller.handleKey(plain(K::returnKey)));
+}
+
+TEST_F(PanelKeyTable, ShelfActionsClearAndRevealOnlyFiles)
+{
+    NotchActions actions = m_controller.makeActions();
+    actions.shelfClear();
+    EXPECT_TRUE(m_shelf.items().isEmpty());
+
+    ShelfItem link;
+    link.kind = ShelfItem::Kind::link;
+    link.text = u"https://example.com"_s;
+    actions.shelfReveal(link); // not a file: nothing, and the panel stays as it was
+    EXPECT_EQ(m_controller.model().state(), NotchState::closed);
+}
+
+TEST_F(PanelKeyTable, ActionsOfAGoneControllerDoNothing)
+{
+    QuietPanel panel;
+    auto controller = std::make_unique<NotchController>(m_store, m_shelf, m_screens, panel,
+                                                        m_clock, m_settings);
+    NotchActions actions = controller->makeActions();
+    controller.reset();
+    const qsizetype before = m_shelf.items().size();
+    actions.shelfClear();
+    actions.pin(m_store.items().first());
+    EXPECT_EQ(m_shelf.items().size(), before);
+    EXPECT_FALSE(m_store.items().first().pinned);
+}
+
+TEST(PanelKeys, X11KeycodesArePhysicalPositions)
+{
+    EXPECT_EQ(physicalKeyFromX11(46), PhysicalKey::l);
+    EXPECT_EQ(physicalKeyFromX11(12), PhysicalKey::digit3);
+    EXPECT_EQ(digitOf(PhysicalKey::digit9), 9);
+    EXPECT_FALSE(digitOf(PhysicalKey::tab));
+}
+
+} // namespace
