@@ -173,8 +173,9 @@ void NotchController::refreshPeek(const ClipItem& item)
 
 void NotchController::tick()
 {
-    const QPointF mouse = m_screens.mouseLocation();
-    const int buttons = m_screens.pressedButtons();
+    const ScreenEnvironment::Pointer pointer = m_screens.pointer();
+    const QPointF mouse = pointer.location;
+    const int buttons = pointer.buttons;
     if (buttons & ScreenEnvironment::left) {
         if (!m_dragBase)
             m_dragBase = m_screens.dragChangeCount();

@@ -13,7 +13,7 @@ std::optional<ScreenInfo> notchScreen(const ScreenEnvironment& environment)
 
 std::optional<ScreenInfo> screenUnderMouse(const ScreenEnvironment& environment)
 {
-    const QPointF mouse = environment.mouseLocation();
+    const QPointF mouse = environment.pointer().location;
     for (const ScreenInfo& screen : environment.screens()) {
         // Half-open like the platform's rectangle test: the right and bottom edges belong outside.
         if (mouse.x() >= screen.frame.left() && mouse.x() < screen.frame.right() &&

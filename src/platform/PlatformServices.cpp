@@ -8,6 +8,7 @@
 #if KESTROVA_HAVE_X11
 #include "platform/x11/X11KeySynthesizer.h"
 #include "platform/x11/X11Pasteboard.h"
+#include "platform/x11/X11ScreenEnvironment.h"
 #include "platform/x11/X11Workspace.h"
 #endif
 
@@ -23,11 +24,13 @@ PlatformServices PlatformServices::create(std::function<void()> explainPaste)
                                                             std::move(explainPaste));
         services.workspace = std::move(workspace);
         services.pasteboard = std::make_unique<X11Pasteboard>(QGuiApplication::clipboard());
+        services.screens = std::make_unique<X11ScreenEnvironment>(x11->connection());
         return services;
     }
 #endif
     services.pasteboard = std::make_unique<NullPasteboard>();
     services.workspace = std::make_unique<NullWorkspace>();
     services.keys = std::make_unique<NullKeySynthesizer>();
+    services.screens = std::make_unique<NullScreenEnvironment>();
     return services;
 }

@@ -3,6 +3,7 @@
 #include "platform/AppIconSource.h"
 #include "platform/KeySynthesizer.h"
 #include "platform/Pasteboard.h"
+#include "platform/ScreenEnvironment.h"
 #include "platform/Workspace.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ struct PlatformServices
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<KeySynthesizer> keys;
     std::unique_ptr<AppIconSource> appIcons;
+    std::unique_ptr<ScreenEnvironment> screens;
 
     // Needs the QGuiApplication. `explainPaste` tells the user why pasting
     // is impossible when the display cannot synthesise keys.

@@ -27,8 +27,13 @@ public:
     // In the platform's order; the primary screen is first.
     virtual QList<ScreenInfo> screens() const = 0;
     virtual std::optional<ScreenInfo> mainScreen() const = 0;
-    virtual QPointF mouseLocation() const = 0;
-    virtual int pressedButtons() const = 0;
+    struct Pointer
+    {
+        QPointF location;
+        int buttons = 0; // Button flags
+    };
+    // One query for both: on X11 each is a round trip to the server.
+    virtual Pointer pointer() const = 0;
     // Moves whenever any application starts a drag.
     virtual qint64 dragChangeCount() const = 0;
 };

@@ -17,4 +17,7 @@ public:
     virtual std::optional<RunningApplication> frontmostApplication() const = 0;
     // This program's own id, as frontmostApplication() reports it for our windows.
     virtual QString ownId() const = 0;
+    // The window that has keyboard focus, to give it back later.
+    virtual std::optional<quint64> activeWindow() const = 0;
+    virtual void activate(quint64 window) = 0;
 };

@@ -75,6 +75,9 @@ public:
     std::optional<RunningApplication> front;
     std::optional<RunningApplication> frontmostApplication() const override { return front; }
     QString ownId() const override { return QStringLiteral("kestrova"); }
+    std::optional<quint64> activeWindow() const override { return active; }
+    void activate(quint64 window) override { active = window; }
+    std::optional<quint64> active;
 };
 
 class FakeKeySynthesizer final : public KeySynthesizer
@@ -104,7 +107,6 @@ public:
     {
         return list.isEmpty() ? std::nullopt : std::optional(list.first());
     }
-    QPointF mouseLocation() const override { return mouse; }
-    int pressedButtons() const override { return buttons; }
+    Pointer pointer() const override { return {mouse, buttons}; }
     qint64 dragChangeCount() const override { return dragCount; }
 };

@@ -1,8 +1,9 @@
 // A second X client for the X11 tests.
 //   x11_helper offer TYPE=TEXT|TYPE=@FILE ...  owns the clipboard with all those
 //                                              targets at once until killed
-//   x11_helper window                          shows a focused text field and
-//                                              prints its text on every change
+//   x11_helper window [X Y W H]                shows a focused text field, prints
+//                                              its text on every change and "pressed"
+//                                              on every click
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -41,13 +42,29 @@ int offer(const QStringList& targets)
     return QApplication::exec();
 }
 
-int window()
+// A text field that also reports clicks, to see where clicks land.
+class Field final : public QLineEdit
 {
-    QLineEdit field;
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        say("pressed");
+        QLineEdit::mousePressEvent(event);
+    }
+};
+
+int window(const QStringList& geometry)
+{
+    Field field;
     field.setWindowTitle(QStringLiteral("Kestrova test window"));
     QObject::connect(&field, &QLineEdit::textChanged,
                      [](const QString& text) { say(text.toUtf8()); });
     field.resize(400, 60);
+    if (geometry.size() == 4) { // x y width height, undecorated, for a window under the panel
+        field.setWindowFlag(Qt::FramelessWindowHint);
+        field.setGeometry(geometry[0].toInt(), geometry[1].toInt(), geometry[2].toInt(),
+                          geometry[3].toInt());
+    }
     field.show();
     field.activateWindow();
     field.setFocus();
@@ -72,6 +89,6 @@ int main(int argc, char** argv)
     if (args.value(0) == u"offer")
         return offer(args.mid(1));
     if (args.value(0) == u"window")
-        return window();
+        return window(args.mid(1));
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/KeySynthesizer.h"
 #include "platform/Pasteboard.h"
+#include "platform/ScreenEnvironment.h"
 #include "platform/Workspace.h"
 
 // Stand-ins where no display server is reachable: nothing is ever on the
@@ -29,6 +30,8 @@ public:
         return std::nullopt;
     }
     QString ownId() const override { return QStringLiteral("kestrova"); }
+    std::optional<quint64> activeWindow() const override { return std::nullopt; }
+    void activate(quint64) override {}
 };
 
 class NullKeySynthesizer final : public KeySynthesizer
@@ -37,4 +40,13 @@ public:
     void pressPaste() override {}
     bool canPaste() const override { return false; }
     void askForAccessibility() override {}
+};
+
+class NullScreenEnvironment final : public ScreenEnvironment
+{
+public:
+    QList<ScreenInfo> screens() const override { return {}; }
+    std::optional<ScreenInfo> mainScreen() const override { return std::nullopt; }
+    Pointer pointer() const override { return {}; }
+    qint64 dragChangeCount() const override { return 0; }
 };

@@ -40,7 +40,7 @@ xcb_atom_t X11Workspace::atom(const char* name) const
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindow() const
+std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindowInfo() const
 {
     if (!m_connection)
         return std::nullopt;
@@ -84,7 +84,7 @@ std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindow() const
 
 std::optional<RunningApplication> X11Workspace::frontmostApplication() const
 {
-    const auto window = activeWindow();
+    const auto window = activeWindowInfo();
     if (!window)
         return std::nullopt;
     if (window->ours)
@@ -107,7 +107,7 @@ QString X11Workspace::ownId() const
 
 bool X11Workspace::frontmostIsTerminal() const
 {
-    const auto window = activeWindow();
+    const auto window = activeWindowInfo();
     if (!window || window->ours)
         return false;
     if (const auto entry =
@@ -120,4 +120,31 @@ bool X11Workspace::frontmostIsTerminal() const
             return true;
     }
     return false;
+}
+
+std::optional<quint64> X11Workspace::activeWindow() const
+{
+    const auto window = activeWindowInfo();
+    if (!window)
+        return std::nullopt;
+    return window->window;
+}
+
+void X11Workspace::activate(quint64 window)
+{
+    if (!m_connection)
+        return;
+    // As a pager asks (source 2), which window managers honour without
+    // focus-stealing prevention.
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window);
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
 }

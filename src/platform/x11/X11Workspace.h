@@ -12,6 +12,8 @@ public:
 
     std::optional<RunningApplication> frontmostApplication() const override;
     QString ownId() const override;
+    std::optional<quint64> activeWindow() const override;
+    void activate(quint64 window) override;
 
     // Whether the active window belongs to a terminal emulator, which pastes
     // on Ctrl+Shift+V.
@@ -25,7 +27,7 @@ private:
         QString instance;
         bool ours = false;
     };
-    std::optional<ActiveWindow> activeWindow() const;
+    std::optional<ActiveWindow> activeWindowInfo() const;
     xcb_atom_t atom(const char* name) const;
 
     xcb_connection_t* m_connection;

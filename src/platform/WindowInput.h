@@ -1,0 +1,8 @@
+#pragma once
+
+class QWindow;
+
+// Whether pointer events pass through a window to whatever lies below it.
+// Set on the X server directly, so that a later change of the window's
+// visible shape cannot bring the window's input back.
+void setPassesPointerThrough(QWindow* window, bool through);

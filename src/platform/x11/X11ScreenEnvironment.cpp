@@ -1,0 +1,120 @@
+#include "platform/x11/X11ScreenEnvironment.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xfixes.h>
+
+namespace {
+
+constexpr double minimumTopPanel = 24;
+
+} // namespace
+
+X11ScreenEnvironment::X11ScreenEnvironment(xcb_connection_t* connection, QObject* parent)
+    : QObject(parent), m_connection(connection)
+{
+    refresh();
+    const auto watch = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &X11ScreenEnvironment::refresh);
+        connect(screen, &QScreen::availableGeometryChanged, this, &X11ScreenEnvironment::refresh);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        refresh();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &X11ScreenEnvironment::refresh);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &X11ScreenEnvironment::refresh);
+
+    if (!m_connection)
+        return;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(m_connection, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present)
+        return;
+    m_xfixesEvent = xfixes->first_event;
+    free(xcb_xfixes_query_version_reply(m_connection, xcb_xfixes_query_version(m_connection, 5, 0),
+                                        nullptr));
+    const char name[] = "XdndSelection";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
+    if (!atom)
+        return;
+    // Every drag in any application takes ownership of XdndSelection when it starts.
+    xcb_xfixes_select_selection_input(m_connection, m_root, atom->atom,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+    free(atom);
+    xcb_flush(m_connection);
+    qGuiApp->installNativeEventFilter(this);
+}
+
+X11ScreenEnvironment::~X11ScreenEnvironment()
+{
+    if (qGuiApp)
+        qGuiApp->removeNativeEventFilter(this);
+}
+
+void X11ScreenEnvironment::refresh()
+{
+    QList<ScreenInfo> screens;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QList<QScreen*> ordered = QGuiApplication::screens();
+    if (primary) {
+        ordered.removeAll(primary);
+        ordered.prepend(primary);
+    }
+    for (QScreen* screen : std::as_const(ordered)) {
+        ScreenInfo info;
+        info.frame = screen->geometry();
+        info.visibleFrame = screen->availableGeometry();
+        if (screen == primary) {
+            info.topInset =
+                std::max(minimumTopPanel, info.visibleFrame.top() - info.frame.top());
+        }
+        screens.append(info);
+    }
+    m_screens = screens;
+    Q_EMIT screensChanged();
+}
+
+std::optional<ScreenInfo> X11ScreenEnvironment::mainScreen() const
+{
+    if (m_screens.isEmpty())
+        return std::nullopt;
+    return m_screens.first();
+}
+
+ScreenEnvironment::Pointer X11ScreenEnvironment::pointer() const
+{
+    if (!m_connection)
+        return {};
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+    if (!reply)
+        return {};
+    Pointer result;
+    // Device pixels to Qt's logical coordinates.
+    const double ratio = qGuiApp->devicePixelRatio();
+    result.location = QPointF(reply->root_x / ratio, reply->root_y / ratio);
+    if (reply->mask & XCB_BUTTON_MASK_1)
+        result.buttons |= left;
+    if (reply->mask & XCB_BUTTON_MASK_3)
+        result.buttons |= right;
+    if (reply->mask & XCB_BUTTON_MASK_2)
+        result.buttons |= middle;
+    free(reply);
+    return result;
+}
+
+bool X11ScreenEnvironment::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (m_xfixesEvent == 0 || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
+        ++m_dragCount;
+    return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ScreenEnvironment.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <xcb/xcb.h>
+
+// Screens from Qt, with a virtual notch on the primary screen (no Linux
+// screen has a camera housing); the pointer from the X server; drags
+// counted by ownership changes of XdndSelection (XFixes).
+class X11ScreenEnvironment final : public QObject,
+                                   public ScreenEnvironment,
+                                   public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    explicit X11ScreenEnvironment(xcb_connection_t* connection, QObject* parent = nullptr);
+    ~X11ScreenEnvironment() override;
+
+    QList<ScreenInfo> screens() const override { return m_screens; }
+    std::optional<ScreenInfo> mainScreen() const override;
+    Pointer pointer() const override;
+    qint64 dragChangeCount() const override { return m_dragCount; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+Q_SIGNALS:
+    void screensChanged();
+
+private:
+    void refresh();
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_NONE;
+    uint8_t m_xfixesEvent = 0;
+    QList<ScreenInfo> m_screens; // cached: handed out without copying
+    qint64 m_dragCount = 0;
+};

@@ -1,0 +1,118 @@
+#include "history/ClipStore.h"
+#include "notch/NotchController.h"
+#include "notch/PanelWidget.h"
+#include "platform/PlatformServices.h"
+#include "platform/null/NullAppIconSource.h"
+#include "shelf/ShelfStore.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Helper
+{
+public:
+    explicit Helper(const QStringList& arguments)
+    {
+        m_process.start(QStringLiteral(X11_HELPER), arguments);
+        m_process.waitForStarted(5000);
+    }
+    ~Helper()
+    {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+    bool waitForLine(const QByteArray& line, int ms = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                while (m_process.canReadLine()) {
+                    if (m_process.readLine().trimmed() == line)
+                        return true;
+                }
+                return false;
+            },
+            ms);
+    }
+
+private:
+    QProcess m_process;
+};
+
+bool xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+class X11Panel : public ::testing::Test
+{
+protected:
+    X11Panel()
+    {
+        m_controller = std::make_unique<NotchController>(m_store, m_shelf, *m_services.screens,
+                                                         m_panel, m_clock, m_settings);
+        m_panel.attach(*m_controller);
+    }
+
+    QTemporaryDir m_dir;
+    Settings m_settings{m_dir.path() + u"/settings.json"};
+    SystemClock m_clock;
+    NullAppIconSource m_icons;
+    PlatformServices m_services = PlatformServices::create();
+    ClipStore m_store{m_dir.path() + u"/data", m_settings, m_clock, m_icons};
+    ShelfStore m_shelf{m_dir.path() + u"/data", *m_services.pasteboard};
+    PanelWidget m_panel{*m_services.workspace};
+    std::unique_ptr<NotchController> m_controller;
+};
+
+TEST_F(X11Panel, ToggleOpensAFocusedPanelAndGivesFocusBack)
+{
+    m_settings.set(u"hoverOpen"_s, false); // the pointer of the test display must not interfere
+    Helper window({u"window"_s});
+    ASSERT_TRUE(window.waitForLine("ready"));
+    const auto before = m_services.workspace->activeWindow();
+    ASSERT_TRUE(before);
+
+    m_controller->toggle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_panel.isActiveWindow(); }, 5000));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(m_panel.geometry(), QRect(screen.center().x() + 1 - 405, 0, 810, 500));
+    EXPECT_EQ(m_controller->model().state(), NotchState::open);
+
+    m_controller->toggle();
+    EXPECT_EQ(m_controller->model().state(), NotchState::closed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_panel.isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return m_services.workspace->activeWindow() == before; }, 5000));
+}
+
+TEST_F(X11Panel, APeekingPanelLetsClicksThrough)
+{
+    m_settings.set(u"hoverOpen"_s, false);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    Helper below({u"window"_s, QString::number(screen.center().x() - 300), u"0"_s, u"600"_s,
+                  u"200"_s});
+    ASSERT_TRUE(below.waitForLine("ready"));
+
+    ClipItem item;
+    item.id = QUuid::createUuid();
+    item.text = u"copied"_s;
+    m_controller->peek(item);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_panel.isVisible(); }, 2000));
+    QTest::qWait(200);
+    // Right under the black shape, in the middle of the screen's top edge.
+    ASSERT_TRUE(xdotool({u"mousemove"_s, QString::number(screen.center().x()), u"10"_s,
+                         u"click"_s, u"1"_s}));
+    EXPECT_TRUE(below.waitForLine("pressed", 5000));
+}
+
+} // namespace
