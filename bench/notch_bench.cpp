@@ -2,7 +2,9 @@
 #include "FakeClock.h"
 #include "FakePlatform.h"
 #include "history/ClipStore.h"
+#include "notch/NotchController.h"
 #include "notch/NotchModel.h"
+#include "notch/PanelWindow.h"
 #include "platform/null/NullAppIconSource.h"
 #include "shelf/ShelfStore.h"
 
@@ -14,9 +16,32 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+std::atomic<long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -112,6 +137,47 @@ void BM_AcceptBigPictureMainThread(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AcceptBigPictureMainThread)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+class IdlePanel final : public PanelWindow
+{
+public:
+    void setFrame(const QRectF&) override {}
+    double opacity() const override { return 0; }
+    void setOpacity(double) override {}
+    void setIgnoresMouse(bool) override {}
+    void setAllowKey(bool) override {}
+    bool isKey() const override { return false; }
+    void makeKey() override {}
+    void resignKey() override {}
+    void orderFront() override {}
+};
+
+// One poll of the pointer while the panel is hidden and the pointer is away
+// from the notch: the common case, 14 times a second for the life of the program.
+void BM_TickHidden(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    Settings settings(dir.path() + u"/settings.json");
+    FakeClock clock;
+    NullAppIconSource icons;
+    ClipStore store(dir.path() + u"/data", settings, clock, icons);
+    FakePasteboard pasteboard;
+    ShelfStore shelf(dir.path() + u"/data", pasteboard);
+    FakeScreens screens;
+    ScreenInfo screen;
+    screen.frame = QRectF(0, 0, 1920, 1080);
+    screen.visibleFrame = QRectF(0, 28, 1920, 1052);
+    screen.topInset = 28;
+    screens.list = {screen};
+    screens.mouse = QPointF(400, 600);
+    IdlePanel panel;
+    NotchController controller(store, shelf, screens, panel, clock, settings);
+    const long before = allocations;
+    for (auto _ : state)
+        controller.tick();
+    state.counters["allocations"] = double(allocations - before);
+}
+BENCHMARK(BM_TickHidden);
 
 } // namespace
 

@@ -1,11 +1,15 @@
-// Runs the clipboard watcher on the real display for the given seconds
-// (default 60) with nothing being copied, then prints the CPU it used.
+// Runs the clipboard watcher and the panel controller (hidden panel, pointer
+// polling) on the real display for the given seconds (default 60) with
+// nothing happening, then prints the CPU they used.
 #include "base/Clock.h"
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
+#include "notch/NotchController.h"
+#include "notch/PanelWidget.h"
 #include "platform/PlatformServices.h"
+#include "shelf/ShelfStore.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -25,7 +29,7 @@ double cpuSeconds()
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
     QTemporaryDir dir;
     SystemClock clock;
@@ -34,12 +38,16 @@ int main(int argc, char** argv)
     ClipStore store(dir.path() + u"/data", settings, clock, *services.appIcons);
     ClipboardWatcher watcher(store, *services.pasteboard, *services.workspace, clock);
     watcher.start();
+    ShelfStore shelf(dir.path() + u"/data", *services.pasteboard);
+    PanelWidget panel(*services.workspace);
+    NotchController controller(store, shelf, *services.screens, panel, clock, settings);
+    panel.attach(controller);
     const double start = cpuSeconds();
     QTimer::singleShot(seconds * 1000, &app, [&] {
         const double used = cpuSeconds() - start;
-        std::printf("idle watcher: %.3f s CPU in %d s (%.3f %% of one core)\n", used, seconds,
+        std::printf("idle agent: %.3f s CPU in %d s (%.3f %% of one core)\n", used, seconds,
                     100.0 * used / seconds);
-        QGuiApplication::quit();
+        QApplication::quit();
     });
-    return QGuiApplication::exec();
+    return QApplication::exec();
 }
