@@ -31,8 +31,7 @@ qint64 msSince(const QDateTime& then, const QDateTime& now)
 
 } // namespace
 
-NotchController::NotchController(ClipStore& store, ShelfStore& shelf,
-                                 const ScreenEnvironment& screens, PanelWindow& panel, Clock& clock,
+NotchController::NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvironment& screens, PanelWindow& panel, Clock& clock,
                                  Settings settings)
     : m_store(store), m_shelf(shelf), m_screens(screens), m_panel(panel), m_clock(clock),
       m_settings(std::move(settings)), m_model(store)
@@ -43,6 +42,18 @@ NotchController::NotchController(ClipStore& store, ShelfStore& shelf,
         place(*screen);
     m_panel.orderFront();
     m_mouseTimer = m_clock.every(tickInterval, tickTolerance, [this] { tick(); });
+    // A visible panel stays where it is; a hidden one follows the notch screen.
+    m_screens.setOnScreensChanged([this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (!alive.lock() || !isHidden(m_panel))
+            return;
+        if (const auto screen = Placement::notchScreen(m_screens))
+            place(*screen);
+    });
+}
+
+NotchController::~NotchController()
+{
+    m_screens.setOnScreensChanged({});
 }
 
 void NotchController::place(const ScreenInfo& screen)

@@ -22,8 +22,9 @@ struct ShelfItem;
 class NotchController final
 {
 public:
-    NotchController(ClipStore& store, ShelfStore& shelf, const ScreenEnvironment& screens,
+    NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvironment& screens,
                     PanelWindow& panel, Clock& clock, Settings settings);
+    ~NotchController();
     NotchController(const NotchController&) = delete;
     NotchController& operator=(const NotchController&) = delete;
 
@@ -79,7 +80,7 @@ private:
 
     ClipStore& m_store;
     ShelfStore& m_shelf;
-    const ScreenEnvironment& m_screens;
+    ScreenEnvironment& m_screens;
     PanelWindow& m_panel;
     Clock& m_clock;
     Settings m_settings;

@@ -103,6 +103,7 @@ void PanelWidget::setOpacity(double opacity)
         updateMask();
         show();
         setPassesPointerThrough(windowHandle(), m_ignoresMouse);
+        keepOnAllDesktops(windowHandle());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <functional>
 #include <optional>
 
 // One display as the panel placement sees it, in Qt's global coordinates
@@ -36,4 +37,6 @@ public:
     virtual Pointer pointer() const = 0;
     // Moves whenever any application starts a drag.
     virtual qint64 dragChangeCount() const = 0;
+    // Called after displays were added, removed or rearranged.
+    virtual void setOnScreensChanged(std::function<void()> callback) = 0;
 };

@@ -6,3 +6,7 @@ class QWindow;
 // Set on the X server directly, so that a later change of the window's
 // visible shape cannot bring the window's input back.
 void setPassesPointerThrough(QWindow* window, bool through);
+
+// Asks the window manager to show a mapped window on every desktop and to
+// leave it out of taskbars and pagers.
+void keepOnAllDesktops(QWindow* window);

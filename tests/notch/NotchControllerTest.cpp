@@ -249,3 +249,24 @@ TEST_F(ControllerTest, OpeningOnAnotherScreenMovesThePanel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControllerTest, AttachedDisplaysMoveOnlyAHiddenPanel)
+{
+    // The notched screen becomes the second one.
+    ScreenInfo moved = notchedScreen();
+    moved.frame.moveLeft(1920);
+    moved.visibleFrame.moveLeft(1920);
+    m_screens.list = {plainScreen(0), moved};
+    m_screens.changed();
+    EXPECT_EQ(m_panel.frame.left(), 1920 + 756 - 405);
+
+    m_controller->peek(item(u"p"_s));
+    const QRectF shown = m_panel.frame;
+    m_screens.list = {notchedScreen()};
+    m_screens.changed();
+    EXPECT_EQ(m_panel.frame, shown);
+}
+
+} // namespace

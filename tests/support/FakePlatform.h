@@ -109,4 +109,6 @@ public:
     }
     Pointer pointer() const override { return {mouse, buttons}; }
     qint64 dragChangeCount() const override { return dragCount; }
+    void setOnScreensChanged(std::function<void()> callback) override { changed = callback; }
+    std::function<void()> changed;
 };

@@ -49,4 +49,5 @@ public:
     std::optional<ScreenInfo> mainScreen() const override { return std::nullopt; }
     Pointer pointer() const override { return {}; }
     qint64 dragChangeCount() const override { return 0; }
+    void setOnScreensChanged(std::function<void()>) override {}
 };

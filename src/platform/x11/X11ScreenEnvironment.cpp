@@ -77,7 +77,8 @@ void X11ScreenEnvironment::refresh()
         screens.append(info);
     }
     m_screens = screens;
-    Q_EMIT screensChanged();
+    if (m_onChange)
+        m_onChange();
 }
 
 std::optional<ScreenInfo> X11ScreenEnvironment::mainScreen() const

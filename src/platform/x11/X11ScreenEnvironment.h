@@ -23,11 +23,12 @@ public:
     std::optional<ScreenInfo> mainScreen() const override;
     Pointer pointer() const override;
     qint64 dragChangeCount() const override { return m_dragCount; }
+    void setOnScreensChanged(std::function<void()> callback) override
+    {
+        m_onChange = std::move(callback);
+    }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
-Q_SIGNALS:
-    void screensChanged();
 
 private:
     void refresh();
@@ -37,4 +38,5 @@ private:
     uint8_t m_xfixesEvent = 0;
     QList<ScreenInfo> m_screens; // cached: handed out without copying
     qint64 m_dragCount = 0;
+    std::function<void()> m_onChange;
 };

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <cstdlib>
+#include <cstring>
 #include <xcb/shape.h>
 
 void setPassesPointerThrough(QWindow* window, bool through)
@@ -19,5 +21,53 @@ void setPassesPointerThrough(QWindow* window, bool through)
         // Back to the default: the input region follows the visible shape.
         xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_NONE);
     }
+    xcb_flush(connection);
+}
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return result;
+}
+
+void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                         uint32_t a, uint32_t b, uint32_t c)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    event.data.data32[0] = a;
+    event.data.data32[1] = b;
+    event.data.data32[2] = c;
+    event.data.data32[3] = 1; // from an application
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+}
+
+} // namespace
+
+void keepOnAllDesktops(QWindow* window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!window || !x11 || !x11->connection() || !window->handle())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    constexpr uint32_t add = 1;
+    sendToWindowManager(connection, id, state, add, atom(connection, "_NET_WM_STATE_STICKY"),
+                        atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"));
+    sendToWindowManager(connection, id, state, add, atom(connection, "_NET_WM_STATE_SKIP_PAGER"),
+                        atom(connection, "_NET_WM_STATE_ABOVE"));
+    sendToWindowManager(connection, id, atom(connection, "_NET_WM_DESKTOP"), 0xFFFFFFFF, 0, 0);
     xcb_flush(connection);
 }
