@@ -1,14 +1,17 @@
 #include "notch/NotchShape.h"
 
+#include <algorithm>
+
 NotchShape NotchShape::of(NotchState state, QSizeF notch)
 {
     switch (state) {
     case NotchState::closed:
-        return {7, 10, QSizeF(notch.width() + 14, notch.height())};
+        return {7, 10, QSizeF(notch.width() + 14, notch.height()), 0};
     case NotchState::peek:
-        return {7, 14, QSizeF(notch.width() + 2 * NotchModel::peekWing + 14, notch.height() + 2)};
+        return {7, 14, QSizeF(notch.width() + 2 * NotchModel::peekWing + 14, notch.height() + 2),
+                0};
     case NotchState::open:
-        return {14, 32, NotchModel::openSize};
+        return {14, 32, NotchModel::openSize, 0.55};
     }
     return {};
 }
@@ -18,7 +21,8 @@ NotchShape NotchShape::between(const NotchShape& from, const NotchShape& to, dou
     const auto mix = [progress](double a, double b) { return a + (b - a) * progress; };
     return {mix(from.top, to.top), mix(from.bottom, to.bottom),
             QSizeF(std::max(0.0, mix(from.size.width(), to.size.width())),
-                   std::max(0.0, mix(from.size.height(), to.size.height())))};
+                   std::max(0.0, mix(from.size.height(), to.size.height()))),
+            std::clamp(mix(from.shadow, to.shadow), 0.0, 1.0)};
 }
 
 QPainterPath NotchShape::path(const QRectF& r) const

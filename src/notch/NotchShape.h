@@ -12,6 +12,10 @@ struct NotchShape
     double top = 7;
     double bottom = 10;
     QSizeF size;
+    double shadow = 0; // opacity of the black drop shadow below the shape
+
+    static constexpr double shadowBlur = 22;
+    static constexpr double shadowOffset = 10;
 
     // The shape of a state on a screen whose notch is `notch`.
     static NotchShape of(NotchState state, QSizeF notch);

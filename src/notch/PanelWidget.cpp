@@ -17,6 +17,7 @@ PanelWidget::PanelWidget(Workspace& workspace) : m_workspace(workspace)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Kestrova"));
     setFocusPolicy(Qt::StrongFocus);
+    m_composited = compositorRunning();
     m_frames.setInterval(16);
     connect(&m_frames, &QTimer::timeout, this, &PanelWidget::animationFrame);
 }
@@ -72,16 +73,79 @@ void PanelWidget::updateMask()
 {
     // The mask keeps everything outside the shape clear with or without a
     // compositor, and lets clicks beside the shape reach the windows below.
-    const QPainterPath path = currentShape().path(shapeRect());
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    // Only a compositor can blend the shadow, so only then is it inside.
+    const NotchShape shape = currentShape();
+    QRegion region(shape.path(shapeRect()).toFillPolygon().toPolygon());
+    if (shape.shadow > 0 && m_composited) {
+        const double blur = NotchShape::shadowBlur;
+        region += shapeRect()
+                      .adjusted(-blur, 0, blur, blur + NotchShape::shadowOffset)
+                      .toAlignedRect();
+    }
+    setMask(region);
     setPassesPointerThrough(windowHandle(), m_ignoresMouse);
+}
+
+const QImage& PanelWidget::shadowImage(const NotchShape& shape)
+{
+    // Blurred once per shape size: a few box blurs of the filled shape.
+    const QSize key = shape.size.toSize();
+    if (m_shadowFor == key && !m_shadow.isNull())
+        return m_shadow;
+    const int pad = int(NotchShape::shadowBlur);
+    QImage image(key + QSize(2 * pad, 2 * pad), QImage::Format_Alpha8);
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(shape.path(QRectF(QPointF(pad, pad), shape.size)), Qt::black);
+    }
+    for (int pass = 0; pass < 3; ++pass)
+        boxBlur(image, pad / 3);
+    m_shadow = image;
+    m_shadowFor = key;
+    return m_shadow;
+}
+
+void PanelWidget::boxBlur(QImage& image, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<uchar> line(size_t(std::max(w, h)));
+    const auto blurLine = [&](uchar* first, int count, qsizetype stride) {
+        for (int i = 0; i < count; ++i)
+            line[size_t(i)] = first[i * stride];
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += line[size_t(std::clamp(i, 0, count - 1))];
+        for (int i = 0; i < count; ++i) {
+            first[i * stride] = uchar(sum / (2 * radius + 1));
+            sum += line[size_t(std::min(i + radius + 1, count - 1))] -
+                   line[size_t(std::max(i - radius, 0))];
+        }
+    };
+    for (int y = 0; y < h; ++y)
+        blurLine(image.scanLine(y), w, 1);
+    for (int x = 0; x < w; ++x)
+        blurLine(image.bits() + x, h, image.bytesPerLine());
 }
 
 void PanelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(currentShape().path(shapeRect()), Qt::black);
+    const NotchShape shape = currentShape();
+    const QRectF rect = shapeRect();
+    if (shape.shadow > 0 && m_composited) {
+        painter.setOpacity(shape.shadow);
+        const double pad = NotchShape::shadowBlur;
+        painter.drawImage(rect.topLeft() + QPointF(-pad, NotchShape::shadowOffset - pad),
+                          shadowImage(shape));
+        painter.setOpacity(1);
+    }
+    painter.fillPath(shape.path(rect), Qt::black);
 }
 
 void PanelWidget::setFrame(const QRectF& frame)

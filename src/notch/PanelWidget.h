@@ -4,6 +4,7 @@
 #include "notch/PanelWindow.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -48,11 +49,16 @@ private:
     void animationFrame();
     NotchShape currentShape() const;
     void updateMask();
+    const QImage& shadowImage(const NotchShape& shape);
+    static void boxBlur(QImage& image, int radius);
 
     Workspace& m_workspace;
     NotchController* m_controller = nullptr;
     double m_opacity = 0;
     bool m_ignoresMouse = true;
+    bool m_composited = false;
+    QImage m_shadow; // the blurred shape of the size in m_shadowFor
+    QSize m_shadowFor;
     std::optional<quint64> m_previousFocus;
     // The shape animates from `m_from` to `m_to` along the state's spring.
     NotchShape m_from;

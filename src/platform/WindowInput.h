@@ -10,3 +10,6 @@ void setPassesPointerThrough(QWindow* window, bool through);
 // Asks the window manager to show a mapped window on every desktop and to
 // leave it out of taskbars and pagers.
 void keepOnAllDesktops(QWindow* window);
+
+// Whether a compositing manager blends translucent windows on this display.
+bool compositorRunning();

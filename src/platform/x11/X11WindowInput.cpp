@@ -71,3 +71,18 @@ void keepOnAllDesktops(QWindow* window)
     sendToWindowManager(connection, id, atom(connection, "_NET_WM_DESKTOP"), 0xFFFFFFFF, 0, 0);
     xcb_flush(connection);
 }
+
+bool compositorRunning()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    // The compositing manager owns _NET_WM_CM_S<screen>.
+    const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    free(reply);
+    return owned;
+}
