@@ -1,4 +1,5 @@
 // Notch model and shelf figures.
+#include "AllocationCounter.h"
 #include "FakeClock.h"
 #include "FakePlatform.h"
 #include "history/ClipStore.h"
@@ -24,26 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-namespace {
 
 struct History
 {
@@ -53,7 +34,9 @@ struct History
         for (int i = 0; i < 5000; ++i) {
             ClipItem item;
             item.id = QUuid::createUuid();
-            item.text = u"Entry %1: the quick brown fox jumps over the lazy dog; съешь же ещё этих мягких булок"_s.arg(i);
+            item.text =
+                u"Entry %1: the quick brown fox jumps over the lazy dog; съешь же ещё этих мягких булок"_s
+                    .arg(i);
             item.app = u"Firefox"_s;
             item.hash = item.id.toString();
             item.date = clock.now();
@@ -136,7 +119,10 @@ void BM_AcceptBigPictureMainThread(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AcceptBigPictureMainThread)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AcceptBigPictureMainThread)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 class IdlePanel final : public PanelWindow
 {
@@ -172,21 +158,11 @@ void BM_TickHidden(benchmark::State& state)
     screens.mouse = QPointF(400, 600);
     IdlePanel panel;
     NotchController controller(store, shelf, screens, panel, clock, settings);
-    const long before = allocations;
+    const long before = allocationCount();
     for (auto _ : state)
         controller.tick();
-    state.counters["allocations"] = double(allocations - before);
+    state.counters["allocations"] = double(allocationCount() - before);
 }
 BENCHMARK(BM_TickHidden);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -17,20 +17,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList english = {
-    u"The quarterly report is due on Friday morning"_s, u"Please review the attached invoice"_s,
-    u"Meeting moved to the second floor"_s, u"Build finished with two warnings"_s,
-    u"Remember to back up your files"_s, u"Open the settings and choose a theme"_s,
-    u"Delivery expected between nine and noon"_s, u"Your password will expire soon"_s};
+const QStringList english = {u"The quarterly report is due on Friday morning"_s,
+                             u"Please review the attached invoice"_s,
+                             u"Meeting moved to the second floor"_s,
+                             u"Build finished with two warnings"_s,
+                             u"Remember to back up your files"_s,
+                             u"Open the settings and choose a theme"_s,
+                             u"Delivery expected between nine and noon"_s,
+                             u"Your password will expire soon"_s};
 const QStringList russian = {
     u"Отчёт за квартал нужно сдать в пятницу"_s, u"Проверьте приложенный счёт"_s,
-    u"Встреча перенесена на второй этаж"_s, u"Сборка завершена с двумя предупреждениями"_s,
-    u"Не забудьте сохранить свои файлы"_s, u"Откройте настройки и выберите тему"_s,
+    u"Встреча перенесена на второй этаж"_s,      u"Сборка завершена с двумя предупреждениями"_s,
+    u"Не забудьте сохранить свои файлы"_s,       u"Откройте настройки и выберите тему"_s,
     u"Доставка ожидается с девяти до полудня"_s, u"Срок действия пароля скоро истечёт"_s};
 const QStringList ukrainian = {
-    u"Звіт за квартал треба здати в пʼятницю"_s, u"Перевірте доданий рахунок"_s,
-    u"Зустріч перенесено на другий поверх"_s, u"Збірку завершено з двома попередженнями"_s,
-    u"Не забудьте зберегти свої файли"_s, u"Відкрийте налаштування та оберіть тему"_s,
+    u"Звіт за квартал треба здати в пʼятницю"_s,    u"Перевірте доданий рахунок"_s,
+    u"Зустріч перенесено на другий поверх"_s,       u"Збірку завершено з двома попередженнями"_s,
+    u"Не забудьте зберегти свої файли"_s,           u"Відкрийте налаштування та оберіть тему"_s,
     u"Доставка очікується з девʼятої до полудня"_s, u"Термін дії пароля скоро мине"_s};
 
 // A 1920 x 1080 screenshot of `lines` in two columns at `pixels` high text.
@@ -68,7 +71,8 @@ int distance(const QString& a, const QString& b)
         current[0] = int(i);
         for (qsizetype j = 1; j <= b.size(); ++j) {
             const int substitution = previous[size_t(j - 1)] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1, substitution});
+            current[size_t(j)] =
+                std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1, substitution});
         }
         std::swap(previous, current);
     }
@@ -143,13 +147,3 @@ BENCHMARK(BM_CharacterErrorRate)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -38,7 +38,8 @@ BENCHMARK(BM_CalcRejectedProse);
 
 void BM_SmartColorParse(benchmark::State& state)
 {
-    const QString texts[] = {u"#ff8800"_s, u"rgba(255, 136, 0, 0.5)"_s, u"hsl(120deg, 100%, 50%)"_s};
+    const QString texts[] = {u"#ff8800"_s, u"rgba(255, 136, 0, 0.5)"_s,
+                             u"hsl(120deg, 100%, 50%)"_s};
     for (auto _ : state) {
         for (const QString& text : texts)
             benchmark::DoNotOptimize(SmartColor::parse(text));
@@ -89,7 +90,9 @@ void BM_JsonDetect1MB(benchmark::State& state)
 {
     QString text = u"["_s;
     for (int i = 0; text.size() < 1000000; ++i) {
-        text += u"{\"id\":12345678901234567890,\"name\":\"item %1\",\"tags\":[\"a/b\",\"в\"],\"ok\":true},"_s.arg(i);
+        text +=
+            u"{\"id\":12345678901234567890,\"name\":\"item %1\",\"tags\":[\"a/b\",\"в\"],\"ok\":true},"_s
+                .arg(i);
     }
     text += u"null]"_s;
     for (auto _ : state)

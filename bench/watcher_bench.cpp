@@ -1,4 +1,5 @@
 // Clipboard watcher figures on an in-memory clipboard.
+#include "AllocationCounter.h"
 #include "FakeClock.h"
 #include "FakePlatform.h"
 #include "history/ClipStore.h"
@@ -13,26 +14,6 @@
 #include <new>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -51,10 +32,10 @@ struct Setup
 void BM_PollWithoutChange(benchmark::State& state)
 {
     Setup setup;
-    const long before = allocations;
+    const long before = allocationCount();
     for (auto _ : state)
         setup.watcher.check();
-    state.counters["allocations"] = double(allocations - before);
+    state.counters["allocations"] = double(allocationCount() - before);
 }
 BENCHMARK(BM_PollWithoutChange);
 
@@ -73,13 +54,3 @@ void BM_Record10MBText(benchmark::State& state)
 BENCHMARK(BM_Record10MBText)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -24,9 +24,9 @@ public:
                                                                std::function<void()> task) = 0;
     // Runs `task` on the main thread every `interval` until the handle is gone.
     // `tolerance` lets the system fire a little late to save wake-ups.
-    [[nodiscard]] virtual std::unique_ptr<ScheduledTask>
-    every(std::chrono::milliseconds interval, std::chrono::milliseconds tolerance,
-          std::function<void()> task) = 0;
+    [[nodiscard]] virtual std::unique_ptr<ScheduledTask> every(std::chrono::milliseconds interval,
+                                                               std::chrono::milliseconds tolerance,
+                                                               std::function<void()> task) = 0;
 };
 
 // The real clock: wall time and the Qt event loop.

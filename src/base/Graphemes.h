@@ -15,8 +15,7 @@ bool longerThan(QStringView text, qsizetype n);
 QString prefix(const QString& text, qsizetype n);
 
 // Calls `visit` with every user-perceived character of `text`, in order.
-template <typename Visit>
-void forEach(QStringView text, Visit&& visit);
+template <typename Visit> void forEach(QStringView text, Visit&& visit);
 
 // Whether every code unit of `text` is a character of its own (no
 // surrogates, combining marks, joiners, Hangul jamo or CR LF pairs), so
@@ -27,8 +26,7 @@ void forEachSlow(QStringView text, void (*visit)(void*, QStringView), void* cont
 
 } // namespace Graphemes
 
-template <typename Visit>
-void Graphemes::forEach(QStringView text, Visit&& visit)
+template <typename Visit> void Graphemes::forEach(QStringView text, Visit&& visit)
 {
     if (unitsAreCharacters(text)) {
         for (qsizetype i = 0; i < text.size(); ++i)
@@ -36,7 +34,6 @@ void Graphemes::forEach(QStringView text, Visit&& visit)
         return;
     }
     forEachSlow(
-        text,
-        [](void* context, QStringView cluster) { (*static_cast<Visit*>(context))(cluster); },
+        text, [](void* context, QStringView cluster) { (*static_cast<Visit*>(context))(cluster); },
         &visit);
 }

@@ -1,7 +1,5 @@
 #include "base/IsoDate.h"
 
-
-
 namespace {
 
 bool readDigits(QByteArrayView text, qsizetype at, int count, int& out)
@@ -49,7 +47,8 @@ QByteArray format(const QDateTime& date)
     const qint64 z = days + 719468;
     const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
     const qint64 dayOfEra = z - era * 146097;
-    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const qint64 mp = (5 * dayOfYear + 2) / 153;
     const qint64 day = dayOfYear - (153 * mp + 2) / 5 + 1;

@@ -37,7 +37,9 @@ struct FileStamp
 
 FileStamp stampOf(const QByteArray& nativePath)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(nativePath.constData(), &info) != 0)
         return {};
     return {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim};

@@ -4,7 +4,8 @@ namespace TextTrim {
 
 bool isHorizontalSpace(QChar c)
 {
-    return c == u'\t' || c == u' ' || (c.unicode() > 0x7f && c.category() == QChar::Separator_Space);
+    return c == u'\t' || c == u' ' ||
+           (c.unicode() > 0x7f && c.category() == QChar::Separator_Space);
 }
 
 bool isNewline(char16_t c)

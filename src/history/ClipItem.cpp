@@ -65,9 +65,12 @@ QString textTitle(const QString& text)
 QString clipKindName(ClipKind kind)
 {
     switch (kind) {
-    case ClipKind::text: return QStringLiteral("text");
-    case ClipKind::image: return QStringLiteral("image");
-    case ClipKind::files: return QStringLiteral("files");
+    case ClipKind::text:
+        return QStringLiteral("text");
+    case ClipKind::image:
+        return QStringLiteral("image");
+    case ClipKind::files:
+        return QStringLiteral("files");
     }
     return {};
 }
@@ -91,7 +94,8 @@ QString ClipItem::title() const
     case ClipKind::image: {
         QString title = L("Картинка", "Image");
         if (imageSize) {
-            title += u' ' + wholeNumber(imageSize->width) + u'\u00D7' + wholeNumber(imageSize->height);
+            title +=
+                u' ' + wholeNumber(imageSize->width) + u'\u00D7' + wholeNumber(imageSize->height);
         }
         return title;
     }

@@ -6,7 +6,12 @@
 #include <QUuid>
 #include <optional>
 
-enum class ClipKind { text, image, files };
+enum class ClipKind
+{
+    text,
+    image,
+    files
+};
 
 QString clipKindName(ClipKind kind);
 std::optional<ClipKind> clipKindFromName(QStringView name);
@@ -31,7 +36,7 @@ struct ClipItem
     bool pinned = false;
     std::optional<QString> app;
     std::optional<QString> appBundle;
-    QString hash; // de-duplication key: "t:", "i:" or "f:" + SHA-256 hex
+    QString hash;                   // de-duplication key: "t:", "i:" or "f:" + SHA-256 hex
     std::optional<QString> ocrText; // absent: not recognised yet; empty: no text found
 
     // One line for lists and menus, in the current interface language.

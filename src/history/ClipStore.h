@@ -62,8 +62,7 @@ public:
     void setRecognizer(TextRecognizer* recognizer) { m_recognizer = recognizer; }
     // Recognises an image entry that has no text yet and is not being
     // recognised; `done` gets the updated entry if it still exists.
-    void recognizeIfNeeded(const ClipItem& item,
-                           std::function<void(const ClipItem&)> done = {});
+    void recognizeIfNeeded(const ClipItem& item, std::function<void(const ClipItem&)> done = {});
     // Queues every image entry without text, front first.
     void backfillOCR();
     const QSet<QUuid>& ocrPending() const { return m_ocrPending; }

@@ -3,8 +3,8 @@
 #include "base/Clock.h"
 #include "history/ClipItem.h"
 
-#include <QStringList>
 #include "platform/Workspace.h"
+#include <QStringList>
 #include <functional>
 #include <memory>
 

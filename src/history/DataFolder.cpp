@@ -20,7 +20,8 @@ namespace DataFolder {
 QString resolve(Settings& settings)
 {
     if (qEnvironmentVariableIsSet("KESTROVA_DATA_DIR"))
-        return QDir::cleanPath(QDir::current().absoluteFilePath(qEnvironmentVariable("KESTROVA_DATA_DIR")));
+        return QDir::cleanPath(
+            QDir::current().absoluteFilePath(qEnvironmentVariable("KESTROVA_DATA_DIR")));
     const QString support = XdgPaths::dataHome();
     const QString folder = support + u"/Kestrova";
     migrateFromVorbel(support, folder, settings, Settings::olderProduct());

@@ -82,7 +82,8 @@ std::optional<ClipItem> readItem(element entry)
         std::string_view text;
         bool ok = true;
         if (key == "id") {
-            const auto uuid = value.get(text) == simdjson::SUCCESS ? UuidText::parse(text) : std::nullopt;
+            const auto uuid =
+                value.get(text) == simdjson::SUCCESS ? UuidText::parse(text) : std::nullopt;
             ok = hasId = uuid.has_value();
             if (uuid)
                 item.id = *uuid;
@@ -94,9 +95,10 @@ std::optional<ClipItem> readItem(element entry)
             if (kind)
                 item.kind = *kind;
         } else if (key == "date") {
-            const auto date = value.get(text) == simdjson::SUCCESS
-                                  ? IsoDate::parse(QByteArrayView(text.data(), qsizetype(text.size())))
-                                  : std::nullopt;
+            const auto date =
+                value.get(text) == simdjson::SUCCESS
+                    ? IsoDate::parse(QByteArrayView(text.data(), qsizetype(text.size())))
+                    : std::nullopt;
             ok = hasDate = date.has_value();
             if (date)
                 item.date = *date;

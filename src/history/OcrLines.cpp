@@ -7,7 +7,8 @@ namespace OCR {
 
 QString buildLines(QList<TextObservation> observations)
 {
-    observations.removeIf([](const TextObservation& o) { return o.confidence <= minimumConfidence; });
+    observations.removeIf(
+        [](const TextObservation& o) { return o.confidence <= minimumConfidence; });
     std::stable_sort(observations.begin(), observations.end(),
                      [](const TextObservation& a, const TextObservation& b) {
                          return a.box.center().y() > b.box.center().y();
@@ -27,9 +28,8 @@ QString buildLines(QList<TextObservation> observations)
     }
     QStringList lines;
     for (QList<TextObservation>& row : rows) {
-        std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) {
-            return a.box.left() < b.box.left();
-        });
+        std::stable_sort(row.begin(), row.end(),
+                         [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
         QStringList pieces;
         for (const TextObservation& piece : std::as_const(row))
             pieces.append(piece.text);

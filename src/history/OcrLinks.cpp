@@ -6,7 +6,13 @@ namespace {
 
 constexpr qsizetype maxLinks = 4;
 
-enum class Kind { web, www, mail, phone };
+enum class Kind
+{
+    web,
+    www,
+    mail,
+    phone
+};
 
 struct Match
 {
@@ -26,7 +32,8 @@ QString withoutTrailingPunctuation(QString text)
 QList<Match> findAll(const QString& text)
 {
     static const std::pair<QRegularExpression, Kind> patterns[] = {
-        {QRegularExpression(QStringLiteral(R"(\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s<>"]+)")), Kind::web},
+        {QRegularExpression(QStringLiteral(R"(\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s<>"]+)")),
+         Kind::web},
         {QRegularExpression(QStringLiteral(R"(\bwww\.[^\s<>"]+\.[^\s<>"]+)"),
                             QRegularExpression::CaseInsensitiveOption),
          Kind::www},

@@ -47,8 +47,7 @@ tesseract::TessBaseAPI* engine()
             return nullptr;
         Tesseract made(new tesseract::TessBaseAPI);
         if (made->Init(QFile::encodeName(folder).constData(),
-                       languages.join(u'+').toLatin1().constData(),
-                       tesseract::OEM_LSTM_ONLY) != 0)
+                       languages.join(u'+').toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0)
             return nullptr;
         made->SetPageSegMode(tesseract::PSM_AUTO);
         return made;
@@ -69,8 +68,7 @@ QString recognizeNow(const QString& imagePath)
     if (!api)
         return {};
     image = image.convertToFormat(QImage::Format_Grayscale8);
-    api->SetImage(image.constBits(), image.width(), image.height(), 1,
-                  int(image.bytesPerLine()));
+    api->SetImage(image.constBits(), image.width(), image.height(), 1, int(image.bytesPerLine()));
     api->SetSourceResolution(96); // screen pixels
     tesseract::ETEXT_DESC monitor;
     monitor.set_deadline_msecs(deadlineMs);
@@ -125,8 +123,8 @@ void TesseractRecognizer::recognize(const QString& imagePath, QObject* context,
         [imagePath, target, completion = std::move(completion)] {
             const QString text = OCR::recognizeNow(imagePath);
             if (target)
-                QMetaObject::invokeMethod(target, [completion, text] { completion(text); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    target, [completion, text] { completion(text); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -8,10 +8,18 @@
 
 NotchActions NotchActions::inert()
 {
-    return {[](const ClipItem&, bool) {}, [](const QString&, bool) {}, [](const QUrl&) {},
-            [](const ClipItem&) {}, [](const ClipItem&) {}, [](const ShelfItem&, bool) {},
-            [](const ShelfItem&) {}, [](const ShelfItem&) {}, [](const ShelfItem&) {},
-            [](const QList<ShelfItem>&) {}, [] {}, [](const QMimeData&) {}};
+    return {[](const ClipItem&, bool) {},
+            [](const QString&, bool) {},
+            [](const QUrl&) {},
+            [](const ClipItem&) {},
+            [](const ClipItem&) {},
+            [](const ShelfItem&, bool) {},
+            [](const ShelfItem&) {},
+            [](const ShelfItem&) {},
+            [](const ShelfItem&) {},
+            [](const QList<ShelfItem>&) {},
+            [] {},
+            [](const QMimeData&) {}};
 }
 
 void NotchController::noteInteraction()
@@ -109,11 +117,21 @@ bool NotchController::handleShelfKey(const KeyPress& press)
             m_model.setShelfSelected(std::min(m - 1, std::max(0, selected + step)));
     };
     switch (press.key) {
-    case PhysicalKey::escape: close(); break;
-    case PhysicalKey::left: move(-1); break;
-    case PhysicalKey::right: move(1); break;
-    case PhysicalKey::down: move(NotchModel::shelfColumns); break;
-    case PhysicalKey::up: move(-NotchModel::shelfColumns); break;
+    case PhysicalKey::escape:
+        close();
+        break;
+    case PhysicalKey::left:
+        move(-1);
+        break;
+    case PhysicalKey::right:
+        move(1);
+        break;
+    case PhysicalKey::down:
+        move(NotchModel::shelfColumns);
+        break;
+    case PhysicalKey::up:
+        move(-NotchModel::shelfColumns);
+        break;
     case PhysicalKey::returnKey:
     case PhysicalKey::keypadEnter:
         if (item) {
@@ -146,7 +164,8 @@ NotchActions NotchController::makeActions()
     };
     return {
         guarded([](NotchController* c, const ClipItem& item, bool paste) { c->pick(item, paste); }),
-        guarded([](NotchController* c, const QString& text, bool paste) { c->pickText(text, paste); }),
+        guarded(
+            [](NotchController* c, const QString& text, bool paste) { c->pickText(text, paste); }),
         guarded([](NotchController* c, const QUrl& url) {
             c->close([c, url] {
                 if (c->onOpenURL)

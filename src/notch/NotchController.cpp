@@ -31,8 +31,8 @@ qint64 msSince(const QDateTime& then, const QDateTime& now)
 
 } // namespace
 
-NotchController::NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvironment& screens, PanelWindow& panel, Clock& clock,
-                                 Settings settings)
+NotchController::NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvironment& screens,
+                                 PanelWindow& panel, Clock& clock, Settings settings)
     : m_store(store), m_shelf(shelf), m_screens(screens), m_panel(panel), m_clock(clock),
       m_settings(std::move(settings)), m_model(store)
 {
@@ -203,9 +203,9 @@ void NotchController::tick()
         }
         if (m_openedByHover && !m_sticky && m_screen) {
             // The open shape reaching 4 points above the top edge, plus 24 points all round.
-            const QRectF around = QRectF(m_screen->frame.center().x() - 360,
-                                         m_screen->frame.top() - 4, 720, 444)
-                                      .adjusted(-24, -24, 24, 24);
+            const QRectF around =
+                QRectF(m_screen->frame.center().x() - 360, m_screen->frame.top() - 4, 720, 444)
+                    .adjusted(-24, -24, 24, 24);
             if (around.contains(mouse)) {
                 m_outsideSince.reset();
             } else if (!m_outsideSince) {
@@ -255,9 +255,9 @@ void NotchController::hoverOpen(QPointF mouse, int buttons)
             mouse.x() > screen.frame.right())
             continue;
         const QSizeF notch = Placement::notchSize(screen);
-        const bool inZone = std::abs(mouse.x() - screen.frame.center().x()) <=
-                                notch.width() * 0.5 + 8 &&
-                            mouse.y() - screen.frame.top() <= notch.height() + 2 && buttons == 0;
+        const bool inZone =
+            std::abs(mouse.x() - screen.frame.center().x()) <= notch.width() * 0.5 + 8 &&
+            mouse.y() - screen.frame.top() <= notch.height() + 2 && buttons == 0;
         if (!inZone) {
             m_hoverSince.reset();
         } else if (!m_hoverSince) {

@@ -4,9 +4,7 @@
 #include "history/ClipStore.h"
 #include "notch/TextSearch.h"
 
-NotchModel::NotchModel(const ClipStore& store, QObject* parent) : QObject(parent), m_store(store)
-{
-}
+NotchModel::NotchModel(const ClipStore& store, QObject* parent) : QObject(parent), m_store(store) {}
 
 void NotchModel::setState(NotchState state, std::optional<Spring> animation)
 {
@@ -70,8 +68,8 @@ QList<ClipItem> NotchModel::visible() const
 {
     const QList<ClipItem>& items = m_store.items();
     const QStringView q = TextTrim::horizontally(m_query);
-    const bool anyPinned = std::any_of(items.cbegin(), items.cend(),
-                                       [](const ClipItem& item) { return item.pinned; });
+    const bool anyPinned =
+        std::any_of(items.cbegin(), items.cend(), [](const ClipItem& item) { return item.pinned; });
     // The common case costs nothing: the store's own list, shared.
     if (q.isEmpty() && !anyPinned)
         return items;

@@ -9,8 +9,17 @@
 
 class ClipStore;
 
-enum class NotchState { closed, peek, open };
-enum class NotchTab { history, shelf };
+enum class NotchState
+{
+    closed,
+    peek,
+    open
+};
+enum class NotchTab
+{
+    history,
+    shelf
+};
 
 // Everything the panel's views show and the controller changes. Every
 // assignment to an observable field emits changed(), even when the value

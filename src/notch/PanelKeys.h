@@ -4,9 +4,30 @@
 
 // A physical key, whatever the keyboard layout makes it type: commands work
 // the same with the Russian layout active.
-enum class PhysicalKey {
-    tab, t, p, l, returnKey, keypadEnter, backspace, escape, left, right, down, up,
-    digit1, digit2, digit3, digit4, digit5, digit6, digit7, digit8, digit9, other
+enum class PhysicalKey
+{
+    tab,
+    t,
+    p,
+    l,
+    returnKey,
+    keypadEnter,
+    backspace,
+    escape,
+    left,
+    right,
+    down,
+    up,
+    digit1,
+    digit2,
+    digit3,
+    digit4,
+    digit5,
+    digit6,
+    digit7,
+    digit8,
+    digit9,
+    other
 };
 
 struct KeyPress

@@ -78,9 +78,8 @@ void PanelWidget::updateMask()
     QRegion region(shape.path(shapeRect()).toFillPolygon().toPolygon());
     if (shape.shadow > 0 && m_composited) {
         const double blur = NotchShape::shadowBlur;
-        region += shapeRect()
-                      .adjusted(-blur, 0, blur, blur + NotchShape::shadowOffset)
-                      .toAlignedRect();
+        region +=
+            shapeRect().adjusted(-blur, 0, blur, blur + NotchShape::shadowOffset).toAlignedRect();
     }
     setMask(region);
     setPassesPointerThrough(windowHandle(), m_ignoresMouse);

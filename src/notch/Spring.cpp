@@ -14,8 +14,9 @@ double Spring::value(double seconds) const
         return 1 - std::exp(-omega * seconds) * (1 + omega * seconds);
     }
     const double damped = omega * std::sqrt(1 - zeta * zeta);
-    return 1 - std::exp(-zeta * omega * seconds) *
-                   (std::cos(damped * seconds) + zeta * omega / damped * std::sin(damped * seconds));
+    return 1 -
+           std::exp(-zeta * omega * seconds) *
+               (std::cos(damped * seconds) + zeta * omega / damped * std::sin(damped * seconds));
 }
 
 double Spring::settlingTime() const

@@ -18,10 +18,9 @@ QStringView fold(QStringView text, std::vector<UChar>& buffer)
     // Full folding grows a text by at most three units per unit.
     buffer.resize(static_cast<size_t>(text.size()) * 3 + 1);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        u_strFoldCase(buffer.data(), int32_t(buffer.size()),
-                      reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()),
-                      U_FOLD_CASE_DEFAULT, &status);
+    const int32_t length = u_strFoldCase(buffer.data(), int32_t(buffer.size()),
+                                         reinterpret_cast<const UChar*>(text.utf16()),
+                                         int32_t(text.size()), U_FOLD_CASE_DEFAULT, &status);
     if (U_FAILURE(status))
         return text;
     return QStringView(buffer.data(), length);
@@ -43,10 +42,8 @@ const std::bitset<0x10000>& unitsNeedingFullFolding()
             const UChar unit = UChar(c);
             UChar folded[4];
             UErrorCode status = U_ZERO_ERROR;
-            const int32_t length =
-                u_strFoldCase(folded, 4, &unit, 1, U_FOLD_CASE_DEFAULT, &status);
-            if (U_FAILURE(status) || length != 1 ||
-                QChar(folded[0]) != QChar(unit).toCaseFolded())
+            const int32_t length = u_strFoldCase(folded, 4, &unit, 1, U_FOLD_CASE_DEFAULT, &status);
+            if (U_FAILURE(status) || length != 1 || QChar(folded[0]) != QChar(unit).toCaseFolded())
                 bits->set(c);
         }
         return bits;
@@ -78,7 +75,12 @@ char16_t simpleFold(char16_t c)
     return char16_t(QChar::toCaseFolded(char32_t(c)));
 }
 
-enum class Found { yes, no, unsure };
+enum class Found
+{
+    yes,
+    no,
+    unsure
+};
 
 // Substring search over per-character folding; `folded` is already folded.
 // A match is a match under full folding too; a miss is certain only when
@@ -106,8 +108,7 @@ Found searchFolded(QStringView text, QStringView folded, const std::vector<char1
 
 } // namespace
 
-TextSearch::TextSearch(QStringView query)
-    : m_simpleQuery(simpleFoldingIsExact(query))
+TextSearch::TextSearch(QStringView query) : m_simpleQuery(simpleFoldingIsExact(query))
 {
     m_simpleFolded.reserve(query.size());
     for (const QChar c : query)

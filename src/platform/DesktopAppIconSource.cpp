@@ -16,8 +16,8 @@ std::optional<QImage> DesktopAppIconSource::icon(const QString& appBundle) const
     const auto entry = DesktopEntries::shared().forId(appBundle);
     if (!entry)
         return std::nullopt;
-    QIcon icon = QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon)
-                                                      : QIcon::fromTheme(entry->icon);
+    QIcon icon =
+        QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
     if (icon.isNull())
         icon = QIcon::fromTheme(QStringLiteral("application-x-executable"));
     const QImage image = icon.pixmap(iconPixels, iconPixels).toImage();

@@ -8,10 +8,10 @@
 // What the program needs of an installed application's desktop entry.
 struct DesktopEntry
 {
-    QString id;   // file name without ".desktop", e.g. "org.gnome.Nautilus"
-    QString path; // the .desktop file
-    QString name; // Name in the user's language
-    QString icon; // Icon= (a theme name or a path)
+    QString id;            // file name without ".desktop", e.g. "org.gnome.Nautilus"
+    QString path;          // the .desktop file
+    QString name;          // Name in the user's language
+    QString icon;          // Icon= (a theme name or a path)
     bool terminal = false; // Categories include TerminalEmulator
 };
 
@@ -43,6 +43,6 @@ private:
     QStringList m_languages;
     mutable bool m_loaded = false;
     mutable QList<DesktopEntry> m_entries;
-    mutable QHash<QString, qsizetype> m_byId;       // lower-case id
-    mutable QHash<QString, qsizetype> m_byWmClass;  // lower-case StartupWMClass
+    mutable QHash<QString, qsizetype> m_byId;      // lower-case id
+    mutable QHash<QString, qsizetype> m_byWmClass; // lower-case StartupWMClass
 };

@@ -12,7 +12,8 @@
 class Pasteboard
 {
 public:
-    enum class ImageType {
+    enum class ImageType
+    {
         png,
         tiff, // TIFF, else any other image encoding on offer
     };

@@ -22,7 +22,12 @@ struct ScreenInfo
 class ScreenEnvironment
 {
 public:
-    enum Button { left = 1, right = 2, middle = 4 };
+    enum Button
+    {
+        left = 1,
+        right = 2,
+        middle = 4
+    };
 
     virtual ~ScreenEnvironment() = default;
     // In the platform's order; the primary screen is first.

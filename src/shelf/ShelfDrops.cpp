@@ -64,7 +64,8 @@ std::optional<QString> createUnique(const QString& dir, const QString& name, boo
             if (::mkdir(native.constData(), 0700) == 0)
                 return path;
         } else {
-            const int fd = ::open(native.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+            const int fd =
+                ::open(native.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
             if (fd >= 0) {
                 ::close(fd);
                 return path;
@@ -99,8 +100,8 @@ bool copyFolderInto(const QString& source, const QString& target)
         const QString to = target + u'/' + QDir(source).relativeFilePath(from);
         const QFileInfo info = it.fileInfo();
         const bool ok = info.isDir() && !info.isSymLink() ? QDir().mkpath(to)
-                        : info.isSymLink() ? QFile::link(info.symLinkTarget(), to)
-                                           : QFile::copy(from, to);
+                        : info.isSymLink()                ? QFile::link(info.symLinkTarget(), to)
+                                                          : QFile::copy(from, to);
         if (!ok)
             return false;
     }
@@ -109,9 +110,9 @@ bool copyFolderInto(const QString& source, const QString& target)
 
 bool isTemporary(const QString& path)
 {
-    static const QStringList fixed = {
-        QStringLiteral("/private/var/folders"), QStringLiteral("/var/folders"),
-        QStringLiteral("/private/tmp"), QStringLiteral("/tmp")};
+    static const QStringList fixed = {QStringLiteral("/private/var/folders"),
+                                      QStringLiteral("/var/folders"),
+                                      QStringLiteral("/private/tmp"), QStringLiteral("/tmp")};
     // A plain prefix test, as for the fixed folders: "/tmpfiles" counts too.
     for (const QString& prefix : fixed) {
         if (path.startsWith(prefix))
@@ -155,10 +156,10 @@ struct ShelfStore::Drop
 
 const QStringList& ShelfStore::dropTypes()
 {
-    static const QStringList types = {
-        QStringLiteral("text/uri-list"), QStringLiteral("text/x-moz-url"),
-        QStringLiteral("image/png"), QStringLiteral("text/plain;charset=utf-8"),
-        QStringLiteral("text/plain")};
+    static const QStringList types = {QStringLiteral("text/uri-list"),
+                                      QStringLiteral("text/x-moz-url"), QStringLiteral("image/png"),
+                                      QStringLiteral("text/plain;charset=utf-8"),
+                                      QStringLiteral("text/plain")};
     return types;
 }
 
@@ -194,9 +195,9 @@ void ShelfStore::accept(const QMimeData& drop)
         run([state, finish, position, thing = material[position]] {
             std::optional<ShelfItem> item;
             if (const auto* url = std::get_if<QUrl>(&thing)) {
-                item = url->isLocalFile() ? fileItem(state->dir, *url)
-                                          : textEntry(ShelfItem::Kind::link,
-                                                      url->toString(QUrl::FullyEncoded));
+                item = url->isLocalFile()
+                           ? fileItem(state->dir, *url)
+                           : textEntry(ShelfItem::Kind::link, url->toString(QUrl::FullyEncoded));
             } else if (const auto* picture = std::get_if<QByteArray>(&thing)) {
                 item = saveImage(state->dir, *picture);
             } else {
@@ -236,14 +237,15 @@ std::optional<ShelfItem> ShelfStore::saveImage(const QString& dir, const QByteAr
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return std::nullopt;
-    const QString name = L("Картинка", "Image") + u' ' +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) +
-                         u".png";
+    const QString name =
+        L("Картинка", "Image") + u' ' +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + u".png";
     const auto path = createUnique(dir, name, false);
     if (!path)
         return std::nullopt;
     QFile file(*path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) || file.write(png) != png.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) ||
+        file.write(png) != png.size()) {
         file.remove();
         return std::nullopt;
     }
@@ -255,8 +257,8 @@ std::optional<ShelfItem> ShelfStore::stringItem(const QString& string)
     const QString trimmed = string.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    const bool oneToken = std::none_of(trimmed.cbegin(), trimmed.cend(),
-                                       [](QChar c) { return c.isSpace(); });
+    const bool oneToken =
+        std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isSpace(); });
     const QUrl url(trimmed, QUrl::StrictMode);
     if (oneToken && url.isValid() && url.scheme().startsWith(u"http"))
         return textEntry(ShelfItem::Kind::link, trimmed);

@@ -23,8 +23,8 @@ std::optional<ShelfItem> readItem(element entry)
         std::string_view text;
         bool ok = true;
         if (key == "id") {
-            const auto id = field.value.get(text) == simdjson::SUCCESS ? UuidText::parse(text)
-                                                                       : std::nullopt;
+            const auto id =
+                field.value.get(text) == simdjson::SUCCESS ? UuidText::parse(text) : std::nullopt;
             ok = hasId = id.has_value();
             item.id = id.value_or(QUuid());
         } else if (key == "kind") {
@@ -40,9 +40,10 @@ std::optional<ShelfItem> readItem(element entry)
         } else if (key == "owned") {
             ok = hasOwned = field.value.get(item.owned) == simdjson::SUCCESS;
         } else if (key == "date") {
-            const auto date = field.value.get(text) == simdjson::SUCCESS
-                                  ? IsoDate::parse(QByteArrayView(text.data(), qsizetype(text.size())))
-                                  : std::nullopt;
+            const auto date =
+                field.value.get(text) == simdjson::SUCCESS
+                    ? IsoDate::parse(QByteArrayView(text.data(), qsizetype(text.size())))
+                    : std::nullopt;
             ok = hasDate = date.has_value();
             item.date = date.value_or(QDateTime());
         }

@@ -72,9 +72,12 @@ bool ShelfItem::exists() const
 QString shelfKindName(ShelfItem::Kind kind)
 {
     switch (kind) {
-    case ShelfItem::Kind::file: return QStringLiteral("file");
-    case ShelfItem::Kind::link: return QStringLiteral("link");
-    case ShelfItem::Kind::text: return QStringLiteral("text");
+    case ShelfItem::Kind::file:
+        return QStringLiteral("file");
+    case ShelfItem::Kind::link:
+        return QStringLiteral("link");
+    case ShelfItem::Kind::text:
+        return QStringLiteral("text");
     }
     return {};
 }

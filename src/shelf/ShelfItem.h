@@ -9,7 +9,12 @@
 // One thing kept on the shelf: a file, a web link or a piece of text.
 struct ShelfItem
 {
-    enum class Kind { file, link, text };
+    enum class Kind
+    {
+        file,
+        link,
+        text
+    };
 
     QUuid id = QUuid::createUuid();
     Kind kind = Kind::file;

@@ -41,8 +41,8 @@ ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor 
     QFile file(m_dir + u"/shelf.json");
     if (!file.exists())
         return;
-    const auto decoded = file.open(QIODevice::ReadOnly) ? ShelfFile::decode(file.readAll())
-                                                        : std::nullopt;
+    const auto decoded =
+        file.open(QIODevice::ReadOnly) ? ShelfFile::decode(file.readAll()) : std::nullopt;
     if (decoded)
         m_items = *decoded;
     else
@@ -110,8 +110,10 @@ std::optional<QImage> ShelfStore::icon(const ShelfItem& item) const
         return std::nullopt;
     if (const QImage* cached = m_icons.object(*item.path))
         return *cached;
-    static const QStringList pictures = {QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
-                                         QStringLiteral("heic"), QStringLiteral("webp"), QStringLiteral("tiff"), QStringLiteral("bmp")};
+    static const QStringList pictures = {QStringLiteral("png"),  QStringLiteral("jpg"),
+                                         QStringLiteral("jpeg"), QStringLiteral("gif"),
+                                         QStringLiteral("heic"), QStringLiteral("webp"),
+                                         QStringLiteral("tiff"), QStringLiteral("bmp")};
     QImage image;
     if (pictures.contains(QFileInfo(*item.path).suffix().toLower())) {
         // Decoded straight at tile size: a 50-megapixel photo never sits in memory whole.
@@ -119,8 +121,8 @@ std::optional<QImage> ShelfStore::icon(const ShelfItem& item) const
         reader.setAutoTransform(true);
         const QSize size = reader.size();
         if (size.isValid())
-            reader.setScaledSize(size.scaled(thumbnailPixels, thumbnailPixels,
-                                             Qt::KeepAspectRatio));
+            reader.setScaledSize(
+                size.scaled(thumbnailPixels, thumbnailPixels, Qt::KeepAspectRatio));
         image = reader.read();
     }
     if (image.isNull()) {

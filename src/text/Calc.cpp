@@ -15,8 +15,20 @@ bool isAllowed(char16_t c)
     if (c >= u'0' && c <= u'9')
         return true;
     switch (c) {
-    case u'.': case u',': case u'+': case u'-': case u'*': case u'/': case u'\u00D7':
-    case u'\u00F7': case u':': case u'^': case u'%': case u'(': case u')': case u' ':
+    case u'.':
+    case u',':
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case u'\u00D7':
+    case u'\u00F7':
+    case u':':
+    case u'^':
+    case u'%':
+    case u'(':
+    case u')':
+    case u' ':
         return true;
     default:
         return false;
@@ -98,8 +110,8 @@ struct Parser
             return std::nullopt;
         const bool remembered = percent;
         bool applied = false;
-        for (auto c = peek(); c == u'*' || c == u'\u00D7' || c == u'/' || c == u'\u00F7' || c == u':';
-             c = peek()) {
+        for (auto c = peek();
+             c == u'*' || c == u'\u00D7' || c == u'/' || c == u'\u00F7' || c == u':'; c = peek()) {
             ++pos;
             const auto right = parsePower();
             if (!right)
@@ -198,8 +210,8 @@ QString format(double value)
     }
     char buffer[32];
     // to_chars is locale-independent, unlike printf once Qt has set the locale.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 10);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 10);
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 

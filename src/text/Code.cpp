@@ -13,30 +13,28 @@ constexpr qsizetype highlightLength = 12000;
 constexpr qsizetype maxCommandLength = 300;
 
 constexpr std::array<QStringView, 25> cliStarts = {
-    u"git ",  u"npm ",    u"npx ",    u"yarn ",   u"pnpm ",   u"brew ",  u"cd ",
-    u"sudo ", u"python",  u"pip ",    u"curl ",   u"swift ",  u"cargo ", u"docker ",
-    u"kubectl ", u"ssh ", u"ls ",     u"mkdir ",  u"rm ",     u"cp ",    u"mv ",
-    u"chmod ", u"export ", u"$ ",     u"./",
+    u"git ", u"npm ",  u"npx ",   u"yarn ",  u"pnpm ",   u"brew ",    u"cd ",  u"sudo ", u"python",
+    u"pip ", u"curl ", u"swift ", u"cargo ", u"docker ", u"kubectl ", u"ssh ", u"ls ",   u"mkdir ",
+    u"rm ",  u"cp ",   u"mv ",    u"chmod ", u"export ", u"$ ",       u"./",
 };
 
 constexpr std::array<QStringView, 23> markers = {
-    u"func ",   u"def ",    u"class ",   u"import ",  u"const ",   u"let ",
-    u"var ",    u"return ", u"=>",       u"#include", u"fn ",      u"public ",
-    u"private ", u"struct ", u"if (",    u"for (",    u"</",       u"/>",
-    u"SELECT ", u"select ", u"function ", u"async ",  u"await ",
+    u"func ", u"def ",     u"class ",  u"import ", u"const ",    u"let ",    u"var ",   u"return ",
+    u"=>",    u"#include", u"fn ",     u"public ", u"private ",  u"struct ", u"if (",   u"for (",
+    u"</",    u"/>",       u"SELECT ", u"select ", u"function ", u"async ",  u"await ",
 };
 
 constexpr std::array<const char16_t*, 72> keywords = {
-    u"func",   u"def",     u"class",     u"struct",  u"enum",       u"import",   u"from",
-    u"return", u"if",      u"else",      u"elif",    u"for",        u"while",    u"in",
-    u"let",    u"var",     u"const",     u"function", u"async",     u"await",    u"try",
-    u"catch",  u"throw",   u"throws",    u"guard",   u"switch",     u"case",     u"default",
-    u"break",  u"continue", u"public",   u"private", u"static",     u"final",    u"new",
-    u"this",   u"self",    u"true",      u"false",   u"nil",        u"null",     u"None",
-    u"True",   u"False",   u"fn",        u"pub",     u"mut",        u"impl",     u"use",
-    u"export", u"type",    u"interface", u"extends", u"implements", u"package",  u"SELECT",
-    u"FROM",   u"WHERE",   u"and",       u"or",      u"not",        u"with",     u"as",
-    u"lambda", u"yield",   u"do",        u"then",    u"fi",         u"echo",     u"sudo",
+    u"func",   u"def",      u"class",     u"struct",   u"enum",       u"import",  u"from",
+    u"return", u"if",       u"else",      u"elif",     u"for",        u"while",   u"in",
+    u"let",    u"var",      u"const",     u"function", u"async",      u"await",   u"try",
+    u"catch",  u"throw",    u"throws",    u"guard",    u"switch",     u"case",    u"default",
+    u"break",  u"continue", u"public",    u"private",  u"static",     u"final",   u"new",
+    u"this",   u"self",     u"true",      u"false",    u"nil",        u"null",    u"None",
+    u"True",   u"False",    u"fn",        u"pub",      u"mut",        u"impl",    u"use",
+    u"export", u"type",     u"interface", u"extends",  u"implements", u"package", u"SELECT",
+    u"FROM",   u"WHERE",    u"and",       u"or",       u"not",        u"with",    u"as",
+    u"lambda", u"yield",    u"do",        u"then",     u"fi",         u"echo",    u"sudo",
     u"git",    u"npm",
 };
 
@@ -140,11 +138,16 @@ Highlighted highlight(const QString& text)
 Rgba colorOf(Role role)
 {
     switch (role) {
-    case Role::plain: return {1, 1, 1, 0.88};
-    case Role::keyword: return {1.0, 0.48, 0.70, 1};
-    case Role::number: return {0.85, 0.79, 0.49, 1};
-    case Role::string: return {0.99, 0.42, 0.36, 1};
-    case Role::comment: return {0.50, 0.55, 0.60, 1};
+    case Role::plain:
+        return {1, 1, 1, 0.88};
+    case Role::keyword:
+        return {1.0, 0.48, 0.70, 1};
+    case Role::number:
+        return {0.85, 0.79, 0.49, 1};
+    case Role::string:
+        return {0.99, 0.42, 0.36, 1};
+    case Role::comment:
+        return {0.50, 0.55, 0.60, 1};
     }
     return {1, 1, 1, 0.88};
 }

@@ -7,7 +7,14 @@
 // language with one set of expressions, without knowing which it is.
 namespace Code {
 
-enum class Role { plain, keyword, number, string, comment };
+enum class Role
+{
+    plain,
+    keyword,
+    number,
+    string,
+    comment
+};
 
 struct Rgba
 {

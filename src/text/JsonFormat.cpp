@@ -15,7 +15,15 @@ constexpr size_t maxDepth = 512;
 
 struct Node
 {
-    enum class Kind { null, boolean, number, string, array, object };
+    enum class Kind
+    {
+        null,
+        boolean,
+        number,
+        string,
+        array,
+        object
+    };
     Kind kind = Kind::null;
     bool truth = false;
     std::string text; // a number as written, or a decoded string
@@ -97,7 +105,7 @@ private:
         if (!m_open.empty()) {
             Node& parent = *m_open.back();
             added = parent.kind == Node::Kind::array ? &parent.items.back()
-                                                    : &parent.members.back().second;
+                                                     : &parent.members.back().second;
         }
         m_open.push_back(added);
         return true;
@@ -115,12 +123,15 @@ private:
     bool m_hasKey = false;
 };
 
-template <typename Writer>
-void write(Writer& writer, const Node& node, bool sorted)
+template <typename Writer> void write(Writer& writer, const Node& node, bool sorted)
 {
     switch (node.kind) {
-    case Node::Kind::null: writer.Null(); break;
-    case Node::Kind::boolean: writer.Bool(node.truth); break;
+    case Node::Kind::null:
+        writer.Null();
+        break;
+    case Node::Kind::boolean:
+        writer.Bool(node.truth);
+        break;
     case Node::Kind::number:
         writer.RawValue(node.text.data(), node.text.size(), rapidjson::kNumberType);
         break;
@@ -169,8 +180,8 @@ std::optional<Forms> reformat(const QByteArray& utf8)
     // The terminated-string stream is RapidJSON's fast path; a NUL inside the
     // text is not allowed in JSON anyway, and ends it as an error.
     rapidjson::StringStream input(utf8.constData());
-    constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag |
-                               rapidjson::kParseIterativeFlag;
+    constexpr unsigned flags =
+        rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
     if (reader.Parse<flags>(input, builder).IsError())
         return std::nullopt;
     if (builder.root.kind != Node::Kind::array && builder.root.kind != Node::Kind::object)

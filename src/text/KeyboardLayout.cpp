@@ -24,7 +24,8 @@ QHash<char16_t, char16_t> buildMap(const QString& from, const QString& to, const
 // Unicode Alphabetic property of the first scalar: a letter of any script.
 bool isLetter(QStringView character)
 {
-    return !character.isEmpty() && u_hasBinaryProperty(character.toUcs4().first(), UCHAR_ALPHABETIC);
+    return !character.isEmpty() &&
+           u_hasBinaryProperty(character.toUcs4().first(), UCHAR_ALPHABETIC);
 }
 
 // General categories L and M, the letters of the word splitter.

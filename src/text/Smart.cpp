@@ -57,9 +57,8 @@ std::optional<Smart> Smart::detect(QStringView text)
     const QStringView t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    const bool oneLine = std::none_of(t.begin(), t.end(), [](QChar c) {
-        return TextTrim::isNewline(c.unicode());
-    });
+    const bool oneLine =
+        std::none_of(t.begin(), t.end(), [](QChar c) { return TextTrim::isNewline(c.unicode()); });
     if (oneLine) {
         if (auto kind = oneLineKind(t))
             return kind;

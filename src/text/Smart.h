@@ -7,7 +7,6 @@
 #include <optional>
 #include <variant>
 
-
 // What a copied text is, when it is something more specific than prose.
 struct SmartMath
 {

@@ -6,8 +6,8 @@
 #include "text/KeyboardLayout.h"
 
 #include <QHash>
-#include <unicode/uchar.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace {
@@ -52,7 +52,8 @@ bool containsLetter(QStringView text)
 bool containsCyrillic(QStringView text)
 {
     bool found = false;
-    Graphemes::forEach(text, [&](QStringView c) { found = found || KeyboardLayout::isCyrillic(c); });
+    Graphemes::forEach(text,
+                       [&](QStringView c) { found = found || KeyboardLayout::isCyrillic(c); });
     return found;
 }
 
@@ -95,20 +96,20 @@ QString oneLine(QStringView text)
 
 bool hasLineBreakOrDoubleSpace(QStringView text)
 {
-    return text.contains(u"  ") ||
-           std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return TextTrim::isNewline(c.unicode()); });
+    return text.contains(u"  ") || std::any_of(text.begin(), text.end(), [](QChar c) {
+               return TextTrim::isNewline(c.unicode());
+           });
 }
 
 const QHash<char16_t, QString>& translitMap()
 {
     static const QHash<char16_t, QString> map = [] {
         const std::pair<char16_t, const char*> entries[] = {
-            {u'а', "a"},  {u'б', "b"},  {u'в', "v"},    {u'г', "g"},  {u'д', "d"},  {u'е', "e"},
-            {u'ё', "yo"}, {u'ж', "zh"}, {u'з', "z"},    {u'и', "i"},  {u'й', "y"},  {u'к', "k"},
-            {u'л', "l"},  {u'м', "m"},  {u'н', "n"},    {u'о', "o"},  {u'п', "p"},  {u'р', "r"},
-            {u'с', "s"},  {u'т', "t"},  {u'у', "u"},    {u'ф', "f"},  {u'х', "kh"}, {u'ц', "ts"},
-            {u'ч', "ch"}, {u'ш', "sh"}, {u'щ', "shch"}, {u'ъ', ""},   {u'ы', "y"},  {u'ь', ""},
+            {u'а', "a"},  {u'б', "b"},  {u'в', "v"},    {u'г', "g"}, {u'д', "d"},  {u'е', "e"},
+            {u'ё', "yo"}, {u'ж', "zh"}, {u'з', "z"},    {u'и', "i"}, {u'й', "y"},  {u'к', "k"},
+            {u'л', "l"},  {u'м', "m"},  {u'н', "n"},    {u'о', "o"}, {u'п', "p"},  {u'р', "r"},
+            {u'с', "s"},  {u'т', "t"},  {u'у', "u"},    {u'ф', "f"}, {u'х', "kh"}, {u'ц', "ts"},
+            {u'ч', "ch"}, {u'ш', "sh"}, {u'щ', "shch"}, {u'ъ', ""},  {u'ы', "y"},  {u'ь', ""},
             {u'э', "e"},  {u'ю', "yu"}, {u'я', "ya"},
         };
         QHash<char16_t, QString> built;
@@ -125,8 +126,8 @@ namespace TextTransforms {
 
 const QList<TextTransform>& allCases()
 {
-    static const QList<TextTransform> cases = {TextTransform::layout, TextTransform::translit,
-                                               TextTransform::upper,  TextTransform::lower,
+    static const QList<TextTransform> cases = {TextTransform::layout,   TextTransform::translit,
+                                               TextTransform::upper,    TextTransform::lower,
                                                TextTransform::sentence, TextTransform::oneLine};
     return cases;
 }
@@ -134,12 +135,18 @@ const QList<TextTransform>& allCases()
 QString id(TextTransform transform)
 {
     switch (transform) {
-    case TextTransform::layout: return QStringLiteral("layout");
-    case TextTransform::translit: return QStringLiteral("translit");
-    case TextTransform::upper: return QStringLiteral("upper");
-    case TextTransform::lower: return QStringLiteral("lower");
-    case TextTransform::sentence: return QStringLiteral("sentence");
-    case TextTransform::oneLine: return QStringLiteral("oneLine");
+    case TextTransform::layout:
+        return QStringLiteral("layout");
+    case TextTransform::translit:
+        return QStringLiteral("translit");
+    case TextTransform::upper:
+        return QStringLiteral("upper");
+    case TextTransform::lower:
+        return QStringLiteral("lower");
+    case TextTransform::sentence:
+        return QStringLiteral("sentence");
+    case TextTransform::oneLine:
+        return QStringLiteral("oneLine");
     }
     return {};
 }
@@ -147,12 +154,18 @@ QString id(TextTransform transform)
 QString title(TextTransform transform)
 {
     switch (transform) {
-    case TextTransform::layout: return L("Раскладка", "Fix Layout");
-    case TextTransform::translit: return L("Транслит", "Translit");
-    case TextTransform::upper: return L("ВЕРХНИЙ", "UPPERCASE");
-    case TextTransform::lower: return L("нижний", "lowercase");
-    case TextTransform::sentence: return L("Как в предложении", "Sentence case");
-    case TextTransform::oneLine: return L("В одну строку", "One Line");
+    case TextTransform::layout:
+        return L("Раскладка", "Fix Layout");
+    case TextTransform::translit:
+        return L("Транслит", "Translit");
+    case TextTransform::upper:
+        return L("ВЕРХНИЙ", "UPPERCASE");
+    case TextTransform::lower:
+        return L("нижний", "lowercase");
+    case TextTransform::sentence:
+        return L("Как в предложении", "Sentence case");
+    case TextTransform::oneLine:
+        return L("В одну строку", "One Line");
     }
     return {};
 }
@@ -168,8 +181,7 @@ bool available(TextTransform transform, QStringView text)
 {
     switch (transform) {
     case TextTransform::layout:
-        return containsCyrillic(text) ||
-               std::any_of(text.begin(), text.end(), [](QChar c) {
+        return containsCyrillic(text) || std::any_of(text.begin(), text.end(), [](QChar c) {
                    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
                });
     case TextTransform::translit:
@@ -187,12 +199,18 @@ bool available(TextTransform transform, QStringView text)
 QString apply(TextTransform transform, QStringView text)
 {
     switch (transform) {
-    case TextTransform::layout: return KeyboardLayout::flip(text);
-    case TextTransform::translit: return Translit::convert(text);
-    case TextTransform::upper: return upper(text);
-    case TextTransform::lower: return lower(text);
-    case TextTransform::sentence: return sentence(text);
-    case TextTransform::oneLine: return oneLine(text);
+    case TextTransform::layout:
+        return KeyboardLayout::flip(text);
+    case TextTransform::translit:
+        return Translit::convert(text);
+    case TextTransform::upper:
+        return upper(text);
+    case TextTransform::lower:
+        return lower(text);
+    case TextTransform::sentence:
+        return sentence(text);
+    case TextTransform::oneLine:
+        return oneLine(text);
     }
     return text.toString();
 }

@@ -5,7 +5,15 @@
 #include <optional>
 
 // The one-click transforms the preview offers for a text clip, in chip order.
-enum class TextTransform { layout, translit, upper, lower, sentence, oneLine };
+enum class TextTransform
+{
+    layout,
+    translit,
+    upper,
+    lower,
+    sentence,
+    oneLine
+};
 
 namespace TextTransforms {
 

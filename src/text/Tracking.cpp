@@ -10,10 +10,11 @@ const QSet<QString>& params()
     static const QSet<QString> names = [] {
         QSet<QString> built;
         for (const char* name :
-             {"fbclid", "gclid", "dclid", "gbraid", "wbraid", "yclid", "ysclid", "msclkid",
-              "mc_cid", "mc_eid", "igshid", "igsh", "_hsenc", "_hsmi", "ref_src", "ref_url",
-              "spm", "vero_id", "oly_enc_id", "oly_anon_id", "rb_clickid", "s_cid", "twclid",
-              "ttclid", "_openstat", "trk", "trkcampaign"})
+             {"fbclid",     "gclid",       "dclid",      "gbraid",  "wbraid", "yclid",
+              "ysclid",     "msclkid",     "mc_cid",     "mc_eid",  "igshid", "igsh",
+              "_hsenc",     "_hsmi",       "ref_src",    "ref_url", "spm",    "vero_id",
+              "oly_enc_id", "oly_anon_id", "rb_clickid", "s_cid",   "twclid", "ttclid",
+              "_openstat",  "trk",         "trkcampaign"})
             built.insert(QString::fromLatin1(name));
         return built;
     }();

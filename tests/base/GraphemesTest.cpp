@@ -43,7 +43,8 @@ TEST(Graphemes, ForEachVisitsWholeCharactersOnBothPaths)
     EXPECT_EQ(clusters(u"ab я"), (QStringList{u"a"_s, u"b"_s, u" "_s, u"я"_s}));
     EXPECT_TRUE(Graphemes::unitsAreCharacters(u"Привет, world!\n"));
     EXPECT_FALSE(Graphemes::unitsAreCharacters(u"e\u0301"));
-    EXPECT_EQ(clusters(u"e\u0301x\r\n👍🏽"), (QStringList{u"e\u0301"_s, u"x"_s, u"\r\n"_s, u"👍🏽"_s}));
+    EXPECT_EQ(clusters(u"e\u0301x\r\n👍🏽"),
+              (QStringList{u"e\u0301"_s, u"x"_s, u"\r\n"_s, u"👍🏽"_s}));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "base/IsoDate.h"
 
+#include "CaseName.h"
 #include <QTimeZone>
 #include <gtest/gtest.h>
-#include "CaseName.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +18,8 @@ struct ParseCase
 const QDateTime may1 = QDateTime(QDate(2024, 5, 1), QTime(9, 30, 15), Qt::UTC);
 
 class IsoDateParse : public ::testing::TestWithParam<ParseCase>
-{};
+{
+};
 
 TEST_P(IsoDateParse, AcceptsOnlyWholeSecondInternetDates)
 {
@@ -59,8 +60,7 @@ TEST(IsoDate, FormatMatchesQtCalendarAcrossEras)
         QDateTime(QDate(1601, 1, 1), QTime(5, 6, 7), Qt::UTC),
     };
     for (const QDateTime& date : dates) {
-        EXPECT_EQ(IsoDate::format(date),
-                  date.toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s).toLatin1());
+        EXPECT_EQ(IsoDate::format(date), date.toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s).toLatin1());
         EXPECT_EQ(IsoDate::parse(IsoDate::format(date)), date);
     }
 }

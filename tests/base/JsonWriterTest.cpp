@@ -1,9 +1,9 @@
 #include "base/JsonWriter.h"
 
+#include "CaseName.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
-#include "CaseName.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +17,8 @@ struct StringCase
 };
 
 class JsonString : public ::testing::TestWithParam<StringCase>
-{};
+{
+};
 
 TEST_P(JsonString, EscapesAsTheDataFilesDo)
 {

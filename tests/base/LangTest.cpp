@@ -1,9 +1,9 @@
-#include "ScopedEnv.h"
 #include "base/Lang.h"
+#include "ScopedEnv.h"
 #include "base/Settings.h"
 
-#include <gtest/gtest.h>
 #include "CaseName.h"
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +19,8 @@ struct LangCase
 };
 
 class LangRule : public ::testing::TestWithParam<LangCase>
-{};
+{
+};
 
 TEST_P(LangRule, Decides)
 {

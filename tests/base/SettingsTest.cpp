@@ -1,11 +1,11 @@
 #include "base/Settings.h"
 
+#include "CaseName.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include "CaseName.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +36,8 @@ struct ReadCase
 };
 
 class SettingsRead : public SettingsFile, public ::testing::WithParamInterface<ReadCase>
-{};
+{
+};
 
 TEST_P(SettingsRead, AppliesTheReadRules)
 {

@@ -1,8 +1,8 @@
-#include "ScopedEnv.h"
 #include "history/ClipItem.h"
+#include "ScopedEnv.h"
 
-#include <gtest/gtest.h>
 #include "CaseName.h"
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +41,8 @@ struct TitleCase
 };
 
 class ClipTitle : public ::testing::TestWithParam<TitleCase>
-{};
+{
+};
 
 TEST_P(ClipTitle, InBothLanguages)
 {
@@ -62,9 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"LinesJoined", textItem(u"  first line\n\n\tsecond\r\nthird  "_s),
                   u"first line ⏎ second ⏎ third"_s, u"first line ⏎ second ⏎ third"_s},
         TitleCase{"OnlyWhiteSpace", textItem(u"   \n \r\n\u2029 \t"_s), QString(), QString()},
-        TitleCase{"UnicodeSpacesAndSeparators",
-                  textItem(u"\u00A0a\u2028b\u3000\u0085c\u000Bd"_s), u"a ⏎ b ⏎ c ⏎ d"_s,
-                  u"a ⏎ b ⏎ c ⏎ d"_s},
+        TitleCase{"UnicodeSpacesAndSeparators", textItem(u"\u00A0a\u2028b\u3000\u0085c\u000Bd"_s),
+                  u"a ⏎ b ⏎ c ⏎ d"_s, u"a ⏎ b ⏎ c ⏎ d"_s},
         TitleCase{"OnlyFirst400Characters", textItem(longText), QString(400, u'a'),
                   QString(400, u'a')},
         TitleCase{"AbsentText", ClipItem{}, QString(), QString()},
@@ -90,7 +90,8 @@ struct OcrLineCase
 };
 
 class ClipOcrLine : public ::testing::TestWithParam<OcrLineCase>
-{};
+{
+};
 
 TEST_P(ClipOcrLine, FirstRecognisedLine)
 {

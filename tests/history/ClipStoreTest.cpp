@@ -1,5 +1,5 @@
-#include "FakeClock.h"
 #include "history/ClipStore.h"
+#include "FakeClock.h"
 #include "platform/AppIconSource.h"
 
 #include <QBuffer>

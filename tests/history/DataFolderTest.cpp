@@ -1,5 +1,5 @@
-#include "ScopedEnv.h"
 #include "history/DataFolder.h"
+#include "ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "history/HistoryFile.h"
 
-#include <gtest/gtest.h>
 #include "CaseName.h"
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +100,8 @@ TEST(HistoryFile, ReaderIsLenientWhereTheFormatAllows)
 }
 
 class HistoryFileUnreadable : public ::testing::TestWithParam<ReadCase>
-{};
+{
+};
 
 TEST_P(HistoryFileUnreadable, YieldsNoListAtAll)
 {
@@ -110,23 +111,37 @@ TEST_P(HistoryFileUnreadable, YieldsNoListAtAll)
     EXPECT_FALSE(HistoryFile::decode(json));
 }
 
-#define ENTRY(...) "{\"kind\":\"text\",\"date\":\"2024-05-01T09:30:15Z\",\"hash\":\"t:1\"," __VA_ARGS__ "}"
+#define ENTRY(...)                                                                                 \
+    "{\"kind\":\"text\",\"date\":\"2024-05-01T09:30:15Z\",\"hash\":\"t:1\"," __VA_ARGS__ "}"
 INSTANTIATE_TEST_SUITE_P(
     Cases, HistoryFileUnreadable,
     ::testing::Values(
         ReadCase{"NotJson", "[GOOD,"}, ReadCase{"NotAnArray", "{\"a\":1}"},
         ReadCase{"ElementNotObject", "[GOOD,3]"},
-        ReadCase{"MissingPinned", "[GOOD," ENTRY("\"id\":\"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6\"") "]"},
-        ReadCase{"MissingDate",
-                 R"([GOOD,{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","pinned":false,"hash":"t:1"}])"},
-        ReadCase{"BadId", "[GOOD," ENTRY("\"id\":\"{0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6}\",\"pinned\":false") "]"},
-        ReadCase{"BadKind",
-                 R"([GOOD,{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"video","date":"2024-05-01T09:30:15Z","pinned":false,"hash":"t:1"}])"},
-        ReadCase{"FractionalDate",
-                 R"([GOOD,{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","date":"2024-05-01T09:30:15.250Z","pinned":false,"hash":"t:1"}])"},
-        ReadCase{"PinnedAsNumber", "[GOOD," ENTRY("\"id\":\"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6\",\"pinned\":0") "]"},
-        ReadCase{"TextAsNumber", "[GOOD," ENTRY("\"id\":\"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6\",\"pinned\":false,\"text\":5") "]"},
-        ReadCase{"ImageSizeOneNumber", "[GOOD," ENTRY("\"id\":\"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6\",\"pinned\":false,\"imageSize\":[5]") "]"}),
+        ReadCase{"MissingPinned",
+                 "[GOOD," ENTRY("\"id\":\"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6\"") "]"},
+        ReadCase{
+            "MissingDate",
+            R"([GOOD,{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","pinned":false,"hash":"t:1"}])"},
+        ReadCase{"BadId",
+                 "[GOOD," ENTRY(
+                     "\"id\":\"{0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6}\",\"pinned\":false") "]"},
+        ReadCase{
+            "BadKind",
+            R"([GOOD,{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"video","date":"2024-05-01T09:30:15Z","pinned":false,"hash":"t:1"}])"},
+        ReadCase{
+            "FractionalDate",
+            R"([GOOD,{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","date":"2024-05-01T09:30:15.250Z","pinned":false,"hash":"t:1"}])"},
+        ReadCase{
+            "PinnedAsNumber",
+            "[GOOD," ENTRY("\"id\":\"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6\",\"pinned\":0") "]"},
+        ReadCase{
+            "TextAsNumber",
+            "[GOOD," ENTRY(
+                "\"id\":\"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6\",\"pinned\":false,\"text\":5") "]"},
+        ReadCase{"ImageSizeOneNumber",
+                 "[GOOD," ENTRY("\"id\":\"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6\",\"pinned\":false,"
+                                "\"imageSize\":[5]") "]"}),
     CaseName());
 #undef ENTRY
 

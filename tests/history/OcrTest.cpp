@@ -35,7 +35,8 @@ struct LinesCase
 };
 
 class OcrBuildLines : public ::testing::TestWithParam<LinesCase>
-{};
+{
+};
 
 TEST_P(OcrBuildLines, RowsTopToBottomPiecesLeftToRight)
 {
@@ -46,9 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OcrBuildLines,
     ::testing::Values(
         LinesCase{"Nothing", {}, QString()},
-        LinesCase{"TwoRows", {piece(u"second", 0.1, 0.3), piece(u"first", 0.1, 0.8)},
-                  u"first\nsecond"_s},
-        LinesCase{"TwoPiecesOnOneRow", {piece(u"right", 0.6, 0.5), piece(u"left", 0.1, 0.51)},
+        LinesCase{
+            "TwoRows", {piece(u"second", 0.1, 0.3), piece(u"first", 0.1, 0.8)}, u"first\nsecond"_s},
+        LinesCase{"TwoPiecesOnOneRow",
+                  {piece(u"right", 0.6, 0.5), piece(u"left", 0.1, 0.51)},
                   u"left  right"_s},
         LinesCase{"SlantedLineSplits",
                   {piece(u"a", 0.1, 0.535), piece(u"b", 0.3, 0.52), piece(u"c", 0.5, 0.50)},
@@ -66,7 +68,8 @@ struct LinksCase
 };
 
 class OcrFindLinks : public ::testing::TestWithParam<LinksCase>
-{};
+{
+};
 
 TEST_P(OcrFindLinks, WebThenMailThenPhones)
 {
@@ -82,19 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OcrFindLinks,
     ::testing::Values(
         LinksCase{"Empty", QString(), {}},
-        LinksCase{"AllKinds",
-                  u"Call +7 (912) 345-67-89 or write to ann@mail.ru.\nSee https://example.com/a, www.kestrova.org"_s,
-                  {link(u"example.com", "https://example.com/a"),
-                   link(u"www.kestrova.org", "http://www.kestrova.org"),
-                   link(u"ann@mail.ru", "mailto:ann@mail.ru"),
-                   link(u"+7 (912) 345-67-89", "tel:+79123456789")}},
-        LinksCase{"EightPrefixedEleven", u"тел. 8 912 345 67 89"_s,
+        LinksCase{
+            "AllKinds",
+            u"Call +7 (912) 345-67-89 or write to ann@mail.ru.\nSee https://example.com/a, www.kestrova.org"_s,
+            {link(u"example.com", "https://example.com/a"),
+             link(u"www.kestrova.org", "http://www.kestrova.org"),
+             link(u"ann@mail.ru", "mailto:ann@mail.ru"),
+             link(u"+7 (912) 345-67-89", "tel:+79123456789")}},
+        LinksCase{"EightPrefixedEleven",
+                  u"тел. 8 912 345 67 89"_s,
                   {link(u"8 912 345 67 89", "tel:89123456789")}},
         LinksCase{"RejectedNumbers", u"code 123-45-67, +1 234 567 89, 2024-05-01"_s, {}},
-        LinksCase{"CutToFour",
-                  u"a.com/x https://a.org https://b.org https://c.org https://d.org https://e.org https://f.org"_s,
-                  {link(u"a.org", "https://a.org"), link(u"b.org", "https://b.org"),
-                   link(u"c.org", "https://c.org"), link(u"d.org", "https://d.org")}}),
+        LinksCase{
+            "CutToFour",
+            u"a.com/x https://a.org https://b.org https://c.org https://d.org https://e.org https://f.org"_s,
+            {link(u"a.org", "https://a.org"), link(u"b.org", "https://b.org"),
+             link(u"c.org", "https://c.org"), link(u"d.org", "https://d.org")}}),
     CaseName());
 
 QString render(const QTemporaryDir& dir, const char* name, const QStringList& lines, QSize size)
@@ -121,9 +127,9 @@ TEST(OcrRecognizeNow, ReadsRenderedText)
               u"Hello world"_s);
     EXPECT_EQ(OCR::recognizeNow(render(dir, "russian", {u"Привет мир"_s}, {400, 80})),
               u"Привет мир"_s);
-    EXPECT_EQ(OCR::recognizeNow(
-                  render(dir, "two", {u"First line"_s, u"Second line"_s}, {400, 130})),
-              u"First line\nSecond line"_s);
+    EXPECT_EQ(
+        OCR::recognizeNow(render(dir, "two", {u"First line"_s, u"Second line"_s}, {400, 130})),
+        u"First line\nSecond line"_s);
     // Too narrow to read: no text, without asking the engine.
     EXPECT_EQ(OCR::recognizeNow(render(dir, "narrow", {u"x"_s}, {23, 100})), QString());
     EXPECT_EQ(OCR::recognizeNow(dir.path() + u"/missing.png"_s), QString());

@@ -1,7 +1,7 @@
+#include "notch/NotchController.h"
 #include "FakeClock.h"
 #include "FakePlatform.h"
 #include "history/ClipStore.h"
-#include "notch/NotchController.h"
 #include "notch/PanelWindow.h"
 #include "platform/null/NullAppIconSource.h"
 #include "shelf/ShelfStore.h"
@@ -126,8 +126,8 @@ TEST_F(ControllerTest, DraggingToAPlainScreenOpensTheShelf)
     m_settings.set(u"hoverOpen"_s, false);
     m_screens.mouse = QPointF(1512 + 960, 40);
     m_screens.buttons = ScreenEnvironment::left;
-    tick();                    // the press is seen
-    m_screens.dragCount += 1;  // some application starts a drag
+    tick();                   // the press is seen
+    m_screens.dragCount += 1; // some application starts a drag
     tick();
     m_clock.advance(0ms);
     EXPECT_EQ(state(), NotchState::open);
@@ -140,8 +140,8 @@ TEST_F(ControllerTest, HoverOpenedPanelClosesAfterTheMouseLeaves)
     mouseOnNotch();
     tick(3);
     m_screens.mouse = QPointF(756, 700); // below the open shape and its margin
-    tick();                               // leaving is noticed
-    tick(4);                              // 0.28 s later: still open
+    tick();                              // leaving is noticed
+    tick(4);                             // 0.28 s later: still open
     EXPECT_EQ(state(), NotchState::open);
     tick();
     EXPECT_EQ(state(), NotchState::closed);

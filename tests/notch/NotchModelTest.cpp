@@ -1,8 +1,8 @@
+#include "notch/NotchModel.h"
 #include "CaseName.h"
 #include "FakeClock.h"
 #include "ScopedEnv.h"
 #include "history/ClipStore.h"
-#include "notch/NotchModel.h"
 #include "platform/null/NullAppIconSource.h"
 
 #include <QSignalSpy>
@@ -73,8 +73,12 @@ protected:
 
 TEST_F(VisibleTest, EmptyOrBlankQueryListsEverythingPinnedFirst)
 {
-    const QStringList all = {u"old but pinned"_s, u"привет мир"_s, u"café au lait"_s,
-                             u"Preview"_s, u"Shotwell"_s, u"line one\nline two"_s,
+    const QStringList all = {u"old but pinned"_s,
+                             u"привет мир"_s,
+                             u"café au lait"_s,
+                             u"Preview"_s,
+                             u"Shotwell"_s,
+                             u"line one\nline two"_s,
                              u"/home/u/report.pdf\n/home/u/notes"_s};
     EXPECT_EQ(visibleLabels(QString()), all);
     EXPECT_EQ(visibleLabels(u"  \t "_s), all);
@@ -88,7 +92,8 @@ struct QueryCase
 };
 
 class VisibleQuery : public VisibleTest, public ::testing::WithParamInterface<QueryCase>
-{};
+{
+};
 
 TEST_P(VisibleQuery, Finds)
 {
@@ -110,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"ImagesByTitle", u"image"_s, {u"Preview"_s, u"Shotwell"_s}},
         QueryCase{"FilesByPath", u"REPORT.pdf"_s, {u"/home/u/report.pdf\n/home/u/notes"_s}},
         QueryCase{"FilesByTitle", u"2 files"_s, {u"/home/u/report.pdf\n/home/u/notes"_s}},
-        QueryCase{"PinnedFirstAmongMatches", u"i"_s,
+        QueryCase{"PinnedFirstAmongMatches",
+                  u"i"_s,
                   {u"old but pinned"_s, u"привет мир"_s, u"café au lait"_s, u"Preview"_s,
                    u"Shotwell"_s, u"line one\nline two"_s,
                    u"/home/u/report.pdf\n/home/u/notes"_s}}),

@@ -48,7 +48,8 @@ class PanelKeyTable : public ::testing::TestWithParam<KeyCase>
 protected:
     PanelKeyTable()
     {
-        m_screens.list = {ScreenInfo{QRectF(0, 0, 1920, 1080), QRectF(0, 25, 1920, 1055), 0, {}, {}}};
+        m_screens.list = {
+            ScreenInfo{QRectF(0, 0, 1920, 1080), QRectF(0, 25, 1920, 1055), 0, {}, {}}};
         // Visible order: "ghbdtn", the picture, "plain".
         add(ClipKind::text, u"plain"_s, {});
         add(ClipKind::image, {}, u"Invoice 42"_s);
@@ -112,32 +113,79 @@ TEST_P(PanelKeyTable, ActsAndConsumes)
 }
 
 using K = PhysicalKey;
-const KeyPress cmd(K key) { return {key, true, false}; }
-const KeyPress plain(K key) { return {key, false, false}; }
+const KeyPress cmd(K key)
+{
+    return {key, true, false};
+}
+const KeyPress plain(K key)
+{
+    return {key, false, false};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     History, PanelKeyTable,
     ::testing::Values(
-        KeyCase{"ReturnPicksAndPastes", NotchTab::history, 2, {}, plain(K::returnKey), true,
+        KeyCase{"ReturnPicksAndPastes",
+                NotchTab::history,
+                2,
+                {},
+                plain(K::returnKey),
+                true,
                 {u"copy plain"_s, u"paste"_s}},
-        KeyCase{"OptionReturnDoesNotPaste", NotchTab::history, 2, {}, {K::returnKey, true, true},
-                true, {u"copy plain"_s}},
-        KeyCase{"CommandTPastesRecognisedText", NotchTab::history, 1, {}, cmd(K::t), true,
+        KeyCase{"OptionReturnDoesNotPaste",
+                NotchTab::history,
+                2,
+                {},
+                {K::returnKey, true, true},
+                true,
+                {u"copy plain"_s}},
+        KeyCase{"CommandTPastesRecognisedText",
+                NotchTab::history,
+                1,
+                {},
+                cmd(K::t),
+                true,
                 {u"text Invoice 42"_s, u"paste"_s}},
         KeyCase{"CommandTOnTextDoesNothing", NotchTab::history, 0, {}, cmd(K::t), true, {}},
         KeyCase{"PlainTGoesToSearch", NotchTab::history, 0, {}, plain(K::t), false, {}},
-        KeyCase{"CommandLFixesLayout", NotchTab::history, 0, {}, cmd(K::l), true,
+        KeyCase{"CommandLFixesLayout",
+                NotchTab::history,
+                0,
+                {},
+                cmd(K::l),
+                true,
                 {u"text привет"_s, u"paste"_s}},
         KeyCase{"BackspaceGoesToSearch", NotchTab::history, 0, {}, plain(K::backspace), false, {}},
-        KeyCase{"CommandThreePastesThirdRow", NotchTab::history, 0, {}, {K::digit3, true, true},
-                true, {u"copy plain"_s, u"paste"_s}},
-        KeyCase{"CommandNineBeyondTheListTravelsOn", NotchTab::history, 0, {}, cmd(K::digit9),
-                false, {}},
+        KeyCase{"CommandThreePastesThirdRow",
+                NotchTab::history,
+                0,
+                {},
+                {K::digit3, true, true},
+                true,
+                {u"copy plain"_s, u"paste"_s}},
+        KeyCase{"CommandNineBeyondTheListTravelsOn",
+                NotchTab::history,
+                0,
+                {},
+                cmd(K::digit9),
+                false,
+                {}},
         KeyCase{"DownStopsAtTheLastRow", NotchTab::history, 2, {}, plain(K::down), true, {}, 2},
         KeyCase{"UpStopsAtTheFirstRow", NotchTab::history, 0, {}, plain(K::up), true, {}, 0},
-        KeyCase{"EscapeClearsTheSearchFirst", NotchTab::history, 1, u"abc"_s, plain(K::escape),
-                true, {}, 0},
-        KeyCase{"CommandReturnIsReturn", NotchTab::history, 0, {}, cmd(K::returnKey), true,
+        KeyCase{"EscapeClearsTheSearchFirst",
+                NotchTab::history,
+                1,
+                u"abc"_s,
+                plain(K::escape),
+                true,
+                {},
+                0},
+        KeyCase{"CommandReturnIsReturn",
+                NotchTab::history,
+                0,
+                {},
+                cmd(K::returnKey),
+                true,
                 {u"copy ghbdtn"_s, u"paste"_s}}),
     CaseName());
 
@@ -148,8 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpFromSecondRowToFirstTile", NotchTab::shelf, 6, {}, plain(K::up), true, {}, 0},
         KeyCase{"DownToTheLastTile", NotchTab::shelf, 6, {}, plain(K::down), true, {}, 7},
         KeyCase{"RightStopsAtTheEnd", NotchTab::shelf, 7, {}, plain(K::right), true, {}, 7},
-        KeyCase{"ReturnCopiesAndPastes", NotchTab::shelf, 0, {}, plain(K::keypadEnter), true,
-                {u"paste"_s}, 0}),
+        KeyCase{"ReturnCopiesAndPastes",
+                NotchTab::shelf,
+                0,
+                {},
+                plain(K::keypadEnter),
+                true,
+                {u"paste"_s},
+                0}),
     CaseName());
 
 TEST_F(PanelKeyTable, TabSwitchesWithAnyModifiersAndEscapeCloses)
@@ -182,8 +236,8 @@ TEST_F(PanelKeyTable, ShelfActionsClearAndRevealOnlyFiles)
 TEST_F(PanelKeyTable, ActionsOfAGoneControllerDoNothing)
 {
     QuietPanel panel;
-    auto controller = std::make_unique<NotchController>(m_store, m_shelf, m_screens, panel,
-                                                        m_clock, m_settings);
+    auto controller =
+        std::make_unique<NotchController>(m_store, m_shelf, m_screens, panel, m_clock, m_settings);
     NotchActions actions = controller->makeActions();
     controller.reset();
     const qsizetype before = m_shelf.items().size();

@@ -1,6 +1,6 @@
+#include "notch/Placement.h"
 #include "CaseName.h"
 #include "FakePlatform.h"
-#include "notch/Placement.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ struct SizeCase
 };
 
 class NotchSize : public ::testing::TestWithParam<SizeCase>
-{};
+{
+};
 
 TEST_P(NotchSize, OfTheScreen)
 {

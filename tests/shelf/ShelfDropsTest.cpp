@@ -41,9 +41,10 @@ class DropsTest : public ::testing::Test
 {
 protected:
     DropsTest()
-        : m_store(m_data.path(), m_pasteboard,
-                  [this](std::function<void()> job) { m_jobs.push_back(std::move(job)); },
-                  [this] { ++m_beeps; })
+        : m_store(
+              m_data.path(), m_pasteboard,
+              [this](std::function<void()> job) { m_jobs.push_back(std::move(job)); },
+              [this] { ++m_beeps; })
     {
     }
 
@@ -161,7 +162,8 @@ struct StringCase
 };
 
 class DroppedString : public DropsTest, public ::testing::WithParamInterface<StringCase>
-{};
+{
+};
 
 TEST_P(DroppedString, FollowsTheStringRule)
 {
@@ -179,16 +181,15 @@ TEST_P(DroppedString, FollowsTheStringRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DroppedString,
-    ::testing::Values(
-        StringCase{"Blanks", u"  \n \t"_s, std::nullopt, {}},
-        StringCase{"LinkTrimmed", u" https://example.com/a "_s, ShelfItem::Kind::link,
-                   u"https://example.com/a"_s},
-        StringCase{"BlankInsideIsText", u" https://example.com/a b "_s, ShelfItem::Kind::text,
-                   u" https://example.com/a b "_s},
-        StringCase{"FtpIsText", u"ftp://example.com/file"_s, ShelfItem::Kind::text,
-                   u"ftp://example.com/file"_s},
-        StringCase{"PlainText", u"remember the milk\n"_s, ShelfItem::Kind::text,
-                   u"remember the milk\n"_s}),
+    ::testing::Values(StringCase{"Blanks", u"  \n \t"_s, std::nullopt, {}},
+                      StringCase{"LinkTrimmed", u" https://example.com/a "_s, ShelfItem::Kind::link,
+                                 u"https://example.com/a"_s},
+                      StringCase{"BlankInsideIsText", u" https://example.com/a b "_s,
+                                 ShelfItem::Kind::text, u" https://example.com/a b "_s},
+                      StringCase{"FtpIsText", u"ftp://example.com/file"_s, ShelfItem::Kind::text,
+                                 u"ftp://example.com/file"_s},
+                      StringCase{"PlainText", u"remember the milk\n"_s, ShelfItem::Kind::text,
+                                 u"remember the milk\n"_s}),
     CaseName());
 
 TEST_F(DropsTest, SameTextAgainMovesTheEntryUp)

@@ -1,7 +1,7 @@
+#include "shelf/ShelfStore.h"
 #include "CaseName.h"
 #include "FakePlatform.h"
 #include "shelf/ShelfFile.h"
-#include "shelf/ShelfStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,10 @@ QByteArray readFile(const QString& path)
 class ShelfStoreTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<ShelfStore> open() { return std::make_unique<ShelfStore>(m_dir.path(), m_pasteboard); }
+    std::unique_ptr<ShelfStore> open()
+    {
+        return std::make_unique<ShelfStore>(m_dir.path(), m_pasteboard);
+    }
     QString shelfDir() const { return m_dir.path() + u"/shelf"; }
     QString shelfFile() const { return shelfDir() + u"/shelf.json"; }
 
@@ -66,9 +69,10 @@ TEST_F(ShelfStoreTest, FileFormatRoundTrip)
     link.id = QUuid::fromString(u"00000000-0000-4000-8000-000000000001"_s);
     link.date = file.date.addMSecs(500);
     const QByteArray bytes = ShelfFile::encode({file, link});
-    EXPECT_EQ(bytes,
-              R"([{"id":"0D1E2F3A-4B5C-6D7E-8F90-A1B2C3D4E5F6","kind":"file","path":"\/home\/u\/a b.pdf","owned":false,"date":"2024-05-01T09:30:00Z"},)"
-              R"({"id":"00000000-0000-4000-8000-000000000001","kind":"link","text":"https:\/\/example.com\/x","owned":false,"date":"2024-05-01T09:30:00Z"}])");
+    EXPECT_EQ(
+        bytes,
+        R"([{"id":"0D1E2F3A-4B5C-6D7E-8F90-A1B2C3D4E5F6","kind":"file","path":"\/home\/u\/a b.pdf","owned":false,"date":"2024-05-01T09:30:00Z"},)"
+        R"({"id":"00000000-0000-4000-8000-000000000001","kind":"link","text":"https:\/\/example.com\/x","owned":false,"date":"2024-05-01T09:30:00Z"}])");
     const auto back = ShelfFile::decode(bytes);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->first(), file);
@@ -82,7 +86,8 @@ struct UnreadableCase
 };
 
 class ShelfUnreadable : public ShelfStoreTest, public ::testing::WithParamInterface<UnreadableCase>
-{};
+{
+};
 
 TEST_P(ShelfUnreadable, StartsEmptyAndKeepsTheFile)
 {
@@ -99,15 +104,23 @@ TEST_P(ShelfUnreadable, StartsEmptyAndKeepsTheFile)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShelfUnreadable,
     ::testing::Values(
-        UnreadableCase{"BadKind", R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"video","owned":false,"date":"2024-05-01T09:30:00Z"}])"},
-        UnreadableCase{"MissingOwned", R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","date":"2024-05-01T09:30:00Z"}])"},
-        UnreadableCase{"FractionalDate", R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","owned":false,"date":"2024-05-01T09:30:00.5Z"}])"},
+        UnreadableCase{
+            "BadKind",
+            R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"video","owned":false,"date":"2024-05-01T09:30:00Z"}])"},
+        UnreadableCase{
+            "MissingOwned",
+            R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","date":"2024-05-01T09:30:00Z"}])"},
+        UnreadableCase{
+            "FractionalDate",
+            R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"text","owned":false,"date":"2024-05-01T09:30:00.5Z"}])"},
         UnreadableCase{"NotAnArray", R"({"id":1})"}),
     CaseName());
 
 TEST_F(ShelfStoreTest, EmptyArrayAndBareFileEntryLoad)
 {
-    writeFile(shelfFile(), R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"file","owned":false,"date":"2024-05-01T09:30:00+03:00","path":null}])");
+    writeFile(
+        shelfFile(),
+        R"([{"id":"0d1e2f3a-4b5c-6d7e-8f90-a1b2c3d4e5f6","kind":"file","owned":false,"date":"2024-05-01T09:30:00+03:00","path":null}])");
     auto store = open();
     ASSERT_EQ(store->items().size(), 1);
     const ShelfItem& bare = store->items().first();
@@ -125,7 +138,8 @@ TEST_F(ShelfStoreTest, AddMergesDuplicatesAndKeepsOrder)
     auto store = open();
     store->add({entry(ShelfItem::Kind::link, {}, u"https://a.org"_s)});
     const ShelfItem link = store->items().first();
-    store->add({entry(ShelfItem::Kind::text, {}, u"A"_s), entry(ShelfItem::Kind::text, {}, u"B"_s)});
+    store->add(
+        {entry(ShelfItem::Kind::text, {}, u"A"_s), entry(ShelfItem::Kind::text, {}, u"B"_s)});
     EXPECT_EQ(store->items()[0].text, u"B"_s);
     EXPECT_EQ(store->items()[1].text, u"A"_s);
 
@@ -167,7 +181,8 @@ struct NameCase
 };
 
 class ShelfItemName : public ::testing::TestWithParam<NameCase>
-{};
+{
+};
 
 TEST_P(ShelfItemName, Shows)
 {
@@ -177,7 +192,8 @@ TEST_P(ShelfItemName, Shows)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShelfItemName,
     ::testing::Values(
-        NameCase{"FileName", entry(ShelfItem::Kind::file, u"/a/b/report.pdf"_s, {}), u"report.pdf"_s},
+        NameCase{"FileName", entry(ShelfItem::Kind::file, u"/a/b/report.pdf"_s, {}),
+                 u"report.pdf"_s},
         NameCase{"LinkHost", entry(ShelfItem::Kind::link, {}, u"https://www.example.com/a?b=1"_s),
                  u"www.example.com"_s},
         NameCase{"UnparsableLink", entry(ShelfItem::Kind::link, {}, u"http://exa mple"_s),

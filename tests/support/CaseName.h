@@ -6,8 +6,7 @@
 // Names each row of a parameterised table after its `name` member.
 struct CaseName
 {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& row) const
+    template <typename Case> std::string operator()(const ::testing::TestParamInfo<Case>& row) const
     {
         return row.param.name;
     }

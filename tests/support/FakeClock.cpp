@@ -55,11 +55,10 @@ void FakeClock::advance(std::chrono::milliseconds by)
     const QDateTime target = m_now.addMSecs(by.count());
     for (;;) {
         std::erase_if(m_entries, [](const auto& e) { return e->cancelled; });
-        const auto next = std::min_element(m_entries.begin(), m_entries.end(),
-                                           [](const auto& a, const auto& b) {
-                                               return a->due != b->due ? a->due < b->due
-                                                                       : a->order < b->order;
-                                           });
+        const auto next =
+            std::min_element(m_entries.begin(), m_entries.end(), [](const auto& a, const auto& b) {
+                return a->due != b->due ? a->due < b->due : a->order < b->order;
+            });
         if (next == m_entries.end() || (*next)->due > target)
             break;
         const std::shared_ptr<Entry> entry = *next;

@@ -8,9 +8,8 @@ class ScopedEnv
 {
 public:
     ScopedEnv(const char* name, std::optional<QByteArray> value)
-        : m_name(name), m_previous(qEnvironmentVariableIsSet(name)
-                                       ? std::optional(qgetenv(name))
-                                       : std::nullopt)
+        : m_name(name),
+          m_previous(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
     {
         apply(value);
     }

@@ -1,5 +1,5 @@
-#include "CaseName.h"
 #include "text/Code.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ struct DetectCase
 };
 
 class CodeDetect : public ::testing::TestWithParam<DetectCase>
-{};
+{
+};
 
 TEST_P(CodeDetect, Decides)
 {
@@ -24,19 +25,19 @@ TEST_P(CodeDetect, Decides)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CodeDetect,
-    ::testing::Values(
-        DetectCase{"ShellCommand", u"git status"_s, true},
-        DetectCase{"LongestCommand", u"git "_s + QString(295, u'x'), true},
-        DetectCase{"CommandTooLong", u"git status"_s + QString(300, u'x'), false},
-        DetectCase{"PythonThree", u"python3 -m http.server"_s, true},
-        DetectCase{"OneLineStatement", u"let x = 1;"_s, false},
-        DetectCase{"Prose", u"Hello there"_s, false},
-        DetectCase{"TwoEndingsNoMarker", u"int a = 1;\nint b = 2;"_s, false},
-        DetectCase{"ThreeEndingsNoMarker", u"int a = 1;\nint b = 2;\nint c = 3;"_s, true},
-        DetectCase{"MarkerAndOneEnding", u"const a = 1;\nb()"_s, true},
-        DetectCase{"PythonDefinition", u"def f():\n    return 1"_s, true},
-        DetectCase{"MarkerWithoutEnding", u"import os\nprint(os)"_s, false},
-        DetectCase{"CrLfLines", u"int a = 1;\r\nint b = 2;\r\nint c = 3;"_s, true}),
+    ::testing::Values(DetectCase{"ShellCommand", u"git status"_s, true},
+                      DetectCase{"LongestCommand", u"git "_s + QString(295, u'x'), true},
+                      DetectCase{"CommandTooLong", u"git status"_s + QString(300, u'x'), false},
+                      DetectCase{"PythonThree", u"python3 -m http.server"_s, true},
+                      DetectCase{"OneLineStatement", u"let x = 1;"_s, false},
+                      DetectCase{"Prose", u"Hello there"_s, false},
+                      DetectCase{"TwoEndingsNoMarker", u"int a = 1;\nint b = 2;"_s, false},
+                      DetectCase{"ThreeEndingsNoMarker", u"int a = 1;\nint b = 2;\nint c = 3;"_s,
+                                 true},
+                      DetectCase{"MarkerAndOneEnding", u"const a = 1;\nb()"_s, true},
+                      DetectCase{"PythonDefinition", u"def f():\n    return 1"_s, true},
+                      DetectCase{"MarkerWithoutEnding", u"import os\nprint(os)"_s, false},
+                      DetectCase{"CrLfLines", u"int a = 1;\r\nint b = 2;\r\nint c = 3;"_s, true}),
     CaseName());
 
 Code::Role roleAt(const Code::Highlighted& h, qsizetype position)
@@ -58,7 +59,8 @@ struct RoleCase
 };
 
 class CodeHighlight : public ::testing::TestWithParam<RoleCase>
-{};
+{
+};
 
 TEST_P(CodeHighlight, ColoursTheFragment)
 {

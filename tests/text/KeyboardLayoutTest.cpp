@@ -1,6 +1,6 @@
+#include "text/KeyboardLayout.h"
 #include "CaseName.h"
 #include "platform/HunspellSpellChecker.h"
-#include "text/KeyboardLayout.h"
 
 #include <QSet>
 #include <QStringList>
@@ -44,7 +44,8 @@ struct FlipCase
 };
 
 class KeyboardFlip : public ::testing::TestWithParam<FlipCase>
-{};
+{
+};
 
 TEST_P(KeyboardFlip, ConvertsKeyForKey)
 {
@@ -53,17 +54,17 @@ TEST_P(KeyboardFlip, ConvertsKeyForKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyboardFlip,
-    ::testing::Values(
-        FlipCase{"EnglishToRussian", u"ghbdtn"_s, u"привет"_s},
-        FlipCase{"RussianToEnglish", u"руддщ"_s, u"hello"_s},
-        FlipCase{"Capital", u"Ghbdtn"_s, u"Привет"_s},
-        FlipCase{"PunctuationKeysToRussian", u"ghbdtn,"_s, u"приветб"_s},
-        FlipCase{"ShiftedDigitsToRussian", u"@#$^&?/"_s, u"\"№;:?,."_s},
-        FlipCase{"SharedPunctuationStaysInEnglish", u"привет.,?;:\""_s, u"ghbdtn.,?;:\""_s},
-        FlipCase{"DigitsSpacesEmojiUnchanged", u"q 1 👍 ü"_s, u"й 1 👍 ü"_s},
-        FlipCase{"NoLettersFlipsAsEnglish", u"12345"_s, u"12345"_s},
-        FlipCase{"TieFlipsAsEnglish", u"aя"_s, u"фя"_s},
-        FlipCase{"CombiningMarkKeepsItsBase", u"e\u0301"_s, u"e\u0301"_s}),
+    ::testing::Values(FlipCase{"EnglishToRussian", u"ghbdtn"_s, u"привет"_s},
+                      FlipCase{"RussianToEnglish", u"руддщ"_s, u"hello"_s},
+                      FlipCase{"Capital", u"Ghbdtn"_s, u"Привет"_s},
+                      FlipCase{"PunctuationKeysToRussian", u"ghbdtn,"_s, u"приветб"_s},
+                      FlipCase{"ShiftedDigitsToRussian", u"@#$^&?/"_s, u"\"№;:?,."_s},
+                      FlipCase{"SharedPunctuationStaysInEnglish", u"привет.,?;:\""_s,
+                               u"ghbdtn.,?;:\""_s},
+                      FlipCase{"DigitsSpacesEmojiUnchanged", u"q 1 👍 ü"_s, u"й 1 👍 ü"_s},
+                      FlipCase{"NoLettersFlipsAsEnglish", u"12345"_s, u"12345"_s},
+                      FlipCase{"TieFlipsAsEnglish", u"aя"_s, u"фя"_s},
+                      FlipCase{"CombiningMarkKeepsItsBase", u"e\u0301"_s, u"e\u0301"_s}),
     CaseName());
 
 TEST(KeyboardLayout, CharacterClasses)
@@ -103,7 +104,8 @@ struct RejectCase
 };
 
 class KeyboardSuggestRejects : public ::testing::TestWithParam<RejectCase>
-{};
+{
+};
 
 TEST_P(KeyboardSuggestRejects, WithoutAskingTheDictionary)
 {
@@ -113,18 +115,17 @@ TEST_P(KeyboardSuggestRejects, WithoutAskingTheDictionary)
     EXPECT_TRUE(checker.asked.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeyboardSuggestRejects,
-    ::testing::Values(RejectCase{"TooShort", u"ab"_s},
-                      RejectCase{"TooLong", u"ghbdtn "_s.repeated(58)},
-                      RejectCase{"Address", u"ghbdtn://x"_s},
-                      RejectCase{"AbsolutePath", u"/ghbdtn"_s},
-                      RejectCase{"HomePath", u"~ghbdtn"_s},
-                      RejectCase{"Backslash", u"ghb\\dtn"_s},
-                      RejectCase{"AtWithoutSpace", u"ghbdtn@ghbdtn"_s},
-                      RejectCase{"MixedScripts", u"Hello мир"_s},
-                      RejectCase{"TwoLetters", u"gh 12"_s}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, KeyboardSuggestRejects,
+                         ::testing::Values(RejectCase{"TooShort", u"ab"_s},
+                                           RejectCase{"TooLong", u"ghbdtn "_s.repeated(58)},
+                                           RejectCase{"Address", u"ghbdtn://x"_s},
+                                           RejectCase{"AbsolutePath", u"/ghbdtn"_s},
+                                           RejectCase{"HomePath", u"~ghbdtn"_s},
+                                           RejectCase{"Backslash", u"ghb\\dtn"_s},
+                                           RejectCase{"AtWithoutSpace", u"ghbdtn@ghbdtn"_s},
+                                           RejectCase{"MixedScripts", u"Hello мир"_s},
+                                           RejectCase{"TwoLetters", u"gh 12"_s}),
+                         CaseName());
 
 TEST(KeyboardLayout, SuggestFixThresholds)
 {

@@ -1,5 +1,5 @@
-#include "CaseName.h"
 #include "text/SmartColor.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ void expectNear(const SmartColor& actual, const SmartColor& expected)
 }
 
 class SmartColorParse : public ::testing::TestWithParam<ParseCase>
-{};
+{
+};
 
 TEST_P(SmartColorParse, ReadsTheNotation)
 {
@@ -42,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SmartColorParse,
     ::testing::Values(
         ParseCase{"ShortHex", u"#FFF"_s, white}, ParseCase{"ShortHexLower", u"#fff"_s, white},
-        ParseCase{"ShortHexPadded", u" #fff\t"_s, white},
-        ParseCase{"BareShortHex", u"fff"_s, none}, ParseCase{"BareHexWithLetter", u"ff8800"_s, orange},
+        ParseCase{"ShortHexPadded", u" #fff\t"_s, white}, ParseCase{"BareShortHex", u"fff"_s, none},
+        ParseCase{"BareHexWithLetter", u"ff8800"_s, orange},
         ParseCase{"BareHexDigitsOnly", u"123456"_s, none},
         ParseCase{"HashHexDigitsOnly", u"#123456"_s,
                   SmartColor{0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0, 1}},
@@ -84,7 +85,8 @@ struct FormatCase
 };
 
 class SmartColorFormat : public ::testing::TestWithParam<FormatCase>
-{};
+{
+};
 
 TEST_P(SmartColorFormat, WritesAllThreeNotations)
 {
@@ -97,17 +99,23 @@ TEST_P(SmartColorFormat, WritesAllThreeNotations)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SmartColorFormat,
     ::testing::Values(
-        FormatCase{"Orange", {1, 0.5, 0, 1}, u"#FF8000"_s, u"rgb(255, 128, 0)"_s,
-                   u"hsl(30, 100%, 50%)"_s},
-        FormatCase{"OrangeHalfOpaque", {1, 0.5, 0, 0.5}, u"#FF800080"_s,
-                   u"rgba(255, 128, 0, 0.5)"_s, u"hsla(30, 100%, 50%, 0.5)"_s},
+        FormatCase{
+            "Orange", {1, 0.5, 0, 1}, u"#FF8000"_s, u"rgb(255, 128, 0)"_s, u"hsl(30, 100%, 50%)"_s},
+        FormatCase{"OrangeHalfOpaque",
+                   {1, 0.5, 0, 0.5},
+                   u"#FF800080"_s,
+                   u"rgba(255, 128, 0, 0.5)"_s,
+                   u"hsla(30, 100%, 50%, 0.5)"_s},
         FormatCase{"Red", {1, 0, 0, 1}, u"#FF0000"_s, u"rgb(255, 0, 0)"_s, u"hsl(0, 100%, 50%)"_s},
         FormatCase{"Black", {0, 0, 0, 1}, u"#000000"_s, u"rgb(0, 0, 0)"_s, u"hsl(0, 0%, 0%)"_s},
-        FormatCase{"White", {1, 1, 1, 1}, u"#FFFFFF"_s, u"rgb(255, 255, 255)"_s,
-                   u"hsl(0, 0%, 100%)"_s},
-        FormatCase{"Magenta", {1, 0, 1, 1}, u"#FF00FF"_s, u"rgb(255, 0, 255)"_s,
-                   u"hsl(300, 100%, 50%)"_s},
-        FormatCase{"TransparentBlack", {0, 0, 0, 0}, u"#00000000"_s, u"rgba(0, 0, 0, 0)"_s,
+        FormatCase{
+            "White", {1, 1, 1, 1}, u"#FFFFFF"_s, u"rgb(255, 255, 255)"_s, u"hsl(0, 0%, 100%)"_s},
+        FormatCase{
+            "Magenta", {1, 0, 1, 1}, u"#FF00FF"_s, u"rgb(255, 0, 255)"_s, u"hsl(300, 100%, 50%)"_s},
+        FormatCase{"TransparentBlack",
+                   {0, 0, 0, 0},
+                   u"#00000000"_s,
+                   u"rgba(0, 0, 0, 0)"_s,
                    u"hsla(0, 0%, 0%, 0)"_s}),
     CaseName());
 

@@ -17,7 +17,8 @@ struct DetectCase
 };
 
 class SmartDetect : public ::testing::TestWithParam<DetectCase>
-{};
+{
+};
 
 TEST_P(SmartDetect, FirstKindThatClaimsTheText)
 {
@@ -91,7 +92,8 @@ struct CleanCase
 };
 
 class TrackingClean : public ::testing::TestWithParam<CleanCase>
-{};
+{
+};
 
 TEST_P(TrackingClean, RemovesOnlyTrackingItems)
 {
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"MixedCaseName", "https://a.com/?TrkCampaign=1&trkcampaign=2&x=%20y",
                   "https://a.com/?x=%20y"},
         CleanCase{"SiOnYouTube", "https://youtu.be/abc?si=xyz&t=10", "https://youtu.be/abc?t=10"},
-        CleanCase{"SiOnSpotify", "https://open.spotify.com/track/1?si=q", "https://open.spotify.com/track/1"},
+        CleanCase{"SiOnSpotify", "https://open.spotify.com/track/1?si=q",
+                  "https://open.spotify.com/track/1"},
         CleanCase{"SiElsewhereKept", "https://example.com/?si=1", std::nullopt},
         CleanCase{"FeatureOnYouTube", "https://www.youtube.com/watch?v=1&feature=share",
                   "https://www.youtube.com/watch?v=1"},

@@ -1,6 +1,6 @@
+#include "text/TextTransform.h"
 #include "CaseName.h"
 #include "ScopedEnv.h"
-#include "text/TextTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ struct OfferCase
 };
 
 class TransformOffer : public ::testing::TestWithParam<OfferCase>
-{};
+{
+};
 
 TEST_P(TransformOffer, InChipOrder)
 {
@@ -37,13 +38,14 @@ TEST_P(TransformOffer, InChipOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransformOffer,
-    ::testing::Values(
-        OfferCase{"RussianGreeting", u"Привет, мир"_s, {T::layout, T::translit, T::upper, T::lower}},
-        OfferCase{"Digits", u"12345"_s, {}},
-        OfferCase{"LowerEnglish", u"hello"_s, {T::layout, T::upper, T::sentence}},
-        OfferCase{"DoubleSpace", u"1  2"_s, {T::oneLine}},
-        OfferCase{"CrLf", u"1\r\n2"_s, {T::oneLine}},
-        OfferCase{"GreekHasNoLayout", u"αβγ"_s, {T::upper, T::sentence}}),
+    ::testing::Values(OfferCase{"RussianGreeting",
+                                u"Привет, мир"_s,
+                                {T::layout, T::translit, T::upper, T::lower}},
+                      OfferCase{"Digits", u"12345"_s, {}},
+                      OfferCase{"LowerEnglish", u"hello"_s, {T::layout, T::upper, T::sentence}},
+                      OfferCase{"DoubleSpace", u"1  2"_s, {T::oneLine}},
+                      OfferCase{"CrLf", u"1\r\n2"_s, {T::oneLine}},
+                      OfferCase{"GreekHasNoLayout", u"αβγ"_s, {T::upper, T::sentence}}),
     CaseName());
 
 struct ApplyCase
@@ -55,7 +57,8 @@ struct ApplyCase
 };
 
 class TransformApply : public ::testing::TestWithParam<ApplyCase>
-{};
+{
+};
 
 TEST_P(TransformApply, Transforms)
 {
@@ -64,18 +67,18 @@ TEST_P(TransformApply, Transforms)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransformApply,
-    ::testing::Values(
-        ApplyCase{"LayoutFlips", T::layout, u"ghbdtn"_s, u"привет"_s},
-        ApplyCase{"UpperFullMapping", T::upper, u"straße"_s, u"STRASSE"_s},
-        ApplyCase{"UpperTurkishIIsPlain", T::upper, u"istanbul"_s, u"ISTANBUL"_s},
-        ApplyCase{"LowerCyrillic", T::lower, u"ПРИВЕТ"_s, u"привет"_s},
-        ApplyCase{"Sentence", T::sentence, u"WHAT? yes! no.\nok"_s, u"What? Yes! No.\nOk"_s},
-        ApplyCase{"SentenceFlagWaitsForALetter", T::sentence, u"hello. 1st place"_s,
-                  u"Hello. 1St place"_s},
-        ApplyCase{"SentenceEmpty", T::sentence, u""_s, u""_s},
-        ApplyCase{"OneLineDoubleSpace", T::oneLine, u"a  b"_s, u"a b"_s},
-        ApplyCase{"OneLineMixedSpace", T::oneLine, u"  a\n\tb  "_s, u"a b"_s},
-        ApplyCase{"OneLineNoBreakSpace", T::oneLine, u"a\u00A0\u2028b"_s, u"a b"_s}),
+    ::testing::Values(ApplyCase{"LayoutFlips", T::layout, u"ghbdtn"_s, u"привет"_s},
+                      ApplyCase{"UpperFullMapping", T::upper, u"straße"_s, u"STRASSE"_s},
+                      ApplyCase{"UpperTurkishIIsPlain", T::upper, u"istanbul"_s, u"ISTANBUL"_s},
+                      ApplyCase{"LowerCyrillic", T::lower, u"ПРИВЕТ"_s, u"привет"_s},
+                      ApplyCase{"Sentence", T::sentence, u"WHAT? yes! no.\nok"_s,
+                                u"What? Yes! No.\nOk"_s},
+                      ApplyCase{"SentenceFlagWaitsForALetter", T::sentence, u"hello. 1st place"_s,
+                                u"Hello. 1St place"_s},
+                      ApplyCase{"SentenceEmpty", T::sentence, u""_s, u""_s},
+                      ApplyCase{"OneLineDoubleSpace", T::oneLine, u"a  b"_s, u"a b"_s},
+                      ApplyCase{"OneLineMixedSpace", T::oneLine, u"  a\n\tb  "_s, u"a b"_s},
+                      ApplyCase{"OneLineNoBreakSpace", T::oneLine, u"a\u00A0\u2028b"_s, u"a b"_s}),
     CaseName());
 
 struct TranslitCase
@@ -86,7 +89,8 @@ struct TranslitCase
 };
 
 class TranslitConvert : public ::testing::TestWithParam<TranslitCase>
-{};
+{
+};
 
 TEST_P(TranslitConvert, LetterByLetter)
 {

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "HelperProcess.h"
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
 #include "platform/PlatformServices.h"
@@ -20,40 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Another X client that owns the clipboard or shows a window, ended with the test.
-class Client
-{
-public:
-    explicit Client(const QStringList& arguments, const QString& program = QStringLiteral(X11_HELPER))
-    {
-        m_process.start(program, arguments);
-        m_process.waitForStarted(5000);
-    }
-    ~Client()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    bool waitForLine(const QByteArray& line, int ms = 10000)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                while (m_process.canReadLine()) {
-                    const QByteArray read = m_process.readLine().trimmed();
-                    m_lines.append(read);
-                    if (read == line)
-                        return true;
-                }
-                return false;
-            },
-            ms);
-    }
-
-private:
-    QProcess m_process;
-    QList<QByteArray> m_lines;
-};
-
 class X11Clipboard : public ::testing::Test
 {
 protected:
@@ -61,7 +28,8 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s);
         m_services = PlatformServices::create();
-        m_store = std::make_unique<ClipStore>(m_dir.path() + u"/data", m_settings, m_clock, m_icons);
+        m_store =
+            std::make_unique<ClipStore>(m_dir.path() + u"/data", m_settings, m_clock, m_icons);
         m_watcher = std::make_unique<ClipboardWatcher>(m_store.get()[0], *m_services.pasteboard,
                                                        *m_services.workspace, m_clock);
     }
@@ -134,8 +102,8 @@ TEST_F(X11Clipboard, RecordsFileListsInBothForms)
 
 TEST_F(X11Clipboard, ConcealedCopyIsNotRecorded)
 {
-    Client manager({u"offer"_s, u"text/plain;charset=utf-8=hunter2"_s,
-                    u"x-kde-passwordManagerHint=secret"_s});
+    HelperProcess manager(
+        {u"offer"_s, u"text/plain;charset=utf-8=hunter2"_s, u"x-kde-passwordManagerHint=secret"_s});
     ASSERT_TRUE(manager.waitForLine("ready"));
     ASSERT_TRUE(pollAfterChange());
     EXPECT_TRUE(m_services.pasteboard->types().contains(u"org.nspasteboard.ConcealedType"_s));
@@ -144,7 +112,7 @@ TEST_F(X11Clipboard, ConcealedCopyIsNotRecorded)
 
 TEST_F(X11Clipboard, WrittenTextIsPastedIntoTheFocusedWindow)
 {
-    Client window({u"window"_s});
+    HelperProcess window({u"window"_s});
     ASSERT_TRUE(window.waitForLine("ready"));
 
     // The window in front is named by the desktop entry of its class.

@@ -1,3 +1,4 @@
+#include "HelperProcess.h"
 #include "history/ClipStore.h"
 #include "notch/NotchController.h"
 #include "notch/PanelWidget.h"
@@ -15,36 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class Helper
-{
-public:
-    explicit Helper(const QStringList& arguments)
-    {
-        m_process.start(QStringLiteral(X11_HELPER), arguments);
-        m_process.waitForStarted(5000);
-    }
-    ~Helper()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    bool waitForLine(const QByteArray& line, int ms = 10000)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                while (m_process.canReadLine()) {
-                    if (m_process.readLine().trimmed() == line)
-                        return true;
-                }
-                return false;
-            },
-            ms);
-    }
-
-private:
-    QProcess m_process;
-};
 
 bool xdotool(const QStringList& arguments)
 {
@@ -77,7 +48,7 @@ protected:
 TEST_F(X11Panel, ToggleOpensAFocusedPanelAndGivesFocusBack)
 {
     m_settings.set(u"hoverOpen"_s, false); // the pointer of the test display must not interfere
-    Helper window({u"window"_s});
+    HelperProcess window({u"window"_s});
     ASSERT_TRUE(window.waitForLine("ready"));
     const auto before = m_services.workspace->activeWindow();
     ASSERT_TRUE(before);
@@ -91,16 +62,16 @@ TEST_F(X11Panel, ToggleOpensAFocusedPanelAndGivesFocusBack)
     m_controller->toggle();
     EXPECT_EQ(m_controller->model().state(), NotchState::closed);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_panel.isVisible(); }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return m_services.workspace->activeWindow() == before; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_services.workspace->activeWindow() == before; }, 5000));
 }
 
 TEST_F(X11Panel, APeekingPanelLetsClicksThrough)
 {
     m_settings.set(u"hoverOpen"_s, false);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    Helper below({u"window"_s, QString::number(screen.center().x() - 300), u"0"_s, u"600"_s,
-                  u"200"_s});
+    HelperProcess below(
+        {u"window"_s, QString::number(screen.center().x() - 300), u"0"_s, u"600"_s, u"200"_s});
     ASSERT_TRUE(below.waitForLine("ready"));
 
     ClipItem item;
@@ -110,8 +81,8 @@ TEST_F(X11Panel, APeekingPanelLetsClicksThrough)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_panel.isVisible(); }, 2000));
     QTest::qWait(200);
     // Right under the black shape, in the middle of the screen's top edge.
-    ASSERT_TRUE(xdotool({u"mousemove"_s, QString::number(screen.center().x()), u"10"_s,
-                         u"click"_s, u"1"_s}));
+    ASSERT_TRUE(xdotool(
+        {u"mousemove"_s, QString::number(screen.center().x()), u"10"_s, u"click"_s, u"1"_s}));
     EXPECT_TRUE(below.waitForLine("pressed", 5000));
 }
 

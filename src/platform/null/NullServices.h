@@ -25,10 +25,7 @@ public:
 class NullWorkspace final : public Workspace
 {
 public:
-    std::optional<RunningApplication> frontmostApplication() const override
-    {
-        return std::nullopt;
-    }
+    std::optional<RunningApplication> frontmostApplication() const override { return std::nullopt; }
     QString ownId() const override { return QStringLiteral("kestrova"); }
     std::optional<quint64> activeWindow() const override { return std::nullopt; }
     void activate(quint64) override {}

@@ -88,8 +88,8 @@ std::optional<QByteArray> X11Pasteboard::data(ImageType type) const
     if (!mime)
         return std::nullopt;
     const QStringList formats = mime->formats();
-    QString wanted = type == ImageType::png ? QStringLiteral("image/png")
-                                            : QStringLiteral("image/tiff");
+    QString wanted =
+        type == ImageType::png ? QStringLiteral("image/png") : QStringLiteral("image/tiff");
     if (type == ImageType::tiff && !formats.contains(wanted)) {
         // Any other image encoding Qt can decode stands in for TIFF.
         const QList<QByteArray> readable = QImageReader::supportedMimeTypes();

@@ -32,7 +32,8 @@ X11ScreenEnvironment::X11ScreenEnvironment(xcb_connection_t* connection, QObject
     if (!m_connection)
         return;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(m_connection, &xcb_xfixes_id);
+    const xcb_query_extension_reply_t* xfixes =
+        xcb_get_extension_data(m_connection, &xcb_xfixes_id);
     if (!xfixes || !xfixes->present)
         return;
     m_xfixesEvent = xfixes->first_event;
@@ -71,8 +72,7 @@ void X11ScreenEnvironment::refresh()
         info.frame = screen->geometry();
         info.visibleFrame = screen->availableGeometry();
         if (screen == primary) {
-            info.topInset =
-                std::max(minimumTopPanel, info.visibleFrame.top() - info.frame.top());
+            info.topInset = std::max(minimumTopPanel, info.visibleFrame.top() - info.frame.top());
         }
         screens.append(info);
     }

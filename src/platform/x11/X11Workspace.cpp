@@ -13,14 +13,32 @@ struct FreeDeleter
 {
     void operator()(void* p) const { std::free(p); }
 };
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
+template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 constexpr const char* knownTerminalClasses[] = {
-    "xterm",   "uxterm",        "urxvt",     "rxvt",     "kitty",     "alacritty",
-    "konsole", "gnome-terminal", "gnome-terminal-server", "xfce4-terminal",
-    "terminator", "tilix", "st", "st-256color", "wezterm", "foot", "lxterminal",
-    "mate-terminal", "qterminal", "terminology", "sakura", "guake", "yakuake",
+    "xterm",
+    "uxterm",
+    "urxvt",
+    "rxvt",
+    "kitty",
+    "alacritty",
+    "konsole",
+    "gnome-terminal",
+    "gnome-terminal-server",
+    "xfce4-terminal",
+    "terminator",
+    "tilix",
+    "st",
+    "st-256color",
+    "wezterm",
+    "foot",
+    "lxterminal",
+    "mate-terminal",
+    "qterminal",
+    "terminology",
+    "sakura",
+    "guake",
+    "yakuake",
 };
 
 } // namespace
@@ -46,8 +64,8 @@ std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindowInfo() const
         return std::nullopt;
     const xcb_atom_t activeAtom = atom("_NET_ACTIVE_WINDOW");
     XcbReply<xcb_get_property_reply_t> active(xcb_get_property_reply(
-        m_connection,
-        xcb_get_property(m_connection, 0, m_root, activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        m_connection, xcb_get_property(m_connection, 0, m_root, activeAtom, XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
     if (!active || xcb_get_property_value_length(active.get()) < int(sizeof(xcb_window_t)))
         return std::nullopt;
     ActiveWindow result;
@@ -55,11 +73,11 @@ std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindowInfo() const
     if (result.window == XCB_NONE)
         return std::nullopt;
 
-    XcbReply<xcb_get_property_reply_t> wmClass(xcb_get_property_reply(
-        m_connection,
-        xcb_get_property(m_connection, 0, result.window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0,
-                         256),
-        nullptr));
+    XcbReply<xcb_get_property_reply_t> wmClass(
+        xcb_get_property_reply(m_connection,
+                               xcb_get_property(m_connection, 0, result.window, XCB_ATOM_WM_CLASS,
+                                                XCB_ATOM_STRING, 0, 256),
+                               nullptr));
     if (wmClass) {
         // Two NUL-terminated strings: instance, then class.
         const char* data = static_cast<const char*>(xcb_get_property_value(wmClass.get()));
@@ -77,8 +95,8 @@ std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindowInfo() const
         xcb_get_property(m_connection, 0, result.window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (pid && xcb_get_property_value_length(pid.get()) >= int(sizeof(uint32_t)))
-        result.ours = *static_cast<uint32_t*>(xcb_get_property_value(pid.get())) ==
-                      uint32_t(getpid());
+        result.ours =
+            *static_cast<uint32_t*>(xcb_get_property_value(pid.get())) == uint32_t(getpid());
     return result;
 }
 

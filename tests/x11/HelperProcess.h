@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProcess>
+#include <QTest>
+
+// Another X client (the x11_helper program) for as long as the test runs.
+class HelperProcess
+{
+public:
+    explicit HelperProcess(const QStringList& arguments)
+    {
+        m_process.start(QStringLiteral(X11_HELPER), arguments);
+        m_process.waitForStarted(5000);
+    }
+    ~HelperProcess()
+    {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+    HelperProcess(const HelperProcess&) = delete;
+    HelperProcess& operator=(const HelperProcess&) = delete;
+
+    // Waits until the helper prints `line`, letting the event loop run.
+    bool waitForLine(const QByteArray& line, int ms = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                while (m_process.canReadLine()) {
+                    if (m_process.readLine().trimmed() == line)
+                        return true;
+                }
+                return false;
+            },
+            ms);
+    }
+
+private:
+    QProcess m_process;
+};
