@@ -81,8 +81,20 @@ protected:
     }
 
     QTemporaryDir m_data;
-    // Ordinary files live outside any temporary folder: beside the test program.
-    QTemporaryDir m_ordinary{QDir::currentPath() + u"/shelf-test-XXXXXX"_s};
+    // Ordinary files must live outside every temporary folder of the shelf's
+    // rule; the build folder may itself be under /tmp.
+    static QString ordinaryFolder()
+    {
+        const QStringList temporary = {u"/tmp"_s, u"/private/tmp"_s, u"/var/folders"_s,
+                                       u"/private/var/folders"_s, QDir::tempPath()};
+        for (const QString& candidate : {QDir::currentPath(), u"/var/tmp"_s, QDir::homePath()}) {
+            if (std::none_of(temporary.cbegin(), temporary.cend(),
+                             [&](const QString& t) { return candidate.startsWith(t); }))
+                return candidate;
+        }
+        return QDir::currentPath();
+    }
+    QTemporaryDir m_ordinary{ordinaryFolder() + u"/kestrova-shelf-test-XXXXXX"_s};
     FakePasteboard m_pasteboard;
     std::vector<std::function<void()>> m_jobs;
     int m_beeps = 0;
