@@ -1,10 +1,10 @@
-#include "base/Clock.h"
-#include "base/Settings.h"
-#include "history/ClipStore.h"
-#include "history/DataFolder.h"
-#include "platform/null/NullAppIconSource.h"
+#include "app/AppDelegate.h"
+#include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
 
 #include <QApplication>
+#include <QSessionManager>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -14,11 +14,18 @@ int main(int argc, char* argv[])
     // A tray agent: closing any window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Settings& settings = Settings::standard();
-    SystemClock clock;
-    NullAppIconSource appIcons;
-    ClipStore store(DataFolder::resolve(settings), settings, clock, appIcons);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &ClipStore::saveNow);
+    // Each data folder of its own may run beside the others.
+    SingleInstance instance;
+    if (!qEnvironmentVariableIsSet("KESTROVA_DATA_DIR") && !instance.acquire())
+        return 0;
 
+    AppDelegate delegate;
+    TerminationSignals signals;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     &AppDelegate::applicationWillTerminate);
+    // A logout must not lose the last change waiting for its delayed save.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
+                     [&delegate](QSessionManager&) { delegate.applicationWillTerminate(); });
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #if KESTROVA_HAVE_X11
+#include "platform/x11/X11GlobalHotKeys.h"
 #include "platform/x11/X11KeySynthesizer.h"
 #include "platform/x11/X11Pasteboard.h"
 #include "platform/x11/X11ScreenEnvironment.h"
@@ -25,6 +26,7 @@ PlatformServices PlatformServices::create(std::function<void()> explainPaste)
         services.workspace = std::move(workspace);
         services.pasteboard = std::make_unique<X11Pasteboard>(QGuiApplication::clipboard());
         services.screens = std::make_unique<X11ScreenEnvironment>(x11->connection());
+        services.hotKeys = std::make_unique<X11GlobalHotKeys>(x11->connection(), x11->display());
         return services;
     }
 #endif
@@ -32,5 +34,6 @@ PlatformServices PlatformServices::create(std::function<void()> explainPaste)
     services.workspace = std::make_unique<NullWorkspace>();
     services.keys = std::make_unique<NullKeySynthesizer>();
     services.screens = std::make_unique<NullScreenEnvironment>();
+    services.hotKeys = std::make_unique<NullGlobalHotKeys>();
     return services;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppIconSource.h"
+#include "platform/GlobalHotKeys.h"
 #include "platform/KeySynthesizer.h"
 #include "platform/Pasteboard.h"
 #include "platform/ScreenEnvironment.h"
@@ -18,6 +19,7 @@ struct PlatformServices
     std::unique_ptr<KeySynthesizer> keys;
     std::unique_ptr<AppIconSource> appIcons;
     std::unique_ptr<ScreenEnvironment> screens;
+    std::unique_ptr<GlobalHotKeys> hotKeys;
 
     // Needs the QGuiApplication. `explainPaste` tells the user why pasting
     // is impossible when the display cannot synthesise keys.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GlobalHotKeys.h"
 #include "platform/KeySynthesizer.h"
 #include "platform/Pasteboard.h"
 #include "platform/ScreenEnvironment.h"
@@ -47,4 +48,11 @@ public:
     Pointer pointer() const override { return {}; }
     qint64 dragChangeCount() const override { return 0; }
     void setOnScreensChanged(std::function<void()>) override {}
+};
+
+class NullGlobalHotKeys final : public GlobalHotKeys
+{
+public:
+    bool grabSuperShiftV(std::function<void()>) override { return false; }
+    void ungrab() override {}
 };

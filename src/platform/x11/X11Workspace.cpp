@@ -97,6 +97,14 @@ std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindowInfo() const
     if (pid && xcb_get_property_value_length(pid.get()) >= int(sizeof(uint32_t)))
         result.ours =
             *static_cast<uint32_t*>(xcb_get_property_value(pid.get())) == uint32_t(getpid());
+    if (result.ours) {
+        // Our hidden panel may still be named active after it was unmapped
+        // with nothing else to focus; then nothing is in front.
+        XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, result.window), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            return std::nullopt;
+    }
     return result;
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Settings.h"
+#include "platform/PlatformServices.h"
+
+#include <QObject>
+#include <memory>
+
+class AutoPaste;
+class ClipStore;
+class ClipboardWatcher;
+class NotchController;
+class PanelWidget;
+class ShelfStore;
+class TesseractRecognizer;
+
+// Builds the parts of the running program in their order and connects them.
+class AppDelegate final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Builds the history store (data folder, take-over, loading).
+    AppDelegate();
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    // Saves the history at once; on quit, on a signal and at session end.
+    void applicationWillTerminate();
+
+private:
+    Settings& m_settings;
+    SystemClock m_clock;
+    PlatformServices m_services;
+    std::unique_ptr<TesseractRecognizer> m_recognizer;
+    std::unique_ptr<ClipStore> m_store;
+    std::unique_ptr<ClipboardWatcher> m_watcher;
+    std::unique_ptr<AutoPaste> m_autoPaste;
+    std::unique_ptr<ShelfStore> m_shelf;
+    std::unique_ptr<PanelWidget> m_panel;
+    std::unique_ptr<NotchController> m_notch;
+    std::unique_ptr<ScheduledTask> m_backfill;
+};

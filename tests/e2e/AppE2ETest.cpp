@@ -1,0 +1,95 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One run of the real program with its own folders.
+class Program
+{
+public:
+    Program(const QTemporaryDir& home, bool ownDataFolder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config");
+        environment.insert(u"XDG_DATA_HOME"_s, home.path() + u"/data");
+        environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
+        environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
+        if (ownDataFolder)
+            environment.insert(u"KESTROVA_DATA_DIR"_s, home.path() + u"/own");
+        else
+            environment.remove(u"KESTROVA_DATA_DIR"_s);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(KESTROVA_PROGRAM), {});
+        m_process.waitForStarted(5000);
+    }
+    ~Program()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+bool run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!input.isNull()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+QString activeWindowName()
+{
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s});
+    xdotool.waitForFinished(5000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+TEST(App, SecondInstanceExitsAtOnceAndTheFirstRunsOn)
+{
+    QTemporaryDir home;
+    Program first(home, false);
+    QTest::qWait(1500);
+    Program second(home, false);
+    ASSERT_TRUE(second.process().waitForFinished(10000));
+    EXPECT_EQ(second.process().exitCode(), 0);
+    EXPECT_EQ(first.process().state(), QProcess::Running);
+}
+
+TEST(App, RecordsACopyAndSavesItWhenEndedAtOnce)
+{
+    QTemporaryDir home;
+    Program program(home, true);
+    QTest::qWait(2000);
+    ASSERT_TRUE(run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "end to end"));
+    QTest::qWait(450); // recorded by the next poll, not yet saved by the 0.4 s delay
+    program.process().terminate();
+    ASSERT_TRUE(program.process().waitForFinished(5000));
+    QFile history(home.path() + u"/own/history.json");
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(history.readAll().contains("\"text\":\"end to end\""));
+}
+
+TEST(App, SuperShiftVOpensThePanel)
+{
+    QTemporaryDir home;
+    Program program(home, true);
+    QTest::qWait(2000);
+    ASSERT_TRUE(run(u"xdotool"_s, {u"key"_s, u"super+shift+v"_s}));
+    EXPECT_TRUE(QTest::qWaitFor([] { return activeWindowName() == u"Kestrova"; }, 5000));
+}
+
+} // namespace
