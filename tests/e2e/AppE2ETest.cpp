@@ -50,6 +50,15 @@ bool run(const QString& program, const QStringList& arguments, const QByteArray&
     return process.waitForFinished(5000) && process.exitCode() == 0;
 }
 
+// Whether the peek (or the open panel) is showing: the panel window is mapped.
+bool panelShown()
+{
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Kestrova$"_s});
+    xdotool.waitForFinished(5000);
+    return !xdotool.readAllStandardOutput().trimmed().isEmpty();
+}
+
 QString activeWindowName()
 {
     QProcess xdotool;
@@ -62,7 +71,8 @@ TEST(App, SecondInstanceExitsAtOnceAndTheFirstRunsOn)
 {
     QTemporaryDir home;
     Program first(home, false);
-    QTest::qWait(1500);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(home.path() + u"/kestrova.lock"); }, 20000));
     Program second(home, false);
     ASSERT_TRUE(second.process().waitForFinished(10000));
     EXPECT_EQ(second.process().exitCode(), 0);
@@ -73,9 +83,18 @@ TEST(App, RecordsACopyAndSavesItWhenEndedAtOnce)
 {
     QTemporaryDir home;
     Program program(home, true);
-    QTest::qWait(2000);
+    // The peek of a first copy shows that the program is polling.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "warm up");
+            return QTest::qWaitFor(panelShown, 1000);
+        },
+        20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 5000));
+
     ASSERT_TRUE(run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "end to end"));
-    QTest::qWait(450); // recorded by the next poll, not yet saved by the 0.4 s delay
+    // Recorded (its peek shows) and ended at once, well within the 0.4 s save delay.
+    ASSERT_TRUE(QTest::qWaitFor(panelShown, 5000));
     program.process().terminate();
     ASSERT_TRUE(program.process().waitForFinished(5000));
     QFile history(home.path() + u"/own/history.json");
@@ -87,9 +106,13 @@ TEST(App, SuperShiftVOpensThePanel)
 {
     QTemporaryDir home;
     Program program(home, true);
-    QTest::qWait(2000);
-    ASSERT_TRUE(run(u"xdotool"_s, {u"key"_s, u"super+shift+v"_s}));
-    EXPECT_TRUE(QTest::qWaitFor([] { return activeWindowName() == u"Kestrova"; }, 5000));
+    // Pressed again until the program has grabbed the key; an ungrabbed press does nothing.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            run(u"xdotool"_s, {u"key"_s, u"super+shift+v"_s});
+            return QTest::qWaitFor([] { return activeWindowName() == u"Kestrova"; }, 1500);
+        },
+        20000));
 }
 
 } // namespace
