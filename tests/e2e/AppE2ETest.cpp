@@ -25,6 +25,8 @@ public:
         else
             environment.remove(u"KESTROVA_DATA_DIR"_s);
         m_process.setProcessEnvironment(environment);
+        // A pointer resting on the top centre would open the panel by hover.
+        QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"10"_s, u"700"_s});
         m_process.start(QStringLiteral(KESTROVA_PROGRAM), {});
         m_process.waitForStarted(5000);
     }

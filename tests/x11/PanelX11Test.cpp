@@ -84,6 +84,7 @@ TEST_F(X11Panel, APeekingPanelLetsClicksThrough)
     ASSERT_TRUE(xdotool(
         {u"mousemove"_s, QString::number(screen.center().x()), u"10"_s, u"click"_s, u"1"_s}));
     EXPECT_TRUE(below.waitForLine("pressed", 5000));
+    xdotool({u"mousemove"_s, u"10"_s, u"700"_s}); // off the notch for the tests that follow
 }
 
 } // namespace
