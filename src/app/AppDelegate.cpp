@@ -1,5 +1,9 @@
 #include "app/AppDelegate.h"
 
+#include "app/Autotest.h"
+#include "app/LoginItem.h"
+#include "app/StatusMenu.h"
+#include "app/TrayIcon.h"
 #include "base/Lang.h"
 #include "history/AutoPaste.h"
 #include "history/ClipStore.h"
@@ -8,13 +12,18 @@
 #include "history/TextRecognizer.h"
 #include "notch/NotchController.h"
 #include "notch/PanelWidget.h"
+#include "platform/FileManager.h"
+#include "platform/WindowInput.h"
 #include "shelf/ShelfStore.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QUrl>
+
+// Start-up milestones, for measuring how long launching takes.
+Q_LOGGING_CATEGORY(lcStartup, "kestrova.startup", QtWarningMsg)
 
 namespace {
 
@@ -29,6 +38,13 @@ void explainPasting()
         L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия (XTest).",
           "Auto-paste is unavailable: this X server does not accept synthetic key presses "
           "(XTest)."));
+}
+
+void showAlert(const QString& message, const QString& detail)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kestrova"), message, QMessageBox::Ok);
+    box.setInformativeText(detail);
+    box.exec();
 }
 
 } // namespace
@@ -60,10 +76,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_notch->onCopyText = [this](const QString& text) { m_watcher->writeText(text); };
     m_notch->onPaste = [this] { m_autoPaste->pasteIntoFrontApp(); };
     m_notch->onOpenURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    m_notch->onReveal = [](const QString& path) {
-        // The folder holding the file; a file manager selects it where it can.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
-    };
+    m_notch->onReveal = [](const QString& path) { showInFileManager(path); };
 
     m_watcher->setOnNewItem([this](const ClipItem& item) {
         m_store->recognizeIfNeeded(
@@ -73,8 +86,44 @@ void AppDelegate::applicationDidFinishLaunching()
     });
     m_watcher->setPaused(m_settings.flag(SettingsKey::paused));
     m_watcher->start();
+    qCDebug(lcStartup, "watching the clipboard");
     m_backfill = m_clock.after(backfillDelay, [this] { m_store->backfillOCR(); });
     m_services.hotKeys->grabSuperShiftV([this] { m_notch->toggle(); });
+    if (qEnvironmentVariableIsSet("KESTROVA_AUTOTEST"))
+        startAutotest();
+    createTrayIcon();
+}
+
+void AppDelegate::startAutotest()
+{
+    m_autotest = std::make_unique<Autotest>(Autotest::Parts{
+        .clock = m_clock,
+        .notch = *m_notch,
+        .panel = *m_panel,
+        .panelOnActiveDesktop = [this] { return onCurrentDesktop(m_panel->windowHandle()); },
+        .pasteboard = *m_services.pasteboard,
+        .quit = [] { QCoreApplication::quit(); },
+    });
+    m_autotest->run();
+}
+
+void AppDelegate::createTrayIcon()
+{
+    m_login = std::make_unique<LoginItem>(LoginItem::forThisProgram());
+    m_statusMenu = std::make_unique<StatusMenu>(StatusMenu::Parts{
+        .store = *m_store,
+        .settings = m_settings,
+        .watcher = *m_watcher,
+        .autoPaste = *m_autoPaste,
+        .keys = *m_services.keys,
+        .login = *m_login,
+        .openHistory = [this] { m_notch->open(false); },
+        .languageChanged = [this] { m_notch->model().notifyChanged(); },
+        .revealData = [this] { showInFileManager(m_store->dir()); },
+        .quit = [] { QCoreApplication::quit(); },
+        .alert = showAlert,
+    });
+    m_tray = std::make_unique<TrayIcon>(*m_statusMenu);
 }
 
 void AppDelegate::applicationWillTerminate()

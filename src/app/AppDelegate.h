@@ -8,6 +8,10 @@
 #include <memory>
 
 class AutoPaste;
+class Autotest;
+class LoginItem;
+class StatusMenu;
+class TrayIcon;
 class ClipStore;
 class ClipboardWatcher;
 class NotchController;
@@ -30,6 +34,9 @@ public:
     void applicationWillTerminate();
 
 private:
+    void startAutotest();
+    void createTrayIcon();
+
     Settings& m_settings;
     SystemClock m_clock;
     PlatformServices m_services;
@@ -41,4 +48,8 @@ private:
     std::unique_ptr<PanelWidget> m_panel;
     std::unique_ptr<NotchController> m_notch;
     std::unique_ptr<ScheduledTask> m_backfill;
+    std::unique_ptr<Autotest> m_autotest;
+    std::unique_ptr<LoginItem> m_login;
+    std::unique_ptr<StatusMenu> m_statusMenu;
+    std::unique_ptr<TrayIcon> m_tray;
 };

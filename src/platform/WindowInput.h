@@ -13,3 +13,7 @@ void keepOnAllDesktops(QWindow* window);
 
 // Whether a compositing manager blends translucent windows on this display.
 bool compositorRunning();
+
+// Whether the window belongs to the desktop being shown (true on displays
+// without desktops, and for windows kept on all of them).
+bool onCurrentDesktop(QWindow* window);

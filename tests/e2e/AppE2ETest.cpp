@@ -13,7 +13,8 @@ namespace {
 class Program
 {
 public:
-    Program(const QTemporaryDir& home, bool ownDataFolder)
+    Program(const QTemporaryDir& home, bool ownDataFolder,
+            const QList<std::pair<QString, QString>>& extraEnvironment = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config");
@@ -24,6 +25,8 @@ public:
             environment.insert(u"KESTROVA_DATA_DIR"_s, home.path() + u"/own");
         else
             environment.remove(u"KESTROVA_DATA_DIR"_s);
+        for (const auto& [name, value] : extraEnvironment)
+            environment.insert(name, value);
         m_process.setProcessEnvironment(environment);
         // A pointer resting on the top centre would open the panel by hover.
         QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"10"_s, u"700"_s});
@@ -115,6 +118,42 @@ TEST(App, SuperShiftVOpensThePanel)
             return QTest::qWaitFor([] { return activeWindowName() == u"Kestrova"; }, 1500);
         },
         20000));
+}
+
+TEST(App, SelfTestPicksTheSecondEntryAndQuits)
+{
+    QTemporaryDir home;
+    QDir().mkpath(home.path() + u"/own"_s);
+    QFile history(home.path() + u"/own/history.json"_s);
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(
+        R"([{"id":"00000000-0000-4000-8000-000000000001","kind":"text","text":"newest",)"
+        R"("date":"2026-12-16T10:00:03Z","pinned":false,"hash":"t:1"},)"
+        R"({"id":"00000000-0000-4000-8000-000000000002","kind":"text",)"
+        R"("text":"  second entry","date":"2026-12-16T10:00:02Z",)"
+        R"("pinned":false,"hash":"t:2"},)"
+        R"({"id":"00000000-0000-4000-8000-000000000003","kind":"text","text":"oldest",)"
+        R"("date":"2026-12-16T10:00:01Z","pinned":false,"hash":"t:3"}])");
+    history.close();
+
+    Program program(home, true, {{u"KESTROVA_AUTOTEST"_s, u"1"_s}});
+    ASSERT_TRUE(program.process().waitForFinished(30000));
+    EXPECT_EQ(program.process().exitCode(), 0);
+    const QStringList lines =
+        QString::fromUtf8(program.process().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
+    const QString labels[] = {
+        u"AUTOTEST after peek state=closed shown=false "_s,
+        u"AUTOTEST toggle open "_s,
+        u"AUTOTEST opened, key=true state=open shown=true onActiveSpace=true key=true"_s,
+        u"AUTOTEST picked: second entry state="_s,
+        u"AUTOTEST closed, clipboard=  second entry state=closed shown=false"_s,
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(lines[i].startsWith(labels[i])) << lines[i].toStdString();
+    // The pick moved the entry to the front, and quitting saved that.
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(history.readAll().startsWith(R"([{"id":"00000000-0000-4000-8000-000000000002")"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <xcb/shape.h>
 
 void setPassesPointerThrough(QWindow* window, bool through)
@@ -85,4 +86,37 @@ bool compositorRunning()
     const bool owned = reply && reply->owner != XCB_NONE;
     free(reply);
     return owned;
+}
+
+namespace {
+
+// The first 32-bit value of a CARDINAL property, if the window has it.
+std::optional<uint32_t> cardinal(xcb_connection_t* connection, xcb_window_t window,
+                                 xcb_atom_t property)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr);
+    std::optional<uint32_t> value;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return value;
+}
+
+} // namespace
+
+bool onCurrentDesktop(QWindow* window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!window || !x11 || !x11->connection() || !window->handle())
+        return true;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::optional<uint32_t> desktop =
+        cardinal(connection, xcb_window_t(window->winId()), atom(connection, "_NET_WM_DESKTOP"));
+    const std::optional<uint32_t> current =
+        cardinal(connection, root, atom(connection, "_NET_CURRENT_DESKTOP"));
+    // No desktops at all, or a window on every desktop, or on this one.
+    return !desktop || !current || *desktop == 0xFFFFFFFF || *desktop == *current;
 }

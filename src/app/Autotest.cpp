@@ -1,0 +1,76 @@
+#include "app/Autotest.h"
+
+#include "notch/NotchController.h"
+#include "notch/PanelWindow.h"
+#include "platform/Pasteboard.h"
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString stateName(NotchState state)
+{
+    switch (state) {
+    case NotchState::closed:
+        return u"closed"_s;
+    case NotchState::peek:
+        return u"peek"_s;
+    case NotchState::open:
+        return u"open"_s;
+    }
+    return {};
+}
+
+QString boolText(bool value)
+{
+    return value ? u"true"_s : u"false"_s;
+}
+
+} // namespace
+
+Autotest::Autotest(Parts parts) : m_parts(std::move(parts)) {}
+
+void Autotest::run()
+{
+    Clock& clock = m_parts.clock;
+    m_steps.push_back(clock.after(2500ms, [this] { log(u"after peek"_s); }));
+    m_steps.push_back(clock.after(3000ms, [this] {
+        m_parts.notch.toggle();
+        log(u"toggle open"_s);
+    }));
+    m_steps.push_back(clock.after(3800ms, [this] {
+        log(u"opened, key="_s + boolText(m_parts.panel.isKey()));
+    }));
+    m_steps.push_back(clock.after(4000ms, [this] { pickSecond(); }));
+    m_steps.push_back(clock.after(4600ms, [this] {
+        log(u"closed, clipboard="_s + m_parts.pasteboard.string().value_or(u"-"_s));
+        m_parts.quit();
+    }));
+}
+
+void Autotest::pickSecond()
+{
+    const QList<ClipItem> visible = m_parts.notch.model().visible();
+    // With fewer than two entries there is nothing to pick; the line still comes.
+    if (visible.size() < 2) {
+        log(u"picked: -"_s);
+        return;
+    }
+    const ClipItem picked = visible[1];
+    if (m_parts.notch.onCopy)
+        m_parts.notch.onCopy(picked);
+    m_parts.notch.close();
+    log(u"picked: "_s + picked.title());
+}
+
+void Autotest::log(const QString& label)
+{
+    const QString line = u"AUTOTEST "_s + label + u" state="_s +
+                         stateName(m_parts.notch.model().state()) + u" shown="_s +
+                         boolText(m_parts.notch.isShown()) + u" onActiveSpace="_s +
+                         boolText(m_parts.panelOnActiveDesktop()) + u" key="_s +
+                         boolText(m_parts.panel.isKey()) + u'\n';
+    std::fputs(line.toUtf8().constData(), m_parts.out);
+    std::fflush(m_parts.out);
+}

@@ -1,0 +1,219 @@
+#include "app/StatusMenu.h"
+
+#include "app/LoginItem.h"
+#include "base/Graphemes.h"
+#include "base/Lang.h"
+#include "history/AutoPaste.h"
+#include "history/ClipStore.h"
+#include "history/ClipboardWatcher.h"
+#include "platform/KeySynthesizer.h"
+
+#include <QUuid>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype recentCount = 10;
+constexpr qsizetype titleLength = 48;
+constexpr int limits[] = {100, 200, 500, 1000, 5000};
+
+MenuEntry separator()
+{
+    MenuEntry entry;
+    entry.kind = MenuEntry::Kind::separator;
+    return entry;
+}
+
+MenuEntry submenu(QString title)
+{
+    MenuEntry entry;
+    entry.kind = MenuEntry::Kind::submenu;
+    entry.title = std::move(title);
+    return entry;
+}
+
+MenuEntry item(QString title, MenuAction action, QString argument = {})
+{
+    MenuEntry entry;
+    entry.title = std::move(title);
+    entry.action = action;
+    entry.argument = std::move(argument);
+    return entry;
+}
+
+QString recentTitle(const ClipItem& entry)
+{
+    QString title = entry.title();
+    if (Graphemes::longerThan(title, titleLength))
+        title = Graphemes::prefix(title, titleLength) + u'…';
+    return entry.pinned ? u"📌 "_s + title : title;
+}
+
+} // namespace
+
+StatusMenu::StatusMenu(Parts parts) : m_parts(std::move(parts)) {}
+
+std::vector<MenuEntry> StatusMenu::build() const
+{
+    std::vector<MenuEntry> menu;
+    MenuEntry open = item(L("Открыть историю", "Open History"), MenuAction::openHistory);
+    open.keys = u"Super+Shift+V"_s;
+    menu.push_back(std::move(open));
+    menu.push_back(separator());
+    for (MenuEntry& recent : recentEntries())
+        menu.push_back(std::move(recent));
+    menu.push_back(separator());
+    menu.push_back(flagItem("Пауза записи", "Pause Recording", SettingsKey::paused));
+    menu.push_back(
+        flagItem("Открывать наведением на чёлку", "Open on Notch Hover", SettingsKey::hoverOpen));
+    menu.push_back(flagItem("Показывать «Скопировано» в чёлке", "Show “Copied” in the Notch",
+                            SettingsKey::peekOnCopy));
+    menu.push_back(
+        flagItem("Распознавать текст на картинках", "Recognize Text in Images", SettingsKey::ocr));
+    menu.push_back(flagItem("Открывать полку при перетаскивании к чёлке",
+                            "Open Shelf When Dragging to the Notch", SettingsKey::dragOpen));
+    menu.push_back(flagItem("Вставлять сразу (Ctrl+V)", "Paste Immediately (Ctrl+V)",
+                            SettingsKey::autoPaste));
+    menu.push_back(historySizeMenu());
+    menu.push_back(languageMenu());
+    MenuEntry login = item(L("Запускать при входе", "Launch at Login"), MenuAction::toggleLogin);
+    login.checked = m_parts.login.isRegistered();
+    menu.push_back(std::move(login));
+    if (!m_parts.keys.canPaste())
+        menu.push_back(item(L("Разрешить автовставку…", "Allow Auto-Paste…"),
+                            MenuAction::grantAccess));
+    menu.push_back(separator());
+    menu.push_back(item(L("Очистить историю (кроме закреплённых)", "Clear History (Keep Pinned)"),
+                        MenuAction::clearHistory));
+    menu.push_back(item(L("Показать папку с историей", "Show Data Folder"), MenuAction::revealData));
+    menu.push_back(separator());
+    MenuEntry quit = item(L("Выйти", "Quit Kestrova"), MenuAction::quit);
+    quit.keys = u"Ctrl+Q"_s;
+    menu.push_back(std::move(quit));
+    return menu;
+}
+
+std::vector<MenuEntry> StatusMenu::recentEntries() const
+{
+    const QList<ClipItem>& items = m_parts.store.items();
+    if (items.isEmpty()) {
+        MenuEntry empty = item(L("История пуста", "History is empty"), MenuAction::none);
+        empty.enabled = false;
+        return {empty};
+    }
+    std::vector<MenuEntry> recent;
+    for (const ClipItem& entry : items.first(std::min(recentCount, items.size())))
+        recent.push_back(
+            item(recentTitle(entry), MenuAction::pickRecent, entry.id.toString(QUuid::WithoutBraces)));
+    return recent;
+}
+
+MenuEntry StatusMenu::flagItem(const char* ru, const char* en, const char* key) const
+{
+    MenuEntry entry = item(L(ru, en), MenuAction::toggleFlag, QString::fromLatin1(key));
+    entry.checked = m_parts.settings.flag(key);
+    return entry;
+}
+
+MenuEntry StatusMenu::historySizeMenu() const
+{
+    MenuEntry menu = submenu(L("Хранить записей", "History Size"));
+    const int current = m_parts.settings.maxItems();
+    for (const int limit : limits) {
+        MenuEntry entry = item(QString::number(limit), MenuAction::setLimit);
+        entry.tag = limit;
+        entry.checked = limit == current;
+        menu.children.push_back(std::move(entry));
+    }
+    return menu;
+}
+
+MenuEntry StatusMenu::languageMenu() const
+{
+    MenuEntry menu = submenu(L("Язык", "Language"));
+    const QString current = m_parts.settings.language();
+    const std::pair<QString, QString> choices[] = {
+        {L("Как в системе", "System"), u"auto"_s},
+        {u"English"_s, u"en"_s},
+        {u"Русский"_s, u"ru"_s},
+    };
+    for (const auto& [title, code] : choices) {
+        MenuEntry entry = item(title, MenuAction::setLanguage, code);
+        entry.checked = code == current;
+        menu.children.push_back(std::move(entry));
+    }
+    return menu;
+}
+
+void StatusMenu::perform(const MenuEntry& entry)
+{
+    switch (entry.action) {
+    case MenuAction::none:
+        return;
+    case MenuAction::openHistory:
+        m_parts.openHistory();
+        return;
+    case MenuAction::pickRecent:
+        pickRecent(entry.argument);
+        return;
+    case MenuAction::toggleFlag:
+        toggleFlag(entry);
+        return;
+    case MenuAction::setLimit:
+        m_parts.store.setMaxItems(entry.tag);
+        return;
+    case MenuAction::setLanguage:
+        m_parts.settings.set(QLatin1String(SettingsKey::language), entry.argument);
+        m_parts.languageChanged();
+        return;
+    case MenuAction::toggleLogin:
+        toggleLogin();
+        return;
+    case MenuAction::grantAccess:
+        m_parts.keys.askForAccessibility();
+        return;
+    case MenuAction::clearHistory:
+        m_parts.store.clear(true);
+        return;
+    case MenuAction::revealData:
+        m_parts.revealData();
+        return;
+    case MenuAction::quit:
+        m_parts.quit();
+        return;
+    }
+}
+
+void StatusMenu::pickRecent(const QString& id)
+{
+    const QUuid uuid(id);
+    const QList<ClipItem>& items = m_parts.store.items();
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const ClipItem& entry) { return entry.id == uuid; });
+    // Deleted since the menu was built: nothing to pick.
+    if (found == items.end())
+        return;
+    const ClipItem chosen = *found;
+    m_parts.watcher.write(chosen);
+    m_parts.autoPaste.pasteIntoFrontApp();
+}
+
+void StatusMenu::toggleFlag(const MenuEntry& entry)
+{
+    const bool value = !entry.checked.value_or(false);
+    m_parts.settings.set(entry.argument, value);
+    if (entry.argument == QLatin1String(SettingsKey::paused))
+        m_parts.watcher.setPaused(value);
+    if (entry.argument == QLatin1String(SettingsKey::ocr) && value)
+        m_parts.store.backfillOCR();
+}
+
+void StatusMenu::toggleLogin()
+{
+    const QString failure = m_parts.login.setRegistered(!m_parts.login.isRegistered());
+    if (!failure.isEmpty())
+        m_parts.alert(L("Не получилось изменить автозапуск", "Couldn’t change Launch at Login"),
+                      failure);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "base/Settings.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class AutoPaste;
+class ClipStore;
+class ClipboardWatcher;
+class KeySynthesizer;
+class LoginItem;
+
+enum class MenuAction
+{
+    none,
+    openHistory,
+    pickRecent,
+    toggleFlag,
+    setLimit,
+    setLanguage,
+    toggleLogin,
+    grantAccess,
+    clearHistory,
+    revealData,
+    quit,
+};
+
+// One line of the tray menu, as plain data so it can be built and checked
+// without a tray.
+struct MenuEntry
+{
+    enum class Kind
+    {
+        item,
+        separator,
+        submenu,
+    };
+
+    Kind kind = Kind::item;
+    QString title;
+    // The key combination shown beside the title.
+    QString keys;
+    MenuAction action = MenuAction::none;
+    // The settings key, entry id or language code the action works on.
+    QString argument;
+    // The limit of a "History Size" item.
+    int tag = 0;
+    // Present for items that can carry a check mark.
+    std::optional<bool> checked;
+    bool enabled = true;
+    std::vector<MenuEntry> children;
+
+    bool operator==(const MenuEntry&) const = default;
+};
+
+// The tray menu: built afresh before every opening from the history, the
+// settings, the login item and the paste permission, and its actions.
+class StatusMenu final
+{
+public:
+    struct Parts
+    {
+        ClipStore& store;
+        Settings settings;
+        ClipboardWatcher& watcher;
+        AutoPaste& autoPaste;
+        KeySynthesizer& keys;
+        LoginItem& login;
+        std::function<void()> openHistory;
+        // The panel redraws in the new language.
+        std::function<void()> languageChanged;
+        std::function<void()> revealData;
+        std::function<void()> quit;
+        // A modal alert with a message and an informative text.
+        std::function<void(const QString&, const QString&)> alert;
+    };
+
+    explicit StatusMenu(Parts parts);
+
+    std::vector<MenuEntry> build() const;
+    void perform(const MenuEntry& entry);
+
+private:
+    std::vector<MenuEntry> recentEntries() const;
+    MenuEntry flagItem(const char* ru, const char* en, const char* key) const;
+    MenuEntry historySizeMenu() const;
+    MenuEntry languageMenu() const;
+    void pickRecent(const QString& id);
+    void toggleFlag(const MenuEntry& entry);
+    void toggleLogin();
+
+    Parts m_parts;
+};

@@ -1,0 +1,54 @@
+#include "app/TrayIcon.h"
+
+#include <QAction>
+#include <QCursor>
+
+using namespace Qt::StringLiterals;
+
+TrayIcon::TrayIcon(StatusMenu& menu) : m_statusMenu(menu)
+{
+    m_icon.setIcon(QIcon(u":/kestrova.svg"_s));
+    m_icon.setToolTip(u"Kestrova"_s);
+    m_icon.setContextMenu(&m_menu);
+    connect(&m_menu, &QMenu::aboutToShow, this, &TrayIcon::rebuild);
+    // Some tray hosts only tell us about a left click; the menu opens for it too.
+    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            m_menu.popup(QCursor::pos());
+    });
+    rebuild();
+    m_icon.show();
+}
+
+void TrayIcon::rebuild()
+{
+    // clear() leaves the submenus alive; they go with their actions.
+    qDeleteAll(m_menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    m_menu.clear();
+    fill(m_menu, m_statusMenu.build());
+}
+
+void TrayIcon::fill(QMenu& target, const std::vector<MenuEntry>& entries)
+{
+    for (const MenuEntry& entry : entries) {
+        switch (entry.kind) {
+        case MenuEntry::Kind::separator:
+            target.addSeparator();
+            break;
+        case MenuEntry::Kind::submenu:
+            fill(*target.addMenu(entry.title), entry.children);
+            break;
+        case MenuEntry::Kind::item: {
+            // Text after a tab is shown in the shortcut column.
+            QAction* action = target.addAction(
+                entry.keys.isEmpty() ? entry.title : entry.title + u'\t' + entry.keys);
+            action->setEnabled(entry.enabled);
+            action->setCheckable(entry.checked.has_value());
+            action->setChecked(entry.checked.value_or(false));
+            connect(action, &QAction::triggered, this,
+                    [this, entry] { m_statusMenu.perform(entry); });
+            break;
+        }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/StatusMenu.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+// The clipboard icon in the tray. Its menu is rebuilt from the status menu
+// every time it is about to open. Without a tray host the program runs on,
+// reachable by the hot key.
+class TrayIcon final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TrayIcon(StatusMenu& menu);
+
+private:
+    void rebuild();
+    void fill(QMenu& target, const std::vector<MenuEntry>& entries);
+
+    StatusMenu& m_statusMenu;
+    QMenu m_menu;
+    QSystemTrayIcon m_icon;
+};

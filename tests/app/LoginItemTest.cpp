@@ -1,0 +1,97 @@
+#include "app/LoginItem.h"
+#include "CaseName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QByteArrayView entry = "[Desktop Entry]\nType=Application\nName=Kestrova\nExec=kestrova\n"
+                                 "Icon=kestrova\n";
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(LoginItem, RegisteringWritesAnAutostartEntryForThisProgram)
+{
+    QTemporaryDir config;
+    LoginItem login(config.path() + u"/autostart"_s, entry.toByteArray(), u"/opt/my apps/kestrova"_s);
+    EXPECT_FALSE(login.isRegistered());
+
+    ASSERT_EQ(login.setRegistered(true), QString());
+    EXPECT_TRUE(login.isRegistered());
+    EXPECT_EQ(read(login.filePath()),
+              "[Desktop Entry]\nType=Application\nName=Kestrova\nExec=\"/opt/my apps/kestrova\"\n"
+              "Icon=kestrova\nX-GNOME-Autostart-enabled=true\n");
+
+    ASSERT_EQ(login.setRegistered(false), QString());
+    EXPECT_FALSE(login.isRegistered());
+    EXPECT_FALSE(QFile::exists(login.filePath()));
+    // Unregistering what is not registered is no failure.
+    EXPECT_EQ(login.setRegistered(false), QString());
+}
+
+TEST(LoginItem, AnEntrySwitchedOffByTheDesktopIsNotRegistered)
+{
+    QTemporaryDir config;
+    LoginItem login(config.path(), entry.toByteArray(), u"/usr/bin/kestrova"_s);
+    QFile file(login.filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nExec=/usr/bin/kestrova\nHidden = true\n");
+    file.close();
+    EXPECT_FALSE(login.isRegistered());
+
+    // Hidden in another group does not count.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nExec=/usr/bin/kestrova\n[Desktop Action x]\nHidden=true\n");
+    file.close();
+    EXPECT_TRUE(login.isRegistered());
+}
+
+TEST(LoginItem, AFolderThatCannotBeCreatedIsReportedAndChangesNothing)
+{
+    QTemporaryDir config;
+    // A file where the autostart folder should be.
+    QFile blocker(config.path() + u"/autostart"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    LoginItem login(blocker.fileName(), entry.toByteArray(), u"/usr/bin/kestrova"_s);
+    EXPECT_FALSE(login.setRegistered(true).isEmpty());
+    EXPECT_FALSE(login.isRegistered());
+}
+
+struct ExecCase
+{
+    std::string name;
+    QString path;
+    QString argument;
+};
+
+class LoginItemExec : public ::testing::TestWithParam<ExecCase>
+{
+};
+
+TEST_P(LoginItemExec, QuotesWhatTheDesktopEntryRulesReserve)
+{
+    EXPECT_EQ(LoginItem::execArgument(GetParam().path), GetParam().argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LoginItemExec,
+    ::testing::Values(
+        ExecCase{"Plain", u"/usr/local/bin/kestrova"_s, u"/usr/local/bin/kestrova"_s},
+        ExecCase{"Space", u"/home/a b/kestrova"_s, u"\"/home/a b/kestrova\""_s},
+        ExecCase{"QuoteAndDollar", u"/x\"$y/k"_s, u"\"/x\\\\\"\\\\$y/k\""_s},
+        ExecCase{"Backslash", u"/x\\y/k"_s, u"\"/x\\\\\\\\y/k\""_s},
+        ExecCase{"FieldCode", u"/x%f/k"_s, u"\"/x%%f/k\""_s},
+        ExecCase{"NonLatin", u"/home/юля/kestrova"_s, u"/home/юля/kestrova"_s}),
+    CaseName{});
+
+} // namespace
