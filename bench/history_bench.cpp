@@ -2,6 +2,7 @@
 #include "base/Clock.h"
 #include "history/ClipStore.h"
 #include "history/HistoryFile.h"
+#include "SampleHistory.h"
 #include "platform/null/NullAppIconSource.h"
 
 #include <QFile>
@@ -16,30 +17,6 @@ namespace {
 
 constexpr int entryCount = 5000;
 
-QString sampleText(int i)
-{
-    return u"Entry %1: the quick brown fox jumps over the lazy dog; съешь же ещё этих мягких булок %2"_s
-        .arg(i)
-        .arg(i * 7919);
-}
-
-QList<ClipItem> sampleItems()
-{
-    QList<ClipItem> items;
-    const QDateTime start = QDateTime::currentDateTimeUtc();
-    for (int i = 0; i < entryCount; ++i) {
-        ClipItem item;
-        item.id = QUuid::createUuid();
-        item.text = sampleText(i);
-        item.date = start.addSecs(-i);
-        item.app = u"Firefox"_s;
-        item.appBundle = u"firefox"_s;
-        item.hash = u"t:"_s + ClipStore::hash(item.text->toUtf8());
-        items.append(item);
-    }
-    return items;
-}
-
 struct Fixture
 {
     Fixture()
@@ -47,7 +24,7 @@ struct Fixture
         Settings(dir.path() + u"/settings.json").set(u"maxItems"_s, 5000);
         QFile file(dir.path() + u"/history.json");
         file.open(QIODevice::WriteOnly);
-        file.write(HistoryFile::encode(sampleItems()));
+        file.write(HistoryFile::encode(sampleHistory(entryCount)));
     }
     std::unique_ptr<ClipStore> open()
     {
@@ -78,7 +55,7 @@ BENCHMARK(BM_LoadHistory)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeOnly(benchmark::State& state)
 {
-    const QByteArray bytes = HistoryFile::encode(sampleItems());
+    const QByteArray bytes = HistoryFile::encode(sampleHistory(entryCount));
     for (auto _ : state)
         benchmark::DoNotOptimize(HistoryFile::decode(bytes));
 }
@@ -86,7 +63,7 @@ BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeOnly(benchmark::State& state)
 {
-    const QList<ClipItem> items = sampleItems();
+    const QList<ClipItem> items = sampleHistory(entryCount);
     for (auto _ : state)
         benchmark::DoNotOptimize(HistoryFile::encode(items));
 }

@@ -1,6 +1,7 @@
 #include "app/TrayIcon.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCursor>
 
 using namespace Qt::StringLiterals;
@@ -35,9 +36,16 @@ void TrayIcon::fill(QMenu& target, const std::vector<MenuEntry>& entries)
         case MenuEntry::Kind::separator:
             target.addSeparator();
             break;
-        case MenuEntry::Kind::submenu:
-            fill(*target.addMenu(entry.title), entry.children);
+        case MenuEntry::Kind::submenu: {
+            QMenu* submenu = target.addMenu(entry.title);
+            fill(*submenu, entry.children);
+            // One choice of several: shown as radio items.
+            auto* group = new QActionGroup(submenu);
+            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            for (QAction* action : submenu->actions())
+                group->addAction(action);
             break;
+        }
         case MenuEntry::Kind::item: {
             // Text after a tab is shown in the shortcut column.
             QAction* action = target.addAction(

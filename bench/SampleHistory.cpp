@@ -1,0 +1,33 @@
+#include "SampleHistory.h"
+
+#include "history/ClipStore.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString sampleText(int i)
+{
+    return u"Entry %1: the quick brown fox jumps over the lazy dog; съешь же ещё этих мягких булок %2"_s
+        .arg(i)
+        .arg(i * 7919);
+}
+
+} // namespace
+
+QList<ClipItem> sampleHistory(int count)
+{
+    QList<ClipItem> items;
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < count; ++i) {
+        ClipItem item;
+        item.id = QUuid::createUuid();
+        item.text = sampleText(i);
+        item.date = start.addSecs(-i);
+        item.app = u"Firefox"_s;
+        item.appBundle = u"firefox"_s;
+        item.hash = u"t:"_s + ClipStore::hash(item.text->toUtf8());
+        items.append(item);
+    }
+    return items;
+}

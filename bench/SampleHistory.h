@@ -1,0 +1,9 @@
+#pragma once
+
+#include "history/ClipItem.h"
+
+#include <QList>
+
+// The benchmarks' history: `count` text entries of about 100 characters,
+// newest first, one second apart.
+QList<ClipItem> sampleHistory(int count = 5000);
