@@ -21,14 +21,16 @@ class Launch
 public:
     Launch()
     {
-        QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_home.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile history(m_home.path() + u"/history.json"_s);
         history.open(QIODevice::WriteOnly);
         history.write(HistoryFile::encode(sampleHistory()));
         history.close();
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(u"QT_QPA_PLATFORM"_s); // ours is offscreen; the program needs the display
+        environment.remove(
+            u"QT_QPA_PLATFORM"_s); // ours is offscreen; the program needs the display
         environment.insert(u"KESTROVA_DATA_DIR"_s, m_home.path());
         environment.insert(u"XDG_CONFIG_HOME"_s, m_home.path() + u"/config"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, m_home.path());

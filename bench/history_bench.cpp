@@ -1,8 +1,8 @@
 // History store figures with 5,000 text entries of about 100 characters.
+#include "SampleHistory.h"
 #include "base/Clock.h"
 #include "history/ClipStore.h"
 #include "history/HistoryFile.h"
-#include "SampleHistory.h"
 #include "platform/null/NullAppIconSource.h"
 
 #include <QFile>

@@ -74,20 +74,21 @@ std::vector<MenuEntry> StatusMenu::build() const
         flagItem("Распознавать текст на картинках", "Recognize Text in Images", SettingsKey::ocr));
     menu.push_back(flagItem("Открывать полку при перетаскивании к чёлке",
                             "Open Shelf When Dragging to the Notch", SettingsKey::dragOpen));
-    menu.push_back(flagItem("Вставлять сразу (Ctrl+V)", "Paste Immediately (Ctrl+V)",
-                            SettingsKey::autoPaste));
+    menu.push_back(
+        flagItem("Вставлять сразу (Ctrl+V)", "Paste Immediately (Ctrl+V)", SettingsKey::autoPaste));
     menu.push_back(historySizeMenu());
     menu.push_back(languageMenu());
     MenuEntry login = item(L("Запускать при входе", "Launch at Login"), MenuAction::toggleLogin);
     login.checked = m_parts.login.isRegistered();
     menu.push_back(std::move(login));
     if (!m_parts.keys.canPaste())
-        menu.push_back(item(L("Разрешить автовставку…", "Allow Auto-Paste…"),
-                            MenuAction::grantAccess));
+        menu.push_back(
+            item(L("Разрешить автовставку…", "Allow Auto-Paste…"), MenuAction::grantAccess));
     menu.push_back(separator());
     menu.push_back(item(L("Очистить историю (кроме закреплённых)", "Clear History (Keep Pinned)"),
                         MenuAction::clearHistory));
-    menu.push_back(item(L("Показать папку с историей", "Show Data Folder"), MenuAction::revealData));
+    menu.push_back(
+        item(L("Показать папку с историей", "Show Data Folder"), MenuAction::revealData));
     menu.push_back(separator());
     MenuEntry quit = item(L("Выйти", "Quit Kestrova"), MenuAction::quit);
     quit.keys = u"Ctrl+Q"_s;
@@ -105,8 +106,8 @@ std::vector<MenuEntry> StatusMenu::recentEntries() const
     }
     std::vector<MenuEntry> recent;
     for (const ClipItem& entry : items.first(std::min(recentCount, items.size())))
-        recent.push_back(
-            item(recentTitle(entry), MenuAction::pickRecent, entry.id.toString(QUuid::WithoutBraces)));
+        recent.push_back(item(recentTitle(entry), MenuAction::pickRecent,
+                              entry.id.toString(QUuid::WithoutBraces)));
     return recent;
 }
 

@@ -22,7 +22,8 @@ QByteArray read(const QString& path)
 TEST(LoginItem, RegisteringWritesAnAutostartEntryForThisProgram)
 {
     QTemporaryDir config;
-    LoginItem login(config.path() + u"/autostart"_s, entry.toByteArray(), u"/opt/my apps/kestrova"_s);
+    LoginItem login(config.path() + u"/autostart"_s, entry.toByteArray(),
+                    u"/opt/my apps/kestrova"_s);
     EXPECT_FALSE(login.isRegistered());
 
     ASSERT_EQ(login.setRegistered(true), QString());
@@ -85,13 +86,12 @@ TEST_P(LoginItemExec, QuotesWhatTheDesktopEntryRulesReserve)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, LoginItemExec,
-    ::testing::Values(
-        ExecCase{"Plain", u"/usr/local/bin/kestrova"_s, u"/usr/local/bin/kestrova"_s},
-        ExecCase{"Space", u"/home/a b/kestrova"_s, u"\"/home/a b/kestrova\""_s},
-        ExecCase{"QuoteAndDollar", u"/x\"$y/k"_s, u"\"/x\\\\\"\\\\$y/k\""_s},
-        ExecCase{"Backslash", u"/x\\y/k"_s, u"\"/x\\\\\\\\y/k\""_s},
-        ExecCase{"FieldCode", u"/x%f/k"_s, u"\"/x%%f/k\""_s},
-        ExecCase{"NonLatin", u"/home/юля/kestrova"_s, u"/home/юля/kestrova"_s}),
+    ::testing::Values(ExecCase{"Plain", u"/usr/local/bin/kestrova"_s, u"/usr/local/bin/kestrova"_s},
+                      ExecCase{"Space", u"/home/a b/kestrova"_s, u"\"/home/a b/kestrova\""_s},
+                      ExecCase{"QuoteAndDollar", u"/x\"$y/k"_s, u"\"/x\\\\\"\\\\$y/k\""_s},
+                      ExecCase{"Backslash", u"/x\\y/k"_s, u"\"/x\\\\\\\\y/k\""_s},
+                      ExecCase{"FieldCode", u"/x%f/k"_s, u"\"/x%%f/k\""_s},
+                      ExecCase{"NonLatin", u"/home/юля/kestrova"_s, u"/home/юля/kestrova"_s}),
     CaseName{});
 
 } // namespace

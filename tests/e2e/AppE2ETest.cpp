@@ -126,21 +126,20 @@ TEST(App, SelfTestPicksTheSecondEntryAndQuits)
     QDir().mkpath(home.path() + u"/own"_s);
     QFile history(home.path() + u"/own/history.json"_s);
     ASSERT_TRUE(history.open(QIODevice::WriteOnly));
-    history.write(
-        R"([{"id":"00000000-0000-4000-8000-000000000001","kind":"text","text":"newest",)"
-        R"("date":"2026-12-16T10:00:03Z","pinned":false,"hash":"t:1"},)"
-        R"({"id":"00000000-0000-4000-8000-000000000002","kind":"text",)"
-        R"("text":"  second entry","date":"2026-12-16T10:00:02Z",)"
-        R"("pinned":false,"hash":"t:2"},)"
-        R"({"id":"00000000-0000-4000-8000-000000000003","kind":"text","text":"oldest",)"
-        R"("date":"2026-12-16T10:00:01Z","pinned":false,"hash":"t:3"}])");
+    history.write(R"([{"id":"00000000-0000-4000-8000-000000000001","kind":"text","text":"newest",)"
+                  R"("date":"2026-12-16T10:00:03Z","pinned":false,"hash":"t:1"},)"
+                  R"({"id":"00000000-0000-4000-8000-000000000002","kind":"text",)"
+                  R"("text":"  second entry","date":"2026-12-16T10:00:02Z",)"
+                  R"("pinned":false,"hash":"t:2"},)"
+                  R"({"id":"00000000-0000-4000-8000-000000000003","kind":"text","text":"oldest",)"
+                  R"("date":"2026-12-16T10:00:01Z","pinned":false,"hash":"t:3"}])");
     history.close();
 
     Program program(home, true, {{u"KESTROVA_AUTOTEST"_s, u"1"_s}});
     ASSERT_TRUE(program.process().waitForFinished(30000));
     EXPECT_EQ(program.process().exitCode(), 0);
-    const QStringList lines =
-        QString::fromUtf8(program.process().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(program.process().readAllStandardOutput())
+                                  .split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
     const QString labels[] = {
         u"AUTOTEST after peek state=closed shown=false "_s,

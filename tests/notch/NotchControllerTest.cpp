@@ -1,60 +1,12 @@
 #include "notch/NotchController.h"
-#include "FakeClock.h"
-#include "FakePlatform.h"
-#include "history/ClipStore.h"
-#include "notch/PanelWindow.h"
-#include "platform/null/NullAppIconSource.h"
-#include "shelf/ShelfStore.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "NotchFixture.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
 
-class FakePanel final : public PanelWindow
-{
-public:
-    QRectF frame;
-    double alpha = 1;
-    bool ignoresMouse = false;
-    bool allowKey = false;
-    bool key = false;
-    int raised = 0;
-
-    void setFrame(const QRectF& f) override { frame = f; }
-    double opacity() const override { return alpha; }
-    void setOpacity(double o) override { alpha = o; }
-    void setIgnoresMouse(bool i) override { ignoresMouse = i; }
-    void setAllowKey(bool a) override { allowKey = a; }
-    bool isKey() const override { return key; }
-    void makeKey() override { key = allowKey; }
-    void resignKey() override { key = false; }
-    void orderFront() override { ++raised; }
-};
-
-ScreenInfo notchedScreen()
-{
-    ScreenInfo screen;
-    screen.frame = QRectF(0, 0, 1512, 982);
-    screen.visibleFrame = QRectF(0, 32, 1512, 950);
-    screen.topInset = 32;
-    screen.auxiliaryTopLeft = QRectF(0, 0, 662, 32);
-    screen.auxiliaryTopRight = QRectF(850, 0, 665, 32);
-    return screen;
-}
-
-ScreenInfo plainScreen(double x)
-{
-    ScreenInfo screen;
-    screen.frame = QRectF(x, 0, 1920, 1080);
-    screen.visibleFrame = QRectF(x, 25, 1920, 1055);
-    return screen;
-}
-
-class ControllerTest : public ::testing::Test
+class ControllerTest : public NotchFixture
 {
 protected:
     ControllerTest()
@@ -76,15 +28,6 @@ protected:
         return m_store.add(made);
     }
 
-    QTemporaryDir m_dir;
-    Settings m_settings{m_dir.path() + u"/settings.json"};
-    FakeClock m_clock;
-    NullAppIconSource m_icons;
-    ClipStore m_store{m_dir.path() + u"/data", m_settings, m_clock, m_icons};
-    FakePasteboard m_pasteboard;
-    ShelfStore m_shelf{m_dir.path() + u"/data", m_pasteboard};
-    FakeScreens m_screens;
-    FakePanel m_panel;
     std::unique_ptr<NotchController> m_controller;
 };
 

@@ -1,35 +1,11 @@
 #include "CaseName.h"
-#include "FakeClock.h"
-#include "FakePlatform.h"
-#include "history/ClipStore.h"
+#include "NotchFixture.h"
 #include "notch/NotchController.h"
-#include "notch/PanelWindow.h"
-#include "platform/null/NullAppIconSource.h"
-#include "shelf/ShelfStore.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-class QuietPanel final : public PanelWindow
-{
-public:
-    void setFrame(const QRectF&) override {}
-    double opacity() const override { return alpha; }
-    void setOpacity(double o) override { alpha = o; }
-    void setIgnoresMouse(bool) override {}
-    void setAllowKey(bool) override {}
-    bool isKey() const override { return key; }
-    void makeKey() override { key = true; }
-    void resignKey() override { key = false; }
-    void orderFront() override {}
-    double alpha = 0;
-    bool key = false;
-};
 
 struct KeyCase
 {
@@ -43,13 +19,12 @@ struct KeyCase
     std::optional<int> selectedAfter = std::nullopt;
 };
 
-class PanelKeyTable : public ::testing::TestWithParam<KeyCase>
+class PanelKeyTable : public NotchFixture, public ::testing::WithParamInterface<KeyCase>
 {
 protected:
     PanelKeyTable()
     {
-        m_screens.list = {
-            ScreenInfo{QRectF(0, 0, 1920, 1080), QRectF(0, 25, 1920, 1055), 0, {}, {}}};
+        m_screens.list = {plainScreen(0)};
         // Visible order: "ghbdtn", the picture, "plain".
         add(ClipKind::text, u"plain"_s, {});
         add(ClipKind::image, {}, u"Invoice 42"_s);
@@ -78,15 +53,6 @@ protected:
         m_store.add(item);
     }
 
-    QTemporaryDir m_dir;
-    Settings m_settings{m_dir.path() + u"/settings.json"};
-    FakeClock m_clock;
-    NullAppIconSource m_icons;
-    ClipStore m_store{m_dir.path() + u"/data", m_settings, m_clock, m_icons};
-    FakePasteboard m_pasteboard;
-    ShelfStore m_shelf{m_dir.path() + u"/data", m_pasteboard};
-    FakeScreens m_screens;
-    QuietPanel m_panel;
     NotchController m_controller{m_store, m_shelf, m_screens, m_panel, m_clock, m_settings};
     QStringList m_events;
 };
@@ -235,7 +201,7 @@ TEST_F(PanelKeyTable, ShelfActionsClearAndRevealOnlyFiles)
 
 TEST_F(PanelKeyTable, ActionsOfAGoneControllerDoNothing)
 {
-    QuietPanel panel;
+    FakePanel panel;
     auto controller =
         std::make_unique<NotchController>(m_store, m_shelf, m_screens, panel, m_clock, m_settings);
     NotchActions actions = controller->makeActions();

@@ -6,25 +6,6 @@
 
 namespace {
 
-ScreenInfo builtIn()
-{
-    ScreenInfo screen;
-    screen.frame = QRectF(0, 0, 1512, 982);
-    screen.visibleFrame = QRectF(0, 32, 1512, 950);
-    screen.topInset = 32;
-    screen.auxiliaryTopLeft = QRectF(0, 0, 662, 32);
-    screen.auxiliaryTopRight = QRectF(850, 0, 665, 32);
-    return screen;
-}
-
-ScreenInfo external(double x, double menuBar)
-{
-    ScreenInfo screen;
-    screen.frame = QRectF(x, 0, 1920, 1080);
-    screen.visibleFrame = QRectF(x, menuBar, 1920, 1080 - menuBar);
-    return screen;
-}
-
 struct SizeCase
 {
     const char* name;
@@ -43,29 +24,29 @@ TEST_P(NotchSize, OfTheScreen)
 
 ScreenInfo notchWithoutAreas()
 {
-    ScreenInfo screen = builtIn();
+    ScreenInfo screen = notchedScreen();
     screen.auxiliaryTopLeft.reset();
     return screen;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotchSize,
-    ::testing::Values(SizeCase{"CameraHousing", builtIn(), QSizeF(185, 32)},
-                      SizeCase{"MenuBar", external(0, 25), QSizeF(190, 25)},
-                      SizeCase{"HiddenMenuBar", external(0, 0), QSizeF(190, 24)},
+    ::testing::Values(SizeCase{"CameraHousing", notchedScreen(), QSizeF(185, 32)},
+                      SizeCase{"MenuBar", plainScreen(0, 25), QSizeF(190, 25)},
+                      SizeCase{"HiddenMenuBar", plainScreen(0, 0), QSizeF(190, 24)},
                       SizeCase{"NotchWithoutAreas", notchWithoutAreas(), QSizeF(190, 32)}),
     CaseName());
 
 TEST(Placement, WindowSitsAtTheTopCentre)
 {
-    EXPECT_EQ(Placement::windowFrame(external(1512, 25)), QRectF(2067, 0, 810, 500));
+    EXPECT_EQ(Placement::windowFrame(plainScreen(1512, 25)), QRectF(2067, 0, 810, 500));
 }
 
 TEST(Placement, ChoosesScreens)
 {
     FakeScreens screens;
     EXPECT_FALSE(Placement::notchScreen(screens));
-    screens.list = {external(0, 25), builtIn()};
+    screens.list = {plainScreen(0, 25), notchedScreen()};
     screens.list[1].frame.moveLeft(1920);
     EXPECT_EQ(Placement::notchScreen(screens)->topInset, 32);
     screens.mouse = QPointF(1920 + 10, 10);

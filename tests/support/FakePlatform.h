@@ -112,3 +112,24 @@ public:
     void setOnScreensChanged(std::function<void()> callback) override { changed = callback; }
     std::function<void()> changed;
 };
+
+// A 1512 x 982 laptop screen whose camera housing splits the menu bar.
+inline ScreenInfo notchedScreen()
+{
+    ScreenInfo screen;
+    screen.frame = QRectF(0, 0, 1512, 982);
+    screen.visibleFrame = QRectF(0, 32, 1512, 950);
+    screen.topInset = 32;
+    screen.auxiliaryTopLeft = QRectF(0, 0, 662, 32);
+    screen.auxiliaryTopRight = QRectF(850, 0, 665, 32);
+    return screen;
+}
+
+// A 1920 x 1080 screen without notch at `x`, with a top panel `menuBar` high.
+inline ScreenInfo plainScreen(double x, double menuBar = 25)
+{
+    ScreenInfo screen;
+    screen.frame = QRectF(x, 0, 1920, 1080);
+    screen.visibleFrame = QRectF(x, menuBar, 1920, 1080 - menuBar);
+    return screen;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "FakePlatform.h"
+#include "history/ClipStore.h"
+#include "notch/PanelWindow.h"
+#include "platform/null/NullAppIconSource.h"
+#include "shelf/ShelfStore.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The panel window as the controller drives it, remembered for checking.
+class FakePanel final : public PanelWindow
+{
+public:
+    QRectF frame;
+    double alpha = 1;
+    bool ignoresMouse = false;
+    bool allowKey = false;
+    bool key = false;
+    int raised = 0;
+
+    void setFrame(const QRectF& f) override { frame = f; }
+    double opacity() const override { return alpha; }
+    void setOpacity(double o) override { alpha = o; }
+    void setIgnoresMouse(bool i) override { ignoresMouse = i; }
+    void setAllowKey(bool a) override { allowKey = a; }
+    bool isKey() const override { return key; }
+    void makeKey() override { key = allowKey; }
+    void resignKey() override { key = false; }
+    void orderFront() override { ++raised; }
+};
+
+// What a notch controller is built from: a history, a shelf, screens and a
+// panel, all fake or in a temporary folder.
+class NotchFixture : public ::testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+    Settings m_settings{m_dir.path() + QStringLiteral("/settings.json")};
+    FakeClock m_clock;
+    NullAppIconSource m_icons;
+    ClipStore m_store{m_dir.path() + QStringLiteral("/data"), m_settings, m_clock, m_icons};
+    FakePasteboard m_pasteboard;
+    ShelfStore m_shelf{m_dir.path() + QStringLiteral("/data"), m_pasteboard};
+    FakeScreens m_screens;
+    FakePanel m_panel;
+};
