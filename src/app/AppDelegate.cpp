@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/Autotest.h"
+#include "app/HotKey.h"
 #include "app/LoginItem.h"
 #include "app/StatusMenu.h"
 #include "app/TrayIcon.h"
@@ -30,6 +31,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto backfillDelay = 3000ms;
+
+// The panel's hot key: the V key with command and shift (Super+Shift+V here).
+constexpr quint32 toggleHotKeyId = 1;
+constexpr quint32 keyCodeV = 9;
+constexpr quint32 commandShift = 256 + 512;
 
 void explainPasting()
 {
@@ -88,7 +94,8 @@ void AppDelegate::applicationDidFinishLaunching()
     m_watcher->start();
     qCDebug(lcStartup, "watching the clipboard");
     m_backfill = m_clock.after(backfillDelay, [this] { m_store->backfillOCR(); });
-    m_services.hotKeys->grabSuperShiftV([this] { m_notch->toggle(); });
+    m_hotKey = std::make_unique<HotKey>(*m_services.hotKeys, toggleHotKeyId, keyCodeV, commandShift,
+                                        [this] { m_notch->toggle(); });
     if (qEnvironmentVariableIsSet("KESTROVA_AUTOTEST"))
         startAutotest();
     createTrayIcon();

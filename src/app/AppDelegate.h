@@ -9,6 +9,7 @@
 
 class AutoPaste;
 class Autotest;
+class HotKey;
 class LoginItem;
 class StatusMenu;
 class TrayIcon;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<PanelWidget> m_panel;
     std::unique_ptr<NotchController> m_notch;
     std::unique_ptr<ScheduledTask> m_backfill;
+    std::unique_ptr<HotKey> m_hotKey;
     std::unique_ptr<Autotest> m_autotest;
     std::unique_ptr<LoginItem> m_login;
     std::unique_ptr<StatusMenu> m_statusMenu;

@@ -53,6 +53,9 @@ public:
 class NullGlobalHotKeys final : public GlobalHotKeys
 {
 public:
-    bool grabSuperShiftV(std::function<void()>) override { return false; }
-    void ungrab() override {}
+    std::optional<quint64> grab(Qt::Key, Qt::KeyboardModifiers, quint32) override
+    {
+        return std::nullopt;
+    }
+    void ungrab(quint64) override {}
 };
