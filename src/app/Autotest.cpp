@@ -4,6 +4,8 @@
 #include "notch/PanelWindow.h"
 #include "platform/Pasteboard.h"
 
+#include <cstdio>
+
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
@@ -70,6 +72,6 @@ void Autotest::log(const QString& label)
                          boolText(m_parts.notch.isShown()) + u" onActiveSpace="_s +
                          boolText(m_parts.panelOnActiveDesktop()) + u" key="_s +
                          boolText(m_parts.panel.isKey()) + u'\n';
-    std::fputs(line.toUtf8().constData(), m_parts.out);
-    std::fflush(m_parts.out);
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fflush(stdout);
 }

@@ -3,7 +3,6 @@
 #include "base/Clock.h"
 
 #include <QString>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,7 +24,6 @@ public:
         std::function<bool()> panelOnActiveDesktop;
         Pasteboard& pasteboard;
         std::function<void()> quit;
-        FILE* out = stdout;
     };
 
     explicit Autotest(Parts parts);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <simdjson.h>
+#include <type_traits>
 
 // Reading helpers for the data files, which are parsed with simdjson.
 namespace JsonRead {
@@ -22,6 +25,31 @@ inline bool optionalString(simdjson::dom::element value, std::optional<QString>&
         return false;
     out = toQString(text);
     return true;
+}
+
+// A file that is one JSON array, read all or nothing: `readItem` turns one
+// element into an item, or nothing, which spoils the whole file. The text is
+// parsed in place when the caller left the padding simdjson reads past its end.
+template <typename ReadItem>
+auto array(const QByteArray& bytes, ReadItem readItem) -> std::optional<
+    QList<typename std::invoke_result_t<ReadItem, simdjson::dom::element>::value_type>>
+{
+    using Item = typename std::invoke_result_t<ReadItem, simdjson::dom::element>::value_type;
+    simdjson::dom::parser parser;
+    simdjson::dom::array elements;
+    const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    if (parser.parse(bytes.constData(), static_cast<size_t>(bytes.size()), !padded).get(elements) !=
+        simdjson::SUCCESS)
+        return std::nullopt;
+    QList<Item> items;
+    items.reserve(static_cast<qsizetype>(elements.size()));
+    for (const simdjson::dom::element entry : elements) {
+        std::optional<Item> item = readItem(entry);
+        if (!item)
+            return std::nullopt;
+        items.append(std::move(*item));
+    }
+    return items;
 }
 
 } // namespace JsonRead

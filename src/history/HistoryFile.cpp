@@ -166,22 +166,7 @@ std::optional<QList<ClipItem>> decode(const QByteArray& bytes)
 {
     // simdjson rather than QJsonDocument: loading thousands of entries must
     // not delay start-up noticeably. It also rejects invalid UTF-8.
-    simdjson::dom::parser parser;
-    simdjson::dom::array array;
-    // Parsed in place when the caller left the padding simdjson reads past the end.
-    const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
-    if (parser.parse(bytes.constData(), static_cast<size_t>(bytes.size()), !padded).get(array) !=
-        simdjson::SUCCESS)
-        return std::nullopt;
-    QList<ClipItem> items;
-    items.reserve(static_cast<qsizetype>(array.size()));
-    for (const element entry : array) {
-        auto item = readItem(entry);
-        if (!item)
-            return std::nullopt;
-        items.append(std::move(*item));
-    }
-    return items;
+    return JsonRead::array(bytes, readItem);
 }
 
 } // namespace HistoryFile

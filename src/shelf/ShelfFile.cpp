@@ -95,19 +95,7 @@ QByteArray encode(const QList<ShelfItem>& items)
 
 std::optional<QList<ShelfItem>> decode(const QByteArray& bytes)
 {
-    simdjson::dom::parser parser;
-    simdjson::dom::array array;
-    if (parser.parse(bytes.constData(), static_cast<size_t>(bytes.size())).get(array) !=
-        simdjson::SUCCESS)
-        return std::nullopt;
-    QList<ShelfItem> items;
-    for (const element entry : array) {
-        auto item = readItem(entry);
-        if (!item)
-            return std::nullopt;
-        items.append(std::move(*item));
-    }
-    return items;
+    return JsonRead::array(bytes, readItem);
 }
 
 } // namespace ShelfFile
