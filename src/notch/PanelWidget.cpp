@@ -82,6 +82,8 @@ void PanelWidget::updateMask()
             shapeRect().adjusted(-blur, 0, blur, blur + NotchShape::shadowOffset).toAlignedRect();
     }
     setMask(region);
+    // A new visible shape gives a window its pointer input back under Qt's
+    // xcb back-end, so the input region is set again after every mask.
     setPassesPointerThrough(windowHandle(), m_ignoresMouse);
 }
 
