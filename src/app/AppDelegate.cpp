@@ -16,11 +16,14 @@
 #include "platform/FileManager.h"
 #include "platform/WindowInput.h"
 #include "shelf/ShelfStore.h"
+#include "views/NotchRoot.h"
+#include "views/Snapshot.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 // Start-up milestones, for measuring how long launching takes.
@@ -74,6 +77,14 @@ void AppDelegate::applicationDidFinishLaunching()
     m_notch = std::make_unique<NotchController>(*m_store, *m_shelf, *m_services.screens, *m_panel,
                                                 m_clock, m_settings);
     m_panel->attach(*m_notch);
+    if (qEnvironmentVariableIsSet("KESTROVA_SNAPSHOT")) {
+        // Only the picture: no watcher, hot key, tray icon or recognition.
+        renderSnapshot();
+        return;
+    }
+    m_panel->setContent(
+        new NotchRoot(m_notch->model(), *m_store, *m_shelf, m_notch->makeActions(),
+                      {.motion = &m_panel->motion(), .drawsShadow = m_panel->composited()}));
 
     m_watcher = std::make_unique<ClipboardWatcher>(*m_store, *m_services.pasteboard,
                                                    *m_services.workspace, m_clock);
@@ -99,6 +110,15 @@ void AppDelegate::applicationDidFinishLaunching()
     if (qEnvironmentVariableIsSet("KESTROVA_AUTOTEST"))
         startAutotest();
     createTrayIcon();
+}
+
+void AppDelegate::renderSnapshot()
+{
+    const bool peek = qEnvironmentVariable("KESTROVA_STATE") == QStringLiteral("peek");
+    m_notch->prepareSnapshot(peek ? NotchState::peek : NotchState::open);
+    Snapshot::write(Snapshot::render(m_notch->model(), *m_store, *m_shelf),
+                    qEnvironmentVariable("KESTROVA_SNAPSHOT"));
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void AppDelegate::startAutotest()

@@ -35,6 +35,7 @@ public:
     void applicationWillTerminate();
 
 private:
+    void renderSnapshot();
     void startAutotest();
     void createTrayIcon();
 

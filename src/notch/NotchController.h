@@ -58,6 +58,11 @@ public:
     // Any click or key seen for the panel while it is open.
     void noteInteraction();
 
+    // Sets the model up for a picture of `state` without a window: the notch
+    // screen's size, the newest entry for a peek, and the rows, tab and drop
+    // highlight asked for by KESTROVA_SELECT, KESTROVA_TAB and KESTROVA_DROP.
+    void prepareSnapshot(NotchState state);
+
     // The record of view commands; its closures do nothing once the controller is gone.
     NotchActions makeActions();
 

@@ -4,68 +4,100 @@
 #include "platform/WindowInput.h"
 #include "platform/Workspace.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWindow>
 
 PanelWidget::PanelWidget(Workspace& workspace) : m_workspace(workspace)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
                    Qt::WindowDoesNotAcceptFocus);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_composited = compositorRunning();
+    if (m_composited) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        // Nothing can blend: an opaque window of the screen's visual, black
+        // under the shape's antialiased edge, cut out by the mask.
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        setAutoFillBackground(true);
+    }
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Kestrova"));
     setFocusPolicy(Qt::StrongFocus);
-    m_composited = compositorRunning();
-    m_frames.setInterval(16);
-    connect(&m_frames, &QTimer::timeout, this, &PanelWidget::animationFrame);
 }
 
 void PanelWidget::attach(NotchController& controller)
 {
     m_controller = &controller;
-    m_from = m_to = NotchShape::of(controller.model().state(), controller.model().notchSize());
+    m_motion = std::make_unique<ShapeMotion>(controller.model());
+    connect(m_motion.get(), &ShapeMotion::frame, this, &PanelWidget::updateMask);
     connect(&controller.model(), &NotchModel::changed, this, &PanelWidget::followModel);
+}
+
+void PanelWidget::setContent(QWidget* content)
+{
+    m_content = content;
+    content->setParent(this);
+    content->setGeometry(rect());
+    content->show();
+}
+
+void PanelWidget::resizeEvent(QResizeEvent* event)
+{
+    if (m_content)
+        m_content->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void PanelWidget::followModel()
 {
-    const NotchModel& model = m_controller->model();
-    const NotchShape target = NotchShape::of(model.state(), model.notchSize());
-    if (target == m_to)
+    // The key monitor sees every key and click before any view does, so a
+    // focused search field never swallows a command.
+    const bool open = m_controller->model().state() == NotchState::open;
+    if (open == m_monitoring)
         return;
-    m_from = currentShape();
-    m_to = target;
-    m_spring = model.stateAnimation();
-    m_springClock.start();
-    if (m_spring)
-        m_frames.start();
-    updateMask();
-    update();
+    m_monitoring = open;
+    if (open)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
-NotchShape PanelWidget::currentShape() const
+bool PanelWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_spring)
-        return m_to;
-    const double seconds = double(m_springClock.elapsed()) / 1000.0;
-    return NotchShape::between(m_from, m_to, m_spring->value(seconds));
-}
-
-void PanelWidget::animationFrame()
-{
-    if (!m_spring || double(m_springClock.elapsed()) / 1000.0 > m_spring->settlingTime()) {
-        m_spring.reset();
-        m_frames.stop();
+    const auto type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !m_controller)
+        return false;
+    if (type == QEvent::MouseButtonPress) {
+        m_controller->noteInteraction();
+        return false;
     }
-    updateMask();
-    update();
+    return handleKey(static_cast<QKeyEvent*>(event));
+}
+
+bool PanelWidget::handleKey(QKeyEvent* event)
+{
+    const KeyPress press{physicalKeyFromX11(event->nativeScanCode()),
+                         event->modifiers().testFlag(Qt::ControlModifier),
+                         event->modifiers().testFlag(Qt::AltModifier)};
+    return m_controller->handleKey(press);
+}
+
+void PanelWidget::keyPressEvent(QKeyEvent* event)
+{
+    // Reached only while the monitor is off (the panel not open).
+    if (!m_controller || m_monitoring || !handleKey(event))
+        QWidget::keyPressEvent(event);
 }
 
 QRectF PanelWidget::shapeRect() const
 {
-    const QSizeF size = currentShape().size;
+    const QSizeF size = m_motion ? m_motion->shape().size : QSizeF();
     return QRectF((width() - size.width()) / 2, 0, size.width(), size.height());
 }
 
@@ -74,7 +106,7 @@ void PanelWidget::updateMask()
     // The mask keeps everything outside the shape clear with or without a
     // compositor, and lets clicks beside the shape reach the windows below.
     // Only a compositor can blend the shadow, so only then is it inside.
-    const NotchShape shape = currentShape();
+    const NotchShape shape = m_motion->shape();
     QRegion region(shape.path(shapeRect()).toFillPolygon().toPolygon());
     if (shape.shadow > 0 && m_composited) {
         const double blur = NotchShape::shadowBlur;
@@ -85,68 +117,6 @@ void PanelWidget::updateMask()
     // A new visible shape gives a window its pointer input back under Qt's
     // xcb back-end, so the input region is set again after every mask.
     setPassesPointerThrough(windowHandle(), m_ignoresMouse);
-}
-
-const QImage& PanelWidget::shadowImage(const NotchShape& shape)
-{
-    // Blurred once per shape size: a few box blurs of the filled shape.
-    const QSize key = shape.size.toSize();
-    if (m_shadowFor == key && !m_shadow.isNull())
-        return m_shadow;
-    const int pad = int(NotchShape::shadowBlur);
-    QImage image(key + QSize(2 * pad, 2 * pad), QImage::Format_Alpha8);
-    image.fill(0);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(shape.path(QRectF(QPointF(pad, pad), shape.size)), Qt::black);
-    }
-    for (int pass = 0; pass < 3; ++pass)
-        boxBlur(image, pad / 3);
-    m_shadow = image;
-    m_shadowFor = key;
-    return m_shadow;
-}
-
-void PanelWidget::boxBlur(QImage& image, int radius)
-{
-    if (radius < 1)
-        return;
-    const int w = image.width();
-    const int h = image.height();
-    std::vector<uchar> line(size_t(std::max(w, h)));
-    const auto blurLine = [&](uchar* first, int count, qsizetype stride) {
-        for (int i = 0; i < count; ++i)
-            line[size_t(i)] = first[i * stride];
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += line[size_t(std::clamp(i, 0, count - 1))];
-        for (int i = 0; i < count; ++i) {
-            first[i * stride] = uchar(sum / (2 * radius + 1));
-            sum += line[size_t(std::min(i + radius + 1, count - 1))] -
-                   line[size_t(std::max(i - radius, 0))];
-        }
-    };
-    for (int y = 0; y < h; ++y)
-        blurLine(image.scanLine(y), w, 1);
-    for (int x = 0; x < w; ++x)
-        blurLine(image.bits() + x, h, image.bytesPerLine());
-}
-
-void PanelWidget::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const NotchShape shape = currentShape();
-    const QRectF rect = shapeRect();
-    if (shape.shadow > 0 && m_composited) {
-        painter.setOpacity(shape.shadow);
-        const double pad = NotchShape::shadowBlur;
-        painter.drawImage(rect.topLeft() + QPointF(-pad, NotchShape::shadowOffset - pad),
-                          shadowImage(shape));
-        painter.setOpacity(1);
-    }
-    painter.fillPath(shape.path(rect), Qt::black);
 }
 
 void PanelWidget::setFrame(const QRectF& frame)
@@ -165,8 +135,11 @@ void PanelWidget::setOpacity(double opacity)
     }
     setWindowOpacity(opacity);
     if (!isVisible()) {
-        updateMask();
+        if (m_motion)
+            updateMask();
         show();
+        if (!m_composited)
+            useScreenColormap(windowHandle());
         setPassesPointerThrough(windowHandle(), m_ignoresMouse);
         keepOnAllDesktops(windowHandle());
     }
@@ -211,24 +184,6 @@ void PanelWidget::orderFront()
 {
     if (isVisible())
         raise();
-}
-
-void PanelWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (!m_controller)
-        return;
-    const KeyPress press{physicalKeyFromX11(event->nativeScanCode()),
-                         event->modifiers().testFlag(Qt::ControlModifier),
-                         event->modifiers().testFlag(Qt::AltModifier)};
-    if (!m_controller->handleKey(press))
-        QWidget::keyPressEvent(event); // typing: the search field's, once it exists
-}
-
-void PanelWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (m_controller)
-        m_controller->noteInteraction();
-    QWidget::mousePressEvent(event);
 }
 
 bool PanelWidget::event(QEvent* event)

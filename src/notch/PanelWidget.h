@@ -1,20 +1,19 @@
 #pragma once
 
-#include "notch/NotchShape.h"
 #include "notch/PanelWindow.h"
+#include "notch/ShapeMotion.h"
 
-#include <QElapsedTimer>
-#include <QImage>
-#include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class NotchController;
 class Workspace;
 
-// The one frameless, always-on-top panel window. It draws the black notch
-// shape at its top centre and nothing else; outside the shape it is clear
-// (a shape mask where no compositor blends the transparent parts).
+// The one frameless, always-on-top panel window. It hosts the view tree,
+// keeps everything outside the notch shape clear (a shape mask, and a
+// translucent window where a compositor blends one), and watches every key
+// and click while the panel is open.
 class PanelWidget final : public QWidget, public PanelWindow
 {
     Q_OBJECT
@@ -24,6 +23,11 @@ public:
 
     // Connects the window to its controller once both exist.
     void attach(NotchController& controller);
+    // The root view, which paints the shape and everything in it.
+    void setContent(QWidget* content);
+    const ShapeMotion& motion() const { return *m_motion; }
+    // Whether a compositor blends the window, so that a shadow can show.
+    bool composited() const { return m_composited; }
 
     void setFrame(const QRectF& frame) override;
     double opacity() const override { return m_opacity; }
@@ -39,31 +43,23 @@ public:
     QRectF shapeRect() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void followModel();
-    void animationFrame();
-    NotchShape currentShape() const;
     void updateMask();
-    const QImage& shadowImage(const NotchShape& shape);
-    static void boxBlur(QImage& image, int radius);
+    bool handleKey(QKeyEvent* event);
 
     Workspace& m_workspace;
     NotchController* m_controller = nullptr;
+    std::unique_ptr<ShapeMotion> m_motion;
+    QWidget* m_content = nullptr;
     double m_opacity = 0;
     bool m_ignoresMouse = true;
     bool m_composited = false;
-    QImage m_shadow; // the blurred shape of the size in m_shadowFor
-    QSize m_shadowFor;
+    bool m_monitoring = false;
     std::optional<quint64> m_previousFocus;
-    // The shape animates from `m_from` to `m_to` along the state's spring.
-    NotchShape m_from;
-    NotchShape m_to;
-    std::optional<Spring> m_spring;
-    QElapsedTimer m_springClock;
-    QTimer m_frames;
 };

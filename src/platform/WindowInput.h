@@ -11,6 +11,12 @@ void setPassesPointerThrough(QWindow* window, bool through);
 // leave it out of taskbars and pagers.
 void keepOnAllDesktops(QWindow* window);
 
+// Gives a window of the screen's own visual the screen's default colormap
+// instead of one of its own. Screen captures that walk colormaps (xwd,
+// import) read a window with a private colormap as its whole rectangle,
+// ignoring its shape, and would show the panel as a black box.
+void useScreenColormap(QWindow* window);
+
 // Whether a compositing manager blends translucent windows on this display.
 bool compositorRunning();
 

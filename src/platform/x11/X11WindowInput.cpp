@@ -25,6 +25,25 @@ void setPassesPointerThrough(QWindow* window, bool through)
     xcb_flush(connection);
 }
 
+void useScreenColormap(QWindow* window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!window || !x11 || !x11->connection() || !window->handle())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const auto id = xcb_window_t(window->winId());
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, id), nullptr);
+    // Only a window of the root's visual may share the root's colormap.
+    if (attributes && attributes->visual == screen->root_visual) {
+        const uint32_t colormap = screen->default_colormap;
+        xcb_change_window_attributes(connection, id, XCB_CW_COLORMAP, &colormap);
+        xcb_flush(connection);
+    }
+    free(attributes);
+}
+
 namespace {
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)

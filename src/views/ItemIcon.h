@@ -1,0 +1,16 @@
+#pragma once
+
+#include "history/ClipItem.h"
+
+#include <QRectF>
+
+class ClipStore;
+class QPainter;
+
+// The square icon of a clip at any size: its picture, its file's icon, its
+// colour, its smart kind's glyph, or the icon of the application it came from.
+namespace ItemIcon {
+
+void paint(QPainter& painter, const QRectF& square, const ClipItem& item, const ClipStore& store);
+
+} // namespace ItemIcon

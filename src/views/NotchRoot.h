@@ -1,0 +1,62 @@
+#pragma once
+
+#include "history/ClipItem.h"
+#include "notch/NotchActions.h"
+#include "notch/NotchShape.h"
+#include "views/Shadow.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+class ClipStore;
+class NotchModel;
+class OpenContent;
+class ShapeMotion;
+class ShelfStore;
+
+// Everything visible of the panel: the black shape hanging from the top
+// edge, sized and rounded per state, with the open content or the peek strip
+// inside it, clipped to it. Without a motion (snapshot rendering) every
+// state is drawn at rest.
+class NotchRoot final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        const ShapeMotion* motion = nullptr;
+        bool drawsShadow = true; // only where something blends it
+    };
+
+    NotchRoot(NotchModel& model, ClipStore& store, ShelfStore& shelf, NotchActions actions,
+              Options options, QWidget* parent = nullptr);
+
+    static constexpr double openInset = 14;
+    static constexpr double peekInset = 7;
+
+    // Where the shape hangs in this view.
+    QRectF shapeRect(const NotchShape& shape) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void followModel();
+    void followMotion();
+    NotchShape shape() const;
+    QRect openFrame() const;
+    void paintOpenTransition(QPainter& painter);
+    void paintPeek(QPainter& painter, const QRectF& shapeRect);
+
+    NotchModel& m_model;
+    ClipStore& m_store;
+    Options m_options;
+    OpenContent* m_open;
+    Shadow m_shadow;
+    NotchState m_state;
+    std::optional<ClipItem> m_peekShown; // kept while it fades out
+    QPixmap m_openPicture;               // the open content, drawn moving while it comes or goes
+};

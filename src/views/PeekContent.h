@@ -1,0 +1,52 @@
+#pragma once
+
+#include "history/ClipItem.h"
+#include "text/Smart.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <optional>
+
+class ClipStore;
+class QPainter;
+
+// The one-line strip under the notch after a copy: what happened on the
+// left, the clip (or what was recognised in it) on the right, the middle
+// left free under the camera.
+class PeekContent final
+{
+public:
+    // What the right part shows; the first case that applies.
+    enum class Right
+    {
+        layoutFix, // the text as it was meant to be typed
+        math,      // "= " and the result
+        hasText,   // an image in which text was recognised
+        color,     // the colour's hex and a swatch
+        icon,      // the clip's icon
+    };
+
+    PeekContent(const ClipItem& item, const ClipStore& store, QSizeF notch, double wing);
+
+    Right right() const { return m_right; }
+    bool wrongLayout() const { return m_fix.has_value(); }
+    QString leftLabel() const;
+    // The right part's text: the fix, "= result" or the hex; empty for icons.
+    QString rightText() const;
+
+    // The row's size: both wings with their insets and the free middle.
+    QSizeF size() const;
+    void paint(QPainter& painter, const QRectF& row) const;
+
+private:
+    void paintLeft(QPainter& painter, const QRectF& part) const;
+    void paintRight(QPainter& painter, const QRectF& part) const;
+
+    const ClipItem& m_item;
+    const ClipStore& m_store;
+    QSizeF m_notch;
+    double m_wing;
+    std::optional<QString> m_fix;
+    std::optional<Smart> m_smart;
+    Right m_right = Right::icon;
+};
