@@ -1,0 +1,78 @@
+#pragma once
+
+// Runs the built program under the X server that scripts/test starts.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace e2e {
+
+using namespace Qt::StringLiterals;
+
+// One run of the real program with its own folders.
+class Program
+{
+public:
+    Program(const QTemporaryDir& home, bool ownDataFolder,
+            const QList<std::pair<QString, QString>>& extraEnvironment = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config");
+        environment.insert(u"XDG_DATA_HOME"_s, home.path() + u"/data");
+        environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
+        environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
+        if (ownDataFolder)
+            environment.insert(u"KESTROVA_DATA_DIR"_s, home.path() + u"/own");
+        else
+            environment.remove(u"KESTROVA_DATA_DIR"_s);
+        for (const auto& [name, value] : extraEnvironment)
+            environment.insert(name, value);
+        m_process.setProcessEnvironment(environment);
+        // A pointer resting on the top centre would open the panel by hover.
+        QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"10"_s, u"700"_s});
+        m_process.start(QStringLiteral(KESTROVA_PROGRAM), {});
+        m_process.waitForStarted(5000);
+    }
+    ~Program()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+inline bool run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!input.isNull()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+// Whether the peek (or the open panel) is showing: the panel window is mapped.
+inline bool panelShown()
+{
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Kestrova$"_s});
+    xdotool.waitForFinished(5000);
+    return !xdotool.readAllStandardOutput().trimmed().isEmpty();
+}
+
+inline QString activeWindowName()
+{
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s});
+    xdotool.waitForFinished(5000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+} // namespace e2e

@@ -1,0 +1,131 @@
+#include "Program.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace e2e;
+
+// A data folder holding one text entry.
+void writeHistory(const QTemporaryDir& home, const QByteArray& text)
+{
+    QDir().mkpath(home.path() + u"/own"_s);
+    QFile history(home.path() + u"/own/history.json"_s);
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(R"([{"id":"00000000-0000-4000-8000-000000000001","kind":"text","text":")" + text +
+                  R"(","date":"2026-12-16T10:00:03Z","pinned":false,"hash":"t:1"}])");
+}
+
+QImage snapshot(const QTemporaryDir& home, const QString& state, int* exitCode = nullptr,
+                const QString& output = {})
+{
+    const QString path = output.isEmpty() ? home.path() + u"/shot.png"_s : output;
+    Program program(home, true,
+                    {{u"KESTROVA_SNAPSHOT"_s, path},
+                     {u"KESTROVA_STATE"_s, state},
+                     {u"QT_QPA_PLATFORM"_s, u"offscreen"_s}});
+    program.process().waitForFinished(20000);
+    if (exitCode)
+        *exitCode = program.process().exitCode();
+    return QImage(path);
+}
+
+bool isBlack(QColor c)
+{
+    return c.red() < 8 && c.green() < 8 && c.blue() < 8;
+}
+
+// The gradient's corners: the first and last of its three colours.
+void expectGradientCorners(const QImage& image)
+{
+    const QColor topLeft = image.pixelColor(2, 2);
+    const QColor bottomRight = image.pixelColor(image.width() - 3, image.height() - 3);
+    EXPECT_NEAR(topLeft.redF(), 0.36, 0.03);
+    EXPECT_NEAR(topLeft.blueF(), 0.62, 0.03);
+    EXPECT_NEAR(bottomRight.redF(), 0.98, 0.03);
+    EXPECT_NEAR(bottomRight.greenF(), 0.74, 0.03);
+}
+
+TEST(Snapshot, OpenStateIsTheBlackPanelOverTheGradient)
+{
+    QTemporaryDir home;
+    writeHistory(home, "hello");
+    int exitCode = -1;
+    const QImage image = snapshot(home, u"open"_s, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(image.size(), QSize(1620, 1000));
+    expectGradientCorners(image);
+    // The 720 x 440 panel hangs from the top centre (pixels at scale 2).
+    EXPECT_TRUE(isBlack(image.pixelColor(810, 10)));
+    EXPECT_TRUE(isBlack(image.pixelColor(810 - 680, 400)));
+    EXPECT_TRUE(isBlack(image.pixelColor(810 + 680, 400)));
+    EXPECT_FALSE(isBlack(image.pixelColor(810 - 740, 400)));
+    EXPECT_FALSE(isBlack(image.pixelColor(810, 990)));
+}
+
+TEST(Snapshot, PeekOfArithmeticShowsCopiedAndTheResult)
+{
+    QTemporaryDir home;
+    writeHistory(home, "2+2");
+    const QImage image = snapshot(home, u"peek"_s);
+    ASSERT_EQ(image.size(), QSize(1620, 1000));
+    expectGradientCorners(image);
+    // The 190-point notch widened to 464 x 34 points.
+    EXPECT_TRUE(isBlack(image.pixelColor(810, 30)));
+    EXPECT_FALSE(isBlack(image.pixelColor(810, 80)));
+    EXPECT_FALSE(isBlack(image.pixelColor(810 - 480, 20)));
+    // Light text on the left wing ("Copied") and on the right ("= 4"); the
+    // middle under the camera stays empty.
+    const auto lightPixels = [&](int from, int to) {
+        int count = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 10; y < 60; ++y)
+                count += image.pixelColor(x, y).lightness() > 160;
+        return count;
+    };
+    EXPECT_GT(lightPixels(810 - 420, 810 - 200), 50);
+    EXPECT_GT(lightPixels(810 + 300, 810 + 440), 20);
+    EXPECT_EQ(lightPixels(810 - 150, 810 + 150), 0);
+}
+
+TEST(Snapshot, PeekWithAnEmptyHistoryIsTheBareShape)
+{
+    QTemporaryDir home;
+    QDir().mkpath(home.path() + u"/own"_s);
+    const QImage image = snapshot(home, u"peek"_s);
+    ASSERT_EQ(image.size(), QSize(1620, 1000));
+    int light = 0;
+    for (int x = 810 - 440; x < 810 + 440; ++x)
+        light += image.pixelColor(x, 30).lightness() > 160;
+    EXPECT_EQ(light, 0);
+    EXPECT_TRUE(isBlack(image.pixelColor(810 - 400, 30)));
+}
+
+TEST(Snapshot, AnUnwritablePathSaysSoAndStillExits)
+{
+    QTemporaryDir home;
+    writeHistory(home, "hello");
+    Program program(home, true,
+                    {{u"KESTROVA_SNAPSHOT"_s, home.path() + u"/missing/folder/shot.png"_s},
+                     {u"QT_QPA_PLATFORM"_s, u"offscreen"_s}});
+    ASSERT_TRUE(program.process().waitForFinished(20000));
+    EXPECT_EQ(program.process().exitCode(), 0);
+    const QString errors = QString::fromUtf8(program.process().readAllStandardError());
+    EXPECT_TRUE(errors.contains(u"cannot write the snapshot"_s)) << errors.toStdString();
+}
+
+TEST(Snapshot, RecordsNothingFromTheClipboard)
+{
+    QTemporaryDir home;
+    writeHistory(home, "hello");
+    run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "copied meanwhile");
+    snapshot(home, u"open"_s);
+    QFile history(home.path() + u"/own/history.json"_s);
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(history.readAll().contains("copied meanwhile"));
+}
+
+} // namespace
