@@ -7,6 +7,7 @@
 #include "shelf/ShelfStore.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -85,6 +86,43 @@ TEST_F(X11Panel, APeekingPanelLetsClicksThrough)
         {u"mousemove"_s, QString::number(screen.center().x()), u"10"_s, u"click"_s, u"1"_s}));
     EXPECT_TRUE(below.waitForLine("pressed", 5000));
     xdotool({u"mousemove"_s, u"10"_s, u"700"_s}); // off the notch for the tests that follow
+}
+
+TEST_F(X11Panel, CommandKeysReachTheControllerBeforeAFocusedTextField)
+{
+    m_settings.set(u"hoverOpen"_s, false);
+    for (const QString& text : {u"older"_s, u"newer"_s}) {
+        ClipItem item;
+        item.id = QUuid::createUuid();
+        item.text = text;
+        item.hash = u"t:"_s + text;
+        m_store.add(item);
+    }
+    // Stands in for the search field: it would take Ctrl+Backspace and Tab itself.
+    auto* field = new QLineEdit(&m_panel);
+    field->setText(u"two words"_s);
+    field->setGeometry(100, 10, 300, 30);
+    field->show();
+    m_controller->toggle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_panel.isActiveWindow(); }, 5000));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
+
+    ASSERT_TRUE(xdotool({u"key"_s, u"ctrl+BackSpace"_s}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_store.items().size() == 1; }, 3000));
+    EXPECT_EQ(m_store.items().first().text, u"older"_s);
+    // Keys that are no command still reach the field.
+    ASSERT_TRUE(xdotool({u"type"_s, u"ab"_s}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == u"two wordsab"_s; }, 3000))
+        << field->text().toStdString();
+
+    ASSERT_TRUE(xdotool({u"key"_s, u"Tab"_s}));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_controller->model().tab() == NotchTab::shelf; }, 3000));
+    EXPECT_TRUE(field->hasFocus());
+
+    m_controller->close();
+    delete field;
 }
 
 } // namespace
