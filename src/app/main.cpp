@@ -1,15 +1,24 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "app/cli/CommandHelp.h"
+#include "app/cli/CommandLine.h"
 
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
+    // A command needs no display and never starts the agent.
+    if (argc > 1)
+        return CommandLine::run(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kestrova"));
     // A tray agent: closing any window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -27,5 +36,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
                      [&delegate](QSessionManager&) { delegate.applicationWillTerminate(); });
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    // A sign of life for whoever started it by hand, even without a tray.
+    if (::isatty(STDOUT_FILENO) == 1)
+        std::fputs(CommandHelp::startLine().toUtf8().constData(), stdout);
     return QApplication::exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/cli/AgentProtocol.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The agent's end of the command line: accepts connections of this user
+// only, reads one request each within a size limit and a time limit, and
+// answers with what the handler says.
+class AgentServer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<AgentProtocol::Reply(const AgentProtocol::Request&)>;
+
+    explicit AgentServer(Handler handler, QObject* parent = nullptr);
+    ~AgentServer() override;
+
+    // Listens at `path` (mode 0600), replacing a socket an ended agent left
+    // behind. Absent on success, else the reason.
+    std::optional<QString> listen(const QString& path);
+
+private:
+    void accept();
+    void serve(QLocalSocket* socket);
+
+    Handler m_handler;
+    QLocalServer* m_server;
+};
