@@ -164,11 +164,13 @@ void AppDelegate::listenForCommands()
         .notch = *m_notch,
         .watcher = *m_watcher,
         .settings = m_settings,
+        .clock = m_clock,
         // After this turn of the loop, so the reply goes out first.
         .quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); },
     });
     m_server = std::make_unique<AgentServer>(
-        [this](const AgentProtocol::Request& request) { return m_commands->perform(request); });
+        [this](const AgentProtocol::Request& request) { return m_commands->perform(request); },
+        m_clock);
     if (const auto failure = m_server->listen(AgentSocket::path()))
         qWarning("kestrova: the command line cannot reach this instance: %s", qPrintable(*failure));
 }

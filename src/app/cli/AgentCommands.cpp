@@ -77,7 +77,7 @@ Reply AgentCommands::list(const Request& request) const
     for (qsizetype i = 0; i < count; ++i)
         entries.append({numbers.value(shown[i].id, int(i) + 1), shown[i]});
     return success(request.json ? EntryListing::json(entries)
-                                : EntryListing::lines(entries, QDateTime::currentDateTimeUtc()));
+                                : EntryListing::lines(entries, m_parts.clock.now()));
 }
 
 Reply AgentCommands::onEntry(const Request& request)
@@ -142,7 +142,7 @@ Reply AgentCommands::add(const QByteArray& input)
     ClipItem item;
     item.id = QUuid::createUuid();
     item.kind = ClipKind::text;
-    item.date = QDateTime::currentDateTimeUtc();
+    item.date = m_parts.clock.now();
     item.text = text;
     item.hash = u"t:"_s + ClipStore::hash(input);
     m_parts.store.add(item);

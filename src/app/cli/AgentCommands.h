@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/AgentProtocol.h"
+#include "base/Clock.h"
 #include "base/Settings.h"
 
 #include <functional>
@@ -21,6 +22,7 @@ public:
         NotchController& notch;
         ClipboardWatcher& watcher;
         Settings settings;
+        Clock& clock;
         // Ends the program after the reply has gone out.
         std::function<void()> quit;
     };

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QTimer>
 #include <memory>
 
 #include <sys/stat.h>
@@ -14,14 +13,20 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using AgentProtocol::RequestReader;
 
-// A client that stops sending half way must not hold a connection forever.
-constexpr auto requestTimeout = 5s;
-
-void answer(QLocalSocket* socket, const AgentProtocol::Reply& reply)
+// One client's request as it arrives; dropped with the connection.
+struct Pending
 {
+    RequestReader reader;
+    std::unique_ptr<ScheduledTask> timeout;
+    bool answered = false;
+};
+
+void answer(QLocalSocket* socket, Pending& pending, const AgentProtocol::Reply& reply)
+{
+    pending.answered = true;
+    pending.timeout.reset();
     socket->write(AgentProtocol::encode(reply));
     socket->flush();
     socket->disconnectFromServer();
@@ -29,8 +34,9 @@ void answer(QLocalSocket* socket, const AgentProtocol::Reply& reply)
 
 } // namespace
 
-AgentServer::AgentServer(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)), m_server(new QLocalServer(this))
+AgentServer::AgentServer(Handler handler, Clock& clock, QObject* parent)
+    : QObject(parent), m_handler(std::move(handler)), m_clock(clock),
+      m_server(new QLocalServer(this))
 {
     connect(m_server, &QLocalServer::newConnection, this, &AgentServer::accept);
 }
@@ -70,32 +76,30 @@ void AgentServer::accept()
 
 void AgentServer::serve(QLocalSocket* socket)
 {
-    auto reader = std::make_shared<RequestReader>();
-    auto* timer = new QTimer(socket);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, socket, [socket] {
-        answer(
-            socket,
-            {1, L("Запрос не пришёл целиком вовремя", "The request did not arrive in time"), {}});
+    auto pending = std::make_shared<Pending>();
+    // A client that stops sending half way must not hold a connection forever.
+    pending->timeout = m_clock.after(requestTimeout, [socket, weak = std::weak_ptr(pending)] {
+        if (const auto alive = weak.lock())
+            answer(socket, *alive,
+                   {1,
+                    L("Запрос не пришёл целиком вовремя", "The request did not arrive in time"),
+                    {}});
     });
-    timer->start(requestTimeout);
-    const auto read = [this, socket, reader, timer] {
-        if (!timer->isActive())
-            return; // answered already
-        switch (reader->feed(socket->readAll())) {
+    const auto read = [this, socket, pending] {
+        if (pending->answered)
+            return;
+        switch (pending->reader.feed(socket->readAll())) {
         case RequestReader::Status::incomplete:
             return;
         case RequestReader::Status::malformed:
-            timer->stop();
-            answer(socket, {1, L("Запрос не распознан", "Malformed request"), {}});
+            answer(socket, *pending, {1, L("Запрос не распознан", "Malformed request"), {}});
             return;
         case RequestReader::Status::tooLarge:
-            timer->stop();
-            answer(socket, {1, L("Запрос слишком большой", "The request is too large"), {}});
+            answer(socket, *pending,
+                   {1, L("Запрос слишком большой", "The request is too large"), {}});
             return;
         case RequestReader::Status::complete:
-            timer->stop();
-            answer(socket, m_handler(reader->request()));
+            answer(socket, *pending, m_handler(pending->reader.request()));
             return;
         }
     };

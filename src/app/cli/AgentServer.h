@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/AgentProtocol.h"
+#include "base/Clock.h"
 
 #include <QObject>
 #include <functional>
@@ -19,7 +20,10 @@ class AgentServer final : public QObject
 public:
     using Handler = std::function<AgentProtocol::Reply(const AgentProtocol::Request&)>;
 
-    explicit AgentServer(Handler handler, QObject* parent = nullptr);
+    // A client gets this long to send its whole request.
+    static constexpr std::chrono::seconds requestTimeout{5};
+
+    AgentServer(Handler handler, Clock& clock, QObject* parent = nullptr);
     ~AgentServer() override;
 
     // Listens at `path` (mode 0600), replacing a socket an ended agent left
@@ -31,5 +35,6 @@ private:
     void serve(QLocalSocket* socket);
 
     Handler m_handler;
+    Clock& m_clock;
     QLocalServer* m_server;
 };
