@@ -1,3 +1,5 @@
+#include "Program.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,41 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One run of the real program with its own folders.
-class Program
-{
-public:
-    Program(const QTemporaryDir& home, bool ownDataFolder,
-            const QList<std::pair<QString, QString>>& extraEnvironment = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config");
-        environment.insert(u"XDG_DATA_HOME"_s, home.path() + u"/data");
-        environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
-        environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
-        if (ownDataFolder)
-            environment.insert(u"KESTROVA_DATA_DIR"_s, home.path() + u"/own");
-        else
-            environment.remove(u"KESTROVA_DATA_DIR"_s);
-        for (const auto& [name, value] : extraEnvironment)
-            environment.insert(name, value);
-        m_process.setProcessEnvironment(environment);
-        // A pointer resting on the top centre would open the panel by hover.
-        QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"10"_s, u"700"_s});
-        m_process.start(QStringLiteral(KESTROVA_PROGRAM), {});
-        m_process.waitForStarted(5000);
-    }
-    ~Program()
-    {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
-};
 
 bool run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
 {
