@@ -25,8 +25,12 @@ int main(int argc, char* argv[])
 
     // Each data folder of its own may run beside the others.
     SingleInstance instance;
-    if (!qEnvironmentVariableIsSet("KESTROVA_DATA_DIR") && !instance.acquire())
+    const bool onTerminal = ::isatty(STDOUT_FILENO) == 1;
+    if (!qEnvironmentVariableIsSet("KESTROVA_DATA_DIR") && !instance.acquire()) {
+        if (onTerminal)
+            std::fputs(CommandHelp::alreadyRunningLine().toUtf8().constData(), stdout);
         return 0;
+    }
 
     AppDelegate delegate;
     TerminationSignals signals;
@@ -37,7 +41,7 @@ int main(int argc, char* argv[])
                      [&delegate](QSessionManager&) { delegate.applicationWillTerminate(); });
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     // A sign of life for whoever started it by hand, even without a tray.
-    if (::isatty(STDOUT_FILENO) == 1)
+    if (onTerminal)
         std::fputs(CommandHelp::startLine().toUtf8().constData(), stdout);
     return QApplication::exec();
 }

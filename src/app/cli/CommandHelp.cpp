@@ -121,4 +121,11 @@ QString startLine()
              "`kestrova quit` or the tray menu quits.\n");
 }
 
+QString alreadyRunningLine()
+{
+    return L("Kestrova уже запущена: история — Super+Shift+V или «kestrova toggle».\n",
+             "Kestrova is already running: Super+Shift+V or `kestrova toggle` shows the "
+             "history.\n");
+}
+
 } // namespace CommandHelp

@@ -12,5 +12,6 @@ QString program();
 QString command(QStringView name);
 QString version();
 QString startLine();
+QString alreadyRunningLine();
 
 } // namespace CommandHelp
