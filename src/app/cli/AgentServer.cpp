@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <sys/stat.h>
@@ -50,8 +52,9 @@ std::optional<QString> AgentServer::listen(const QString& path)
 {
     if (const auto failure = AgentSocket::prepareFolder(path))
         return failure;
-    // The caller holds the instance lock for this data folder, so a socket
-    // already there belongs to an agent that is gone.
+    // A socket already there was left by an agent that is gone: the instance
+    // lock keeps a second agent from starting, and one with a data folder of
+    // its own has a socket of its own.
     QLocalServer::removeServer(path);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(path))
