@@ -189,6 +189,10 @@ TEST(CommandLine, FiltersNeedNoDisplayAndNoAgent)
     EXPECT_EQ(kestrova(bare, {u"calc"_s, u"2+2*3"_s}).out, u"8\n"_s);
     EXPECT_EQ(kestrova(bare, {u"transform"_s, u"upper"_s}, "straße\n").out, u"STRASSE\n"_s);
     EXPECT_EQ(kestrova(bare, {u"fix-layout"_s, u"-"_s}, "ghbdtn").out, u"привет\n"_s);
+    const Outcome unreadable = kestrova(bare, {u"calc"_s}, "\xff\xfe");
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err,
+              u"kestrova: standard input is not readable as UTF-8 text up to 16 MB\n"_s);
     const Outcome version = kestrova(bare, {u"--version"_s});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith(u"kestrova "_s));
