@@ -5,6 +5,9 @@
 #include "app/LoginItem.h"
 #include "app/StatusMenu.h"
 #include "app/TrayIcon.h"
+#include "app/cli/AgentCommands.h"
+#include "app/cli/AgentServer.h"
+#include "app/cli/AgentSocket.h"
 #include "base/Lang.h"
 #include "history/AutoPaste.h"
 #include "history/ClipStore.h"
@@ -110,6 +113,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (qEnvironmentVariableIsSet("KESTROVA_AUTOTEST"))
         startAutotest();
     createTrayIcon();
+    listenForCommands();
 }
 
 void AppDelegate::renderSnapshot()
@@ -151,6 +155,24 @@ void AppDelegate::createTrayIcon()
         .alert = showAlert,
     });
     m_tray = std::make_unique<TrayIcon>(*m_statusMenu);
+}
+
+void AppDelegate::listenForCommands()
+{
+    m_commands = std::make_unique<AgentCommands>(AgentCommands::Parts{
+        .store = *m_store,
+        .notch = *m_notch,
+        .watcher = *m_watcher,
+        .settings = m_settings,
+        .clock = m_clock,
+        // After this turn of the loop, so the reply goes out first.
+        .quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); },
+    });
+    m_server = std::make_unique<AgentServer>(
+        [this](const AgentProtocol::Request& request) { return m_commands->perform(request); },
+        m_clock);
+    if (const auto failure = m_server->listen(AgentSocket::path()))
+        qWarning("kestrova: the command line cannot reach this instance: %s", qPrintable(*failure));
 }
 
 void AppDelegate::applicationWillTerminate()

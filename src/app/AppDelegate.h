@@ -7,6 +7,8 @@
 #include <QObject>
 #include <memory>
 
+class AgentCommands;
+class AgentServer;
 class AutoPaste;
 class Autotest;
 class HotKey;
@@ -38,6 +40,7 @@ private:
     void renderSnapshot();
     void startAutotest();
     void createTrayIcon();
+    void listenForCommands();
 
     Settings& m_settings;
     SystemClock m_clock;
@@ -55,4 +58,6 @@ private:
     std::unique_ptr<LoginItem> m_login;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<AgentCommands> m_commands;
+    std::unique_ptr<AgentServer> m_server;
 };

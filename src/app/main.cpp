@@ -1,23 +1,36 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "app/cli/CommandHelp.h"
+#include "app/cli/CommandLine.h"
 
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
+    // A command needs no display and never starts the agent.
+    if (argc > 1)
+        return CommandLine::run(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kestrova"));
     // A tray agent: closing any window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Each data folder of its own may run beside the others.
     SingleInstance instance;
-    if (!qEnvironmentVariableIsSet("KESTROVA_DATA_DIR") && !instance.acquire())
+    const bool onTerminal = ::isatty(STDOUT_FILENO) == 1;
+    if (!qEnvironmentVariableIsSet("KESTROVA_DATA_DIR") && !instance.acquire()) {
+        if (onTerminal)
+            std::fputs(CommandHelp::alreadyRunningLine().toUtf8().constData(), stdout);
         return 0;
+    }
 
     AppDelegate delegate;
     TerminationSignals signals;
@@ -27,5 +40,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
                      [&delegate](QSessionManager&) { delegate.applicationWillTerminate(); });
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    // A sign of life for whoever started it by hand, even without a tray.
+    if (onTerminal)
+        std::fputs(CommandHelp::startLine().toUtf8().constData(), stdout);
     return QApplication::exec();
 }

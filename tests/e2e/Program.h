@@ -36,12 +36,16 @@ public:
         m_process.start(QStringLiteral(KESTROVA_PROGRAM), {});
         m_process.waitForStarted(5000);
     }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
     ~Program()
     {
         m_process.kill();
         m_process.waitForFinished(3000);
     }
     QProcess& process() { return m_process; }
+    // The environment the program runs in, for commands sent to it.
+    QProcessEnvironment environment() const { return m_process.processEnvironment(); }
 
 private:
     QProcess m_process;

@@ -1,0 +1,24 @@
+# bash completion for kestrova
+_kestrova()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local commands="toggle open close list search print copy paste pin delete clear pause resume quit add fix-layout transform calc clean-url json color"
+    if ((COMP_CWORD == 1)); then
+        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+        return
+    fi
+    case ${COMP_WORDS[1]} in
+    open) COMPREPLY=($(compgen -W "--shelf --help" -- "$cur")) ;;
+    list) COMPREPLY=($(compgen -W "--limit --json --help" -- "$cur")) ;;
+    search) COMPREPLY=($(compgen -W "--json --help" -- "$cur")) ;;
+    transform)
+        ((COMP_CWORD == 2)) &&
+            COMPREPLY=($(compgen -W "layout translit upper lower sentence oneLine" -- "$cur"))
+        ;;
+    json)
+        ((COMP_CWORD == 2)) && COMPREPLY=($(compgen -W "--pretty --compact" -- "$cur"))
+        ;;
+    *) COMPREPLY=($(compgen -W "--help" -- "$cur")) ;;
+    esac
+}
+complete -F _kestrova kestrova

@@ -1,0 +1,32 @@
+# What `cmake --install` adds beside the program, and the Debian package
+# `cpack -G DEB` builds from it.
+include(GNUInstallDirs)
+
+install(FILES ${PROJECT_SOURCE_DIR}/assets/kestrova.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/io.github.kestrova.Kestrova.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/completions/kestrova.bash
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kestrova)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/completions/_kestrova
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/completions/kestrova.fish
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kestrova)
+set(CPACK_PACKAGE_VENDOR Kestrova)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "clipboard history at the top of the screen")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Keeps every text, image and list of files copied to the clipboard and shows the history in a panel at the top centre of the screen; a command line drives it from scripts and desktop shortcuts.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kestrova developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the libraries do not say: dictionaries, recognition data, fonts, and
+# the Qt plug-ins loaded at run time (X11 platform, SVG icons, TIFF images).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "hunspell-en-us, hunspell-ru, tesseract-ocr-eng, tesseract-ocr-rus, tesseract-ocr-ukr, fonts-inter, fonts-jetbrains-mono, qt6-qpa-plugins, libqt6svg6, qt6-image-formats-plugins")
+include(CPack)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/cli/AgentProtocol.h"
+
+#include <variant>
+
+// The command line's end of the socket: one request, one reply.
+namespace AgentClient {
+
+enum class Failure
+{
+    notRunning,
+    noAnswer
+};
+
+std::variant<AgentProtocol::Reply, Failure> send(const AgentProtocol::Request& request);
+
+} // namespace AgentClient

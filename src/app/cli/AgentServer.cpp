@@ -1,0 +1,111 @@
+#include "app/cli/AgentServer.h"
+
+#include "app/cli/AgentSocket.h"
+#include "base/Lang.h"
+
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using AgentProtocol::RequestReader;
+
+// One client's request as it arrives; dropped with the connection.
+struct Pending
+{
+    RequestReader reader;
+    std::unique_ptr<ScheduledTask> timeout;
+    bool answered = false;
+};
+
+void answer(QLocalSocket* socket, Pending& pending, const AgentProtocol::Reply& reply)
+{
+    pending.answered = true;
+    pending.timeout.reset();
+    socket->write(AgentProtocol::encode(reply));
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+} // namespace
+
+AgentServer::AgentServer(Handler handler, Clock& clock, QObject* parent)
+    : QObject(parent), m_handler(std::move(handler)), m_clock(clock),
+      m_server(new QLocalServer(this))
+{
+    connect(m_server, &QLocalServer::newConnection, this, &AgentServer::accept);
+}
+
+AgentServer::~AgentServer()
+{
+    m_server->close();
+}
+
+std::optional<QString> AgentServer::listen(const QString& path)
+{
+    if (const auto failure = AgentSocket::prepareFolder(path))
+        return failure;
+    // A socket already there was left by an agent that is gone: the instance
+    // lock keeps a second agent from starting, and one with a data folder of
+    // its own has a socket of its own.
+    QLocalServer::removeServer(path);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(path))
+        return m_server->errorString();
+    if (::chmod(QFile::encodeName(path).constData(), 0600) != 0)
+        return QString::fromLocal8Bit(strerror(errno));
+    return std::nullopt;
+}
+
+void AgentServer::accept()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!AgentSocket::peerIsUser(int(socket->socketDescriptor()), ::getuid())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        serve(socket);
+    }
+}
+
+void AgentServer::serve(QLocalSocket* socket)
+{
+    auto pending = std::make_shared<Pending>();
+    // A client that stops sending half way must not hold a connection forever.
+    pending->timeout = m_clock.after(requestTimeout, [socket, weak = std::weak_ptr(pending)] {
+        if (const auto alive = weak.lock())
+            answer(socket, *alive,
+                   {1,
+                    L("Запрос не пришёл целиком вовремя", "The request did not arrive in time"),
+                    {}});
+    });
+    const auto read = [this, socket, pending] {
+        if (pending->answered)
+            return;
+        switch (pending->reader.feed(socket->readAll())) {
+        case RequestReader::Status::incomplete:
+            return;
+        case RequestReader::Status::malformed:
+            answer(socket, *pending, {1, L("Запрос не распознан", "Malformed request"), {}});
+            return;
+        case RequestReader::Status::tooLarge:
+            answer(socket, *pending,
+                   {1, L("Запрос слишком большой", "The request is too large"), {}});
+            return;
+        case RequestReader::Status::complete:
+            answer(socket, *pending, m_handler(pending->reader.request()));
+            return;
+        }
+    };
+    connect(socket, &QLocalSocket::readyRead, this, read);
+    read(); // bytes may have arrived with the connection
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The texts the command line shows: the program's help, each command's
+// help and the line an agent started from a terminal prints.
+namespace CommandHelp {
+
+// Whether `name` is a command of the program.
+bool isCommand(QStringView name);
+QString program();
+QString command(QStringView name);
+QString version();
+QString startLine();
+QString alreadyRunningLine();
+
+} // namespace CommandHelp

@@ -1,0 +1,203 @@
+#include "Program.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace e2e;
+
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// One `kestrova ARGUMENTS` in `environment`, with `input` on standard input.
+Outcome kestrova(const QProcessEnvironment& environment, const QStringList& arguments,
+                 const QByteArray& input = {}, const QString& wrapper = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (wrapper.isEmpty()) {
+        process.start(QStringLiteral(KESTROVA_PROGRAM), arguments);
+    } else {
+        QStringList wrapped = wrapper.split(u' ');
+        const QString program = wrapped.takeFirst();
+        process.start(program, wrapped + QStringList{QStringLiteral(KESTROVA_PROGRAM)} + arguments);
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString clipboard()
+{
+    QProcess xclip;
+    xclip.start(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+bool panelShown()
+{
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Kestrova$"_s});
+    xdotool.waitForFinished(5000);
+    return !xdotool.readAllStandardOutput().trimmed().isEmpty();
+}
+
+QString activeWindowName()
+{
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s});
+    xdotool.waitForFinished(5000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// An agent with its own folders, ready for commands.
+class CommandLineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(waitUntilListening()); }
+
+    bool waitUntilListening()
+    {
+        return QTest::qWaitFor([&] { return run({u"list"_s}).status == 0; }, 20000);
+    }
+    Outcome run(const QStringList& arguments, const QByteArray& input = {})
+    {
+        return kestrova(m_agent->environment(), arguments, input);
+    }
+    QStringList titles()
+    {
+        QStringList result;
+        for (const QString& line : run({u"list"_s}).out.split(u'\n', Qt::SkipEmptyParts))
+            result.append(line.section(u'\t', 0, 0) + u' ' + line.section(u'\t', 2, 2) +
+                          line.section(u'\t', 4));
+        return result;
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<Program> m_agent = std::make_unique<Program>(m_home, true);
+};
+
+TEST_F(CommandLineTest, DrivesTheHistory)
+{
+    ASSERT_EQ(run({u"add"_s}, "alpha").status, 0);
+    ASSERT_EQ(run({u"add"_s}, "beta\ngamma").status, 0);
+    EXPECT_EQ(titles(), (QStringList{u"1 beta ⏎ gamma"_s, u"2 alpha"_s}));
+    EXPECT_EQ(run({u"search"_s, u"ALP"_s}).out.section(u'\t', 4).trimmed(), u"alpha"_s);
+    EXPECT_TRUE(run({u"list"_s, u"--json"_s, u"--limit"_s, u"1"_s})
+                    .out.contains(uR"("text":"beta\ngamma")"_s));
+    EXPECT_EQ(run({u"print"_s, u"1"_s}).out, u"beta\ngamma"_s);
+
+    // Copying puts the entry on the clipboard and moves it to the front.
+    ASSERT_EQ(run({u"copy"_s, u"2"_s}).status, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return clipboard() == u"alpha"_s; }, 5000));
+    EXPECT_EQ(titles(), (QStringList{u"1 alpha"_s, u"2 beta ⏎ gamma"_s}));
+
+    ASSERT_EQ(run({u"pin"_s, u"2"_s}).status, 0);
+    EXPECT_EQ(titles(), (QStringList{u"1 📌beta ⏎ gamma"_s, u"2 alpha"_s}));
+    ASSERT_EQ(run({u"add"_s}, "delta").status, 0);
+    ASSERT_EQ(run({u"delete"_s, u"2"_s}).status, 0);
+    EXPECT_EQ(titles(), (QStringList{u"1 📌beta ⏎ gamma"_s, u"2 alpha"_s}));
+    ASSERT_EQ(run({u"clear"_s}).status, 0);
+    EXPECT_EQ(titles(), QStringList{u"1 📌beta ⏎ gamma"_s});
+
+    // Quitting saves at once, well within the delayed save.
+    ASSERT_EQ(run({u"quit"_s}).status, 0);
+    ASSERT_TRUE(m_agent->process().waitForFinished(5000));
+    QFile history(m_home.path() + u"/own/history.json"_s);
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(history.readAll().contains("\"text\":\"beta\\ngamma\""));
+}
+
+TEST_F(CommandLineTest, TogglesThePanelWithTheKeyboard)
+{
+    QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"10"_s, u"700"_s});
+    ASSERT_EQ(run({u"toggle"_s}).status, 0);
+    EXPECT_TRUE(QTest::qWaitFor(panelShown, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return activeWindowName() == u"Kestrova"_s; }, 5000));
+    ASSERT_EQ(run({u"toggle"_s}).status, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 5000));
+}
+
+TEST_F(CommandLineTest, FailuresAndWrongUsageSayWhyOnOneLine)
+{
+    run({u"add"_s}, "only");
+    const struct
+    {
+        QStringList arguments;
+        QByteArray input;
+        int status;
+        QString error;
+    } cases[] = {
+        {{u"print"_s, u"9"_s}, {}, 1, u"kestrova: No entry 9\n"_s},
+        {{u"add"_s}, "", 1, u"kestrova: Nothing added: the input is empty\n"_s},
+        {{u"print"_s, u"x"_s},
+         {},
+         2,
+         u"kestrova print: an entry number is a whole number from 1 (see kestrova print --help)\n"_s},
+        {{u"frob"_s}, {}, 2, u"kestrova: unknown command \"frob\" (see kestrova --help)\n"_s},
+        {{u"calc"_s, u"hello"_s}, {}, 1, u"kestrova: Not an arithmetic expression\n"_s},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(c.arguments, c.input);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(outcome.err, c.error);
+        EXPECT_TRUE(outcome.out.isEmpty());
+    }
+}
+
+TEST_F(CommandLineTest, AStaleSocketIsReplacedAtStart)
+{
+    m_agent->process().kill();
+    ASSERT_TRUE(m_agent->process().waitForFinished(5000));
+    const Outcome gone = run({u"list"_s});
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_EQ(gone.err, u"kestrova: Kestrova is not running (start it with: kestrova)\n"_s);
+
+    m_agent = std::make_unique<Program>(m_home, true);
+    EXPECT_TRUE(waitUntilListening());
+}
+
+TEST_F(CommandLineTest, AnotherUserCannotReachTheAgent)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "changing to another user needs root";
+    const Outcome other = kestrova(m_agent->environment(), {u"list"_s}, {},
+                                   u"setpriv --reuid=65534 --regid=65534 --clear-groups"_s);
+    EXPECT_EQ(other.status, 1);
+    EXPECT_TRUE(other.out.isEmpty());
+}
+
+TEST(CommandLine, FiltersNeedNoDisplayAndNoAgent)
+{
+    QProcessEnvironment bare;
+    bare.insert(u"PATH"_s, u"/usr/bin:/bin"_s);
+    bare.insert(u"HOME"_s, QDir::tempPath());
+    bare.insert(u"KESTROVA_LANG"_s, u"en"_s);
+    EXPECT_EQ(kestrova(bare, {u"calc"_s, u"2+2*3"_s}).out, u"8\n"_s);
+    EXPECT_EQ(kestrova(bare, {u"transform"_s, u"upper"_s}, "straße\n").out, u"STRASSE\n"_s);
+    EXPECT_EQ(kestrova(bare, {u"fix-layout"_s, u"-"_s}, "ghbdtn").out, u"привет\n"_s);
+    const Outcome unreadable = kestrova(bare, {u"calc"_s}, "\xff\xfe");
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err,
+              u"kestrova: standard input is not readable as UTF-8 text up to 16 MB\n"_s);
+    const Outcome version = kestrova(bare, {u"--version"_s});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(u"kestrova "_s));
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the .deb from the build folder $1, checks what it holds and what it
+# depends on, and runs the program extracted from it.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/kestrova_*.deb)
+
+fail=0
+contents=$(dpkg-deb -c "$deb")
+for path in usr/bin/kestrova usr/share/applications/kestrova.desktop \
+  usr/share/icons/hicolor/scalable/apps/kestrova.svg usr/share/man/man1/kestrova.1 \
+  usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml \
+  usr/share/bash-completion/completions/kestrova usr/share/zsh/vendor-completions/_kestrova \
+  usr/share/fish/vendor_completions.d/kestrova.fish; do
+  grep -q " \./$path\$" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+# libqt6core6 comes from the libraries (shlibdeps), the rest from the list.
+for package in libqt6core6 libtesseract5 libhunspell-1.7-0 hunspell-en-us hunspell-ru \
+  tesseract-ocr-eng tesseract-ocr-rus tesseract-ocr-ukr fonts-inter fonts-jetbrains-mono; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || { echo "not a dependency: $package"; fail=1; }
+done
+
+dpkg-deb -x "$deb" "$work/root"
+version=$(env -u DISPLAY "$work/root/usr/bin/kestrova" --version)
+[ "$version" = "kestrova $(dpkg-deb -f "$deb" Version)" ] ||
+  { echo "--version said: $version"; fail=1; }
+desktop-file-validate "$work/root/usr/share/applications/kestrova.desktop" || fail=1
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml" ||
+  fail=1
+exit $fail
