@@ -1,0 +1,125 @@
+// Panel view figures: the peek strip's paint, opening the panel to its first
+// frame, and a whole snapshot run of the built program.
+#include "FakeClock.h"
+#include "FakePlatform.h"
+#include "SampleHistory.h"
+#include "history/ClipStore.h"
+#include "history/HistoryFile.h"
+#include "notch/NotchController.h"
+#include "notch/PanelWidget.h"
+#include "platform/null/NullAppIconSource.h"
+#include "shelf/ShelfStore.h"
+#include "views/NotchRoot.h"
+#include "views/PeekContent.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Parts
+{
+    explicit Parts(bool fill)
+    {
+        settings.set(u"maxItems"_s, 5000);
+        if (fill)
+            for (const ClipItem& item : sampleHistory())
+                store.add(item);
+        screens.list = {notchedScreen()};
+    }
+    QTemporaryDir dir;
+    Settings settings{dir.path() + u"/settings.json"};
+    FakeClock clock;
+    NullAppIconSource icons;
+    ClipStore store{dir.path() + u"/data", settings, clock, icons};
+    FakePasteboard pasteboard;
+    ShelfStore shelf{dir.path() + u"/data", pasteboard};
+    FakeScreens screens;
+    FakeWorkspace workspace;
+};
+
+void BM_PaintPeekStrip(benchmark::State& state)
+{
+    Parts parts(false);
+    ClipItem item;
+    item.id = QUuid::createUuid();
+    item.text = u"2+2"_s;
+    item.hash = u"t:math"_s;
+    const PeekContent warm(item, parts.store, QSizeF(185, 32), 130); // detection is cached
+    QImage image(460 * 2, 34 * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        const PeekContent peek(item, parts.store, QSizeF(185, 32), 130);
+        peek.paint(painter, QRectF(QPointF(0, 0), peek.size()));
+    }
+}
+BENCHMARK(BM_PaintPeekStrip)->Unit(benchmark::kMicrosecond);
+
+// From the command to open until the window's first frame of the open state is painted.
+void BM_OpenToFirstFrame(benchmark::State& state)
+{
+    Parts parts(true);
+    PanelWidget panel(parts.workspace);
+    NotchController controller(parts.store, parts.shelf, parts.screens, panel, parts.clock,
+                               parts.settings);
+    panel.attach(controller);
+    panel.setContent(new NotchRoot(controller.model(), parts.store, parts.shelf,
+                                   controller.makeActions(), {.motion = &panel.motion()}));
+    for (auto _ : state) {
+        controller.open(false);
+        QCoreApplication::processEvents();
+        panel.repaint();
+        state.PauseTiming();
+        controller.close();
+        parts.clock.advance(std::chrono::seconds(1));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The built program: start, load 5,000 entries, render the open state, write, exit.
+void BM_SnapshotRun(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + u"/data"_s);
+    QFile history(dir.path() + u"/data/history.json"_s);
+    history.open(QIODevice::WriteOnly);
+    history.write(HistoryFile::encode(sampleHistory()));
+    history.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"KESTROVA_DATA_DIR"_s, dir.path() + u"/data"_s);
+    environment.insert(u"KESTROVA_SNAPSHOT"_s, dir.path() + u"/shot.png"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, dir.path());
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    for (auto _ : state) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KESTROVA_PROGRAM), {});
+        program.waitForFinished(20000);
+        if (program.exitCode() != 0)
+            state.SkipWithError("the snapshot run failed");
+    }
+}
+BENCHMARK(BM_SnapshotRun)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
