@@ -71,8 +71,9 @@ void BM_OpenToFirstFrame(benchmark::State& state)
     NotchController controller(parts.store, parts.shelf, parts.screens, panel, parts.clock,
                                parts.settings);
     panel.attach(controller);
-    panel.setContent(new NotchRoot(controller.model(), parts.store, parts.shelf,
-                                   controller.makeActions(), {.motion = &panel.motion()}));
+    panel.setContent(
+        new NotchRoot(controller.model(), parts.store, parts.shelf, controller.makeActions(),
+                      {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}}));
     for (auto _ : state) {
         controller.open(false);
         QCoreApplication::processEvents();

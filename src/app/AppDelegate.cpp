@@ -26,6 +26,7 @@
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
 
@@ -85,9 +86,17 @@ void AppDelegate::applicationDidFinishLaunching()
         renderSnapshot();
         return;
     }
-    m_panel->setContent(
-        new NotchRoot(m_notch->model(), *m_store, *m_shelf, m_notch->makeActions(),
-                      {.motion = &m_panel->motion(), .drawsShadow = m_panel->composited()}));
+    // Without a tray host the status menu opens from a button of the panel.
+    TabBar::ShowMenu showMenu;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        showMenu = [this](const QPoint& at) {
+            if (m_tray)
+                m_tray->popup(at);
+        };
+    m_panel->setContent(new NotchRoot(m_notch->model(), *m_store, *m_shelf, m_notch->makeActions(),
+                                      {.motion = &m_panel->motion(),
+                                       .drawsShadow = m_panel->composited(),
+                                       .showMenu = std::move(showMenu)}));
 
     m_watcher = std::make_unique<ClipboardWatcher>(*m_store, *m_services.pasteboard,
                                                    *m_services.workspace, m_clock);

@@ -15,6 +15,9 @@ class TrayIcon final : public QObject
 public:
     explicit TrayIcon(StatusMenu& menu);
 
+    // Opens the same menu elsewhere (from the panel where no tray shows the icon).
+    void popup(const QPoint& at) { m_menu.popup(at); }
+
 private:
     void rebuild();
     void fill(QMenu& target, const std::vector<MenuEntry>& entries);

@@ -6,6 +6,7 @@
 #include "views/OpenContent.h"
 #include "views/PeekContent.h"
 
+#include <QGraphicsEffect>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -22,10 +23,46 @@ double easeOut(double t)
 
 } // namespace
 
+// Draws the open content moved, scaled and faded while it comes or goes.
+// Its widgets stay in place and keep the focus, so typing during the
+// entrance reaches the search field.
+class MotionEffect final : public QGraphicsEffect
+{
+public:
+    MotionEffect(std::function<void(QPainter&)> move, QObject* parent)
+        : QGraphicsEffect(parent), m_move(std::move(move))
+    {
+    }
+    void setMoving(bool moving)
+    {
+        m_moving = moving;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        if (!m_moving) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
+        painter->save();
+        m_move(*painter);
+        painter->drawPixmap(offset, picture);
+        painter->restore();
+    }
+
+private:
+    std::function<void(QPainter&)> m_move;
+    bool m_moving = false;
+};
+
 NotchRoot::NotchRoot(NotchModel& model, ClipStore& store, ShelfStore& shelf, NotchActions actions,
                      Options options, QWidget* parent)
     : QWidget(parent), m_model(model), m_store(store), m_options(options),
-      m_open(new OpenContent(model, store, shelf, std::move(actions), this)),
+      m_open(new OpenContent(model, store, shelf, std::move(actions), options.showMenu, this)),
       m_state(model.state()), m_peekShown(model.peekItem())
 {
     // The panel is dark whatever the desktop's scheme.
@@ -37,8 +74,12 @@ NotchRoot::NotchRoot(NotchModel& model, ClipStore& store, ShelfStore& shelf, Not
     setPalette(dark);
     m_open->setVisible(m_state == NotchState::open);
     connect(&model, &NotchModel::changed, this, &NotchRoot::followModel);
-    if (m_options.motion)
+    if (m_options.motion) {
+        m_openMotion =
+            new MotionEffect([this](QPainter& painter) { moveOpenContent(painter); }, m_open);
+        m_open->setGraphicsEffect(m_openMotion);
         connect(m_options.motion, &ShapeMotion::frame, this, &NotchRoot::followMotion);
+    }
 }
 
 QRect NotchRoot::openFrame() const
@@ -68,32 +109,25 @@ QRectF NotchRoot::shapeRect(const NotchShape& shape) const
 
 void NotchRoot::followModel()
 {
-    const NotchState state = m_model.state();
     if (m_model.peekItem())
         m_peekShown = m_model.peekItem();
+    const NotchState state = m_model.state();
     if (state != m_state) {
-        const bool opening = state == NotchState::open;
-        const bool closing = m_state == NotchState::open;
+        const bool leavingOpen = m_state == NotchState::open;
         m_state = state;
-        if ((opening || closing) && m_options.motion) {
-            // The content moves as one picture while it comes or goes; its
-            // widgets take over once it is in place.
-            m_open->setGeometry(openFrame());
-            m_openPicture = m_open->grab();
-            m_open->hide();
-        } else {
+        // Leaving, the content stays up while it fades out.
+        if (state == NotchState::open || !leavingOpen || !m_options.motion)
             m_open->setVisible(state == NotchState::open);
-        }
     }
     update();
 }
 
 void NotchRoot::followMotion()
 {
-    if (!m_options.motion->moving() && !m_openPicture.isNull()) {
-        m_openPicture = QPixmap();
-        m_open->setVisible(m_state == NotchState::open);
-    }
+    const bool moving = m_options.motion->moving();
+    if (!moving && m_state != NotchState::open)
+        m_open->hide();
+    m_openMotion->setMoving(moving);
     update();
 }
 
@@ -108,29 +142,26 @@ void NotchRoot::paintEvent(QPaintEvent*)
     const QPainterPath outline = current.path(rect);
     painter.fillPath(outline, Qt::black);
     painter.setClipPath(outline);
-    paintOpenTransition(painter);
     paintPeek(painter, rect);
 }
 
-void NotchRoot::paintOpenTransition(QPainter& painter)
+void NotchRoot::moveOpenContent(QPainter& painter) const
 {
-    if (m_openPicture.isNull() || !m_options.motion)
-        return;
-    const QRectF frame = openFrame();
-    painter.save();
+    // In the content's own coordinates; clipped to the shape as it is now.
+    const QPointF origin = m_open->pos();
+    painter.setClipPath(shape().path(shapeRect(shape())).translated(-origin));
+    const QRectF frame(QPointF(0, 0), m_open->size());
     if (m_state == NotchState::open) {
         // In from 18 higher, growing from 0.86 about its top edge, fading in.
         const double p = m_options.motion->progress();
         const double scale = 0.86 + 0.14 * p;
         painter.setOpacity(std::clamp(p, 0.0, 1.0));
-        painter.translate(frame.center().x(), frame.top() - 18 * (1 - p));
+        painter.translate(frame.center().x(), -18 * (1 - p));
         painter.scale(scale, scale);
-        painter.translate(-frame.center().x(), -frame.top());
+        painter.translate(-frame.center().x(), 0);
     } else {
         painter.setOpacity(1 - easeOut(m_options.motion->secondsSinceChange() / openExitSeconds));
     }
-    painter.drawPixmap(frame.topLeft(), m_openPicture);
-    painter.restore();
 }
 
 void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)

@@ -4,13 +4,14 @@
 #include "notch/NotchActions.h"
 #include "notch/NotchShape.h"
 #include "views/Shadow.h"
+#include "views/TabBar.h"
 
-#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
 class ClipStore;
 class NotchModel;
+class MotionEffect;
 class OpenContent;
 class ShapeMotion;
 class ShelfStore;
@@ -27,7 +28,8 @@ public:
     struct Options
     {
         const ShapeMotion* motion = nullptr;
-        bool drawsShadow = true; // only where something blends it
+        bool drawsShadow = true;   // only where something blends it
+        TabBar::ShowMenu showMenu; // the tray's menu, where no tray shows it
     };
 
     NotchRoot(NotchModel& model, ClipStore& store, ShelfStore& shelf, NotchActions actions,
@@ -35,6 +37,8 @@ public:
 
     static constexpr double openInset = 14;
     static constexpr double peekInset = 7;
+
+    OpenContent& openContent() const { return *m_open; }
 
     // Where the shape hangs in this view.
     QRectF shapeRect(const NotchShape& shape) const;
@@ -48,15 +52,15 @@ private:
     void followMotion();
     NotchShape shape() const;
     QRect openFrame() const;
-    void paintOpenTransition(QPainter& painter);
+    void moveOpenContent(QPainter& painter) const;
     void paintPeek(QPainter& painter, const QRectF& shapeRect);
 
     NotchModel& m_model;
     ClipStore& m_store;
     Options m_options;
     OpenContent* m_open;
+    MotionEffect* m_openMotion = nullptr;
     Shadow m_shadow;
     NotchState m_state;
     std::optional<ClipItem> m_peekShown; // kept while it fades out
-    QPixmap m_openPicture;               // the open content, drawn moving while it comes or goes
 };

@@ -1,7 +1,76 @@
 #include "views/OpenContent.h"
 
+#include "notch/NotchModel.h"
+#include "views/Colors.h"
+#include "views/HintBar.h"
+#include "views/HistoryBody.h"
+#include "views/SearchRow.h"
+#include "views/ShelfView.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr double bottomMargin = 6;
+
+} // namespace
+
 OpenContent::OpenContent(NotchModel& model, ClipStore& store, ShelfStore& shelf,
-                         NotchActions actions, QWidget* parent)
-    : QWidget(parent), m_model(model), m_store(store), m_shelf(shelf), m_actions(std::move(actions))
+                         NotchActions actions, TabBar::ShowMenu showMenu, QWidget* parent)
+    : QWidget(parent), m_model(model), m_actions(std::move(actions)),
+      m_tabBar(new TabBar(model, store, shelf, std::move(showMenu), this)),
+      m_history(new HistoryBody(model, store, m_actions, this)),
+      m_shelfView(new ShelfView(shelf, model, m_actions, this)), m_focusToken(model.focusToken())
 {
+    connect(&model, &NotchModel::changed, this, &OpenContent::followModel);
+    followModel();
+}
+
+double OpenContent::bodyBottom() const
+{
+    return height() - bottomMargin - HintBar::height - 1;
+}
+
+void OpenContent::followModel()
+{
+    const bool shelf = m_model.tab() == NotchTab::shelf;
+    m_history->setVisible(!shelf);
+    m_shelfView->setVisible(shelf);
+    if (m_model.notchSize().height() != m_notchHeight)
+        layoutChildren();
+    if (m_model.focusToken() != m_focusToken) {
+        m_focusToken = m_model.focusToken();
+        m_history->search().takeFocus();
+    }
+    update();
+}
+
+void OpenContent::showEvent(QShowEvent* event)
+{
+    // Typing goes to the search field as soon as the panel opens.
+    QTimer::singleShot(0, this, [this] { m_history->search().takeFocus(); });
+    QWidget::showEvent(event);
+}
+
+void OpenContent::resizeEvent(QResizeEvent*)
+{
+    layoutChildren();
+}
+
+void OpenContent::layoutChildren()
+{
+    m_notchHeight = m_model.notchSize().height();
+    m_tabBar->setGeometry(QRectF(0, 0, width(), m_notchHeight).toRect());
+    const QRect body = QRectF(0, m_notchHeight, width(), bodyBottom() - m_notchHeight).toRect();
+    m_history->setGeometry(body);
+    m_shelfView->setGeometry(body);
+}
+
+void OpenContent::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const double divider = bodyBottom();
+    painter.fillRect(QRectF(0, divider, width(), 1), Colors::white(0.08));
+    HintBar::paint(painter, QRectF(0, divider + 1, width(), HintBar::height), m_model.tab());
 }

@@ -1,27 +1,45 @@
 #pragma once
 
 #include "notch/NotchActions.h"
+#include "views/TabBar.h"
 
 #include <QWidget>
 
 class ClipStore;
+class HistoryBody;
 class NotchModel;
 class ShelfStore;
+class ShelfView;
 
-// The open panel's content: tabs, search, the history list with its preview
-// and the shelf. Its pieces are child widgets where they take input (search
-// field, lists, selectable text) and painted pieces elsewhere.
+// The open panel's content: the tab bar level with the notch, the body of
+// the current tab, a divider and the hint bar. Child widgets where something
+// takes input (search field, list), painted pieces elsewhere.
 class OpenContent final : public QWidget
 {
     Q_OBJECT
 
 public:
     OpenContent(NotchModel& model, ClipStore& store, ShelfStore& shelf, NotchActions actions,
-                QWidget* parent = nullptr);
+                TabBar::ShowMenu showMenu, QWidget* parent = nullptr);
+
+    HistoryBody& history() const { return *m_history; }
+    TabBar& tabBar() const { return *m_tabBar; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void followModel();
+    void layoutChildren();
+    double bodyBottom() const;
+
     NotchModel& m_model;
-    ClipStore& m_store;
-    ShelfStore& m_shelf;
     NotchActions m_actions;
+    TabBar* m_tabBar;
+    HistoryBody* m_history;
+    ShelfView* m_shelfView;
+    int m_focusToken;
+    double m_notchHeight = 0;
 };

@@ -1,0 +1,88 @@
+#include "views/ClipRowText.h"
+
+#include "base/Lang.h"
+#include "text/SmartCache.h"
+
+#include <cmath>
+#include <memory>
+#include <unicode/locid.h>
+#include <unicode/reldatefmt.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One short-style formatter per language, made on first use and kept.
+const icu::RelativeDateTimeFormatter* formatter(bool russian)
+{
+    const auto make = [](const char* locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto f = std::make_unique<icu::RelativeDateTimeFormatter>(
+            icu::Locale(locale), nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
+        return U_SUCCESS(status) ? f.release() : nullptr;
+    };
+    static const icu::RelativeDateTimeFormatter* ru = make("ru_RU");
+    static const icu::RelativeDateTimeFormatter* en = make("en_US");
+    return russian ? ru : en;
+}
+
+} // namespace
+
+QString ClipRowText::title(const ClipItem& item)
+{
+    if (item.kind == ClipKind::image) {
+        if (const auto line = item.ocrLine())
+            return L(u"«"_s + *line + u"»"_s, u"“"_s + *line + u"”"_s);
+    }
+    if (const auto smart = SmartCache::shared().smart(item)) {
+        if (const auto* link = std::get_if<SmartUrl>(&smart->value))
+            return link->url.host() + link->url.path();
+        if (const auto* math = std::get_if<SmartMath>(&smart->value))
+            return item.title() + u" = "_s + math->result;
+    }
+    return item.title();
+}
+
+QString ClipRowText::meta(const ClipItem& item, const QDateTime& now)
+{
+    QStringList parts;
+    if (item.kind == ClipKind::image && item.ocrLine())
+        parts << L("картинка с текстом", "image with text");
+    if (item.app && !item.app->isEmpty())
+        parts << *item.app;
+    parts << age(item.date, now);
+    return parts.join(u" · "_s);
+}
+
+QString ClipRowText::age(const QDateTime& date, const QDateTime& now)
+{
+    const icu::RelativeDateTimeFormatter* f = formatter(Lang::isRussian());
+    if (!f || !date.isValid())
+        return {};
+    const double seconds = std::max<qint64>(0, date.secsTo(now));
+    struct Unit
+    {
+        double seconds;
+        URelativeDateTimeUnit unit;
+    };
+    static constexpr Unit units[] = {
+        {365 * 86400.0, UDAT_REL_UNIT_YEAR}, {30 * 86400.0, UDAT_REL_UNIT_MONTH},
+        {7 * 86400.0, UDAT_REL_UNIT_WEEK},   {86400.0, UDAT_REL_UNIT_DAY},
+        {3600.0, UDAT_REL_UNIT_HOUR},        {60.0, UDAT_REL_UNIT_MINUTE},
+    };
+    double count = seconds;
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+    for (const Unit& u : units) {
+        if (seconds >= u.seconds) {
+            count = std::floor(seconds / u.seconds);
+            unit = u.unit;
+            break;
+        }
+    }
+    icu::UnicodeString text;
+    UErrorCode status = U_ZERO_ERROR;
+    f->formatNumeric(-count, unit, text, status);
+    if (U_FAILURE(status))
+        return {};
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "notch/NotchModel.h"
+
+#include <QRectF>
+
+class QPainter;
+
+// The line of key hints under the panel's content: descriptions only, the
+// keys themselves belong to the key monitor.
+namespace HintBar {
+
+inline constexpr double height = 30;
+
+void paint(QPainter& painter, const QRectF& rect, NotchTab tab);
+
+} // namespace HintBar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class NotchModel;
+class QLineEdit;
+
+// The search field on its rounded background, bound both ways to the
+// model's query, with the number of matches while there is a query. In a
+// snapshot the field is its placeholder as plain text.
+class SearchRow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SearchRow(NotchModel& model, QWidget* parent = nullptr);
+
+    void setMatches(int count);
+    void takeFocus();
+    QLineEdit* field() const { return m_field; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void followModel();
+    QString placeholder() const;
+
+    NotchModel& m_model;
+    QLineEdit* m_field;
+    int m_matches = 0;
+};
