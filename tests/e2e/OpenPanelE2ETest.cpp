@@ -1,0 +1,90 @@
+#include "HelperProcess.h"
+#include "Program.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace e2e;
+
+// A data folder of three texts, newest first.
+void writeHistory(const QTemporaryDir& home)
+{
+    QDir().mkpath(home.path() + u"/own"_s);
+    QFile history(home.path() + u"/own/history.json"_s);
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(
+        R"([{"id":"00000000-0000-4000-8000-000000000001","kind":"text",)"
+        R"("text":"alpha one","date":"2026-12-16T10:00:03Z","pinned":false,"hash":"t:1"},)"
+        R"({"id":"00000000-0000-4000-8000-000000000002","kind":"text",)"
+        R"("text":"beta two","date":"2026-12-16T10:00:02Z","pinned":false,"hash":"t:2"},)"
+        R"({"id":"00000000-0000-4000-8000-000000000003","kind":"text",)"
+        R"("text":"gamma three","date":"2026-12-16T10:00:01Z","pinned":false,)"
+        R"("hash":"t:3"}])");
+}
+
+bool xdotool(const QStringList& arguments)
+{
+    return run(u"xdotool"_s, arguments);
+}
+
+// Presses the hot key until the panel has the keyboard focus.
+bool openPanel()
+{
+    return QTest::qWaitFor(
+               [] {
+                   xdotool({u"key"_s, u"super+shift+v"_s});
+                   return QTest::qWaitFor([] { return activeWindowName() == u"Kestrova"; }, 1500);
+               },
+               20000) &&
+           // until the search field has the focus the window now has
+           (QTest::qWait(300), true);
+}
+
+QByteArray savedHistory(const QTemporaryDir& home)
+{
+    QFile history(home.path() + u"/own/history.json"_s);
+    return history.open(QIODevice::ReadOnly) ? history.readAll() : QByteArray();
+}
+
+TEST(OpenPanel, SearchPasteCloseAndDelete)
+{
+    QTemporaryDir home;
+    writeHistory(home);
+    HelperProcess window({u"window"_s});
+    ASSERT_TRUE(window.waitForLine("ready"));
+    Program program(home, true);
+
+    // Typing goes to the search field; Return pastes the one match.
+    ASSERT_TRUE(openPanel());
+    ASSERT_TRUE(xdotool({u"type"_s, u"--delay"_s, u"40"_s, u"beta"_s}));
+    ASSERT_TRUE(xdotool({u"key"_s, u"Return"_s}));
+    EXPECT_TRUE(window.waitForLine("beta two"));
+
+    // Esc closes and gives the focus back.
+    ASSERT_TRUE(QTest::qWaitFor([] { return activeWindowName() != u"Kestrova"; }, 5000));
+    ASSERT_TRUE(openPanel());
+    ASSERT_TRUE(xdotool({u"key"_s, u"Escape"_s}));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return activeWindowName() == u"Kestrova test window"; }, 5000));
+
+    // The row's context menu deletes: right-click the first row (the clip
+    // just pasted), take the menu's last item.
+    ASSERT_TRUE(openPanel());
+    QTest::qWait(600); // until the panel has settled where the rows are
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int rowX = screen.center().x() - 346 + 100;
+    const int rowY = 24 + 48 + 2 + 22; // tab bar, search row, list inset, half a row
+    ASSERT_TRUE(xdotool(
+        {u"mousemove"_s, QString::number(rowX), QString::number(rowY), u"click"_s, u"3"_s}));
+    QTest::qWait(400);
+    ASSERT_TRUE(xdotool({u"key"_s, u"Up"_s, u"Return"_s}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !savedHistory(home).contains("beta two"); }, 5000));
+    EXPECT_TRUE(savedHistory(home).contains("gamma three"));
+}
+
+} // namespace
