@@ -52,8 +52,10 @@ void removeOwnedFile(const ShelfItem& item, const QString& shelfFolder)
 ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor executor,
                        std::function<void()> beep, QObject* parent)
     : QObject(parent), m_dir(baseDir + u"/shelf"), m_pasteboard(pasteboard),
-      m_executor(std::move(executor)), m_beep(std::move(beep)), m_icons(iconCacheBytes)
+      m_executor(std::move(executor)), m_beep(std::move(beep)), m_icons(iconCacheBytes),
+      m_lifetime(std::make_shared<Lifetime>())
 {
+    m_lifetime->store = this;
     makePrivateFolder(m_dir);
     QFile file(m_dir + u"/shelf.json");
     if (!file.exists())
@@ -66,7 +68,12 @@ ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor 
         m_keepUnreadableFile = true;
 }
 
-ShelfStore::~ShelfStore() = default;
+ShelfStore::~ShelfStore()
+{
+    std::lock_guard guard(m_lifetime->lock);
+    m_lifetime->store = nullptr;
+    m_lifetime->gone = true;
+}
 
 void ShelfStore::add(const QList<ShelfItem>& list)
 {
