@@ -103,8 +103,7 @@ bool looksLikeCode(QStringView text)
         const QStringView s = TextTrim::horizontally(text);
         for (const QStringView prefix : cliStarts) {
             if (s.startsWith(prefix))
-                return Graphemes::count(s.first(std::min(s.size(), maxCommandLength + 1))) <
-                       maxCommandLength;
+                return !Graphemes::longerThan(s, maxCommandLength - 1);
         }
         return false;
     }

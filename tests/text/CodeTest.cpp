@@ -28,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DetectCase{"ShellCommand", u"git status"_s, true},
                       DetectCase{"LongestCommand", u"git "_s + QString(295, u'x'), true},
                       DetectCase{"CommandTooLong", u"git status"_s + QString(300, u'x'), false},
+                      // Counted in characters as seen, not in UTF-16 units.
+                      DetectCase{"LongestEmojiCommand", u"git "_s + u"😀"_s.repeated(295), true},
+                      DetectCase{"EmojiCommandTooLong", u"git "_s + u"😀"_s.repeated(296), false},
                       DetectCase{"PythonThree", u"python3 -m http.server"_s, true},
                       DetectCase{"OneLineStatement", u"let x = 1;"_s, false},
                       DetectCase{"Prose", u"Hello there"_s, false},
