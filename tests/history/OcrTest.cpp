@@ -99,8 +99,29 @@ INSTANTIATE_TEST_SUITE_P(
         LinksCase{
             "CutToFour",
             u"a.com/x https://a.org https://b.org https://c.org https://d.org https://e.org https://f.org"_s,
-            {link(u"a.org", "https://a.org"), link(u"b.org", "https://b.org"),
-             link(u"c.org", "https://c.org"), link(u"d.org", "https://d.org")}}),
+            {link(u"a.com", "http://a.com/x"), link(u"a.org", "https://a.org"),
+             link(u"b.org", "https://b.org"), link(u"c.org", "https://c.org")}},
+        LinksCase{"PhoneEndsWithItsLine",
+                  u"Tel 8 800 555 35 35\n2024"_s,
+                  {link(u"8 800 555 35 35", "tel:88005553535")}},
+        LinksCase{"PhoneEndsAtAWideGap",
+                  u"+7 912 345 67 89  24/7"_s,
+                  {link(u"+7 912 345 67 89", "tel:+79123456789")}},
+        LinksCase{"PhoneAcrossLinesIsTwoNumbers", u"+7 912\n345 67 89 01"_s, {}},
+        LinksCase{"BareHosts",
+                  u"Code at github.com/kestrova, docs on Example.org."_s,
+                  {link(u"github.com", "http://github.com/kestrova"),
+                   link(u"example.org", "http://Example.org")}},
+        LinksCase{
+            "FileNamesAreNotHosts", u"see README.md, main.py and libfoo.so.6 or v1.2.3"_s, {}},
+        LinksCase{"BracketsOfTheAddressStay",
+                  u"(see https://en.wikipedia.org/wiki/Mercury_(planet)), [www.a.org/x]"_s,
+                  {link(u"en.wikipedia.org", "https://en.wikipedia.org/wiki/Mercury_(planet)"),
+                   link(u"www.a.org", "http://www.a.org/x")}},
+        LinksCase{"MailtoKeepsItsWholeText",
+                  u"write to mailto:ann@mail.ru or bob@mail.ru"_s,
+                  {link(u"mailto:ann@mail.ru", "mailto:ann@mail.ru"),
+                   link(u"bob@mail.ru", "mailto:bob@mail.ru")}}),
     CaseName());
 
 QString render(const QTemporaryDir& dir, const char* name, const QStringList& lines, QSize size)
