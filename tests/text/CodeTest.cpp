@@ -108,6 +108,47 @@ TEST(Code, HighlightCoversTheCutTextWithoutGaps)
     EXPECT_EQ(next, h.text.size());
 }
 
+struct BacktrackingCase
+{
+    const char* name;
+    QString piece; // repeated to 12,000 characters
+    QString end;
+};
+
+class CodeHighlightBacktracking : public ::testing::TestWithParam<BacktrackingCase>
+{
+};
+
+// Each of these makes a quoted expression look to the end of the text from
+// every start: the highlighting gives up and shows the text plain, numbers
+// included.
+TEST_P(CodeHighlightBacktracking, IsShownPlain)
+{
+    const QString text = GetParam()
+                             .piece.repeated(12000 / GetParam().piece.size())
+                             .left(12000 - GetParam().end.size()) +
+                         GetParam().end;
+    const Code::Highlighted h = Code::highlight(text);
+    EXPECT_EQ(h.text, text);
+    ASSERT_EQ(h.spans.size(), 1);
+    EXPECT_EQ(h.spans.first(), (Code::Span{0, text.size(), Code::Role::plain}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CodeHighlightBacktracking,
+    ::testing::Values(BacktrackingCase{"UnclosedComments", u"/*1\n"_s, QString()},
+                      BacktrackingCase{"ShellGlobs", u"a/*1 "_s, QString()},
+                      BacktrackingCase{"HashesBeforeABrace", u" #1"_s, u"{"_s}),
+    CaseName());
+
+TEST(Code, OneUnclosedCommentIsStillHighlighted)
+{
+    const QString text = u"int a = 1; /* "_s + QString(11000, u'x');
+    const Code::Highlighted h = Code::highlight(text);
+    EXPECT_EQ(roleAt(h, 0), Code::Role::plain);
+    EXPECT_EQ(roleAt(h, 8), Code::Role::number);
+}
+
 TEST(Code, Colours)
 {
     EXPECT_EQ(Code::colorOf(Role::plain), (Code::Rgba{1, 1, 1, 0.88}));
