@@ -20,6 +20,18 @@ TEST(App, SecondInstanceExitsAtOnceAndTheFirstRunsOn)
     EXPECT_EQ(first.process().state(), QProcess::Running);
 }
 
+TEST(App, ANormalStartEndsBesideAnInstanceWithItsOwnDataFolder)
+{
+    QTemporaryDir home;
+    Program own(home, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(home.path() + u"/kestrova.running"); }, 20000));
+    Program normal(home, false);
+    ASSERT_TRUE(normal.process().waitForFinished(10000));
+    EXPECT_EQ(normal.process().exitCode(), 0);
+    EXPECT_EQ(own.process().state(), QProcess::Running);
+}
+
 TEST(App, RecordsACopyAndSavesItWhenEndedAtOnce)
 {
     QTemporaryDir home;
