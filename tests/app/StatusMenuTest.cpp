@@ -24,10 +24,7 @@ namespace {
 class CountingRecognizer final : public TextRecognizer
 {
 public:
-    void recognize(const QString&, QObject*, std::function<void(const QString&)>) override
-    {
-        ++started;
-    }
+    void recognize(const QString&, QObject*, Completion) override { ++started; }
     int started = 0;
 };
 
