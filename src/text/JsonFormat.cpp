@@ -106,7 +106,7 @@ public:
     bool Key(const char* text, rapidjson::SizeType length, bool)
     {
         m_keyPending = true;
-        prettyExtra += 1 + 2 * m_open.size(); // line break and indentation; the ": "
+        prettyExtra += 1 + 2 * m_open.size(); // line break and indentation
         return m_writer.Key(text, length);
     }
     bool StartObject() { return open(true) && m_writer.StartObject(); }
