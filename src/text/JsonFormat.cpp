@@ -401,7 +401,7 @@ private:
 
 namespace JsonFormat {
 
-std::optional<Forms> reformat(const QByteArray& utf8)
+std::optional<Forms> reformat(QByteArray utf8)
 {
     Forms forms;
     Output compactOut(forms.compact, utf8.size()); // the compact form is never longer
@@ -416,6 +416,7 @@ std::optional<Forms> reformat(const QByteArray& utf8)
     // text is not JSON, and must not lose that text.
     if (input.Tell() != size_t(utf8.size()))
         return std::nullopt;
+    utf8 = QByteArray(); // a clip may be megabytes
     compactOut.finish();
     const char first = forms.compact.isEmpty() ? '\0' : forms.compact.front();
     if (first != '[' && first != '{')
