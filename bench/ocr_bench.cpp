@@ -137,7 +137,7 @@ void BM_CharacterErrorRate(benchmark::State& state)
     screenshot(truth, pixels).save(path);
     double rate = 0;
     for (auto _ : state)
-        rate = characterErrorRate(truth, OCR::recognizeNow(path));
+        rate = characterErrorRate(truth, OCR::recognizeNow(path).value_or(QString()));
     state.counters["CERpercent"] = rate * 100;
 }
 BENCHMARK(BM_CharacterErrorRate)

@@ -6,6 +6,9 @@
 #include "text/SmartColor.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +102,78 @@ void BM_JsonDetect1MB(benchmark::State& state)
         benchmark::DoNotOptimize(Smart::detect(text));
 }
 BENCHMARK(BM_JsonDetect1MB)->Unit(benchmark::kMillisecond);
+
+// Runs `work` once in a child process and reports how far it raised the
+// child's peak resident memory, in megabytes: all allocators count (Qt's,
+// RapidJSON's, the standard library's), and what they kept afterwards too.
+template <typename Work> double peakMegabytes(Work&& work)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        work();
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        const long grown = after.ru_maxrss - before.ru_maxrss; // kilobytes
+        (void)!::write(pipeEnds[1], &grown, sizeof grown);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    long grown = -1024;
+    (void)!::read(pipeEnds[0], &grown, sizeof grown);
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return double(grown) / 1024;
+}
+
+// Just under the 2,000,000-byte limit: a million one-digit numbers.
+QString millionNumbers()
+{
+    QString text;
+    text.reserve(2000000);
+    text += u'[';
+    for (int i = 0; i < 999990; ++i) {
+        text += QChar(u'0' + i % 10);
+        text += u',';
+    }
+    text += u"7]"_s;
+    return text;
+}
+
+void BM_JsonDetectMillionNumbers(benchmark::State& state)
+{
+    const QString text = millionNumbers();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Smart::detect(text));
+    state.counters["inputMB"] = double(text.size()) / (1024 * 1024);
+    state.counters["peakMB"] =
+        peakMegabytes([&] { benchmark::DoNotOptimize(Smart::detect(text)); });
+}
+BENCHMARK(BM_JsonDetectMillionNumbers)->Unit(benchmark::kMillisecond);
+
+// Texts on which the quoted expressions backtrack: each start of a comment
+// or a "#" comment candidate looks all the way to the end.
+QString pathological(int which)
+{
+    const QString piece = which == 0 ? u"/*\n"_s : which == 1 ? u"a/* "_s : u" #"_s;
+    QString text = piece.repeated(12000 / piece.size() + 1).left(11999);
+    if (which == 2)
+        text += u'{';
+    return text;
+}
+
+void BM_CodeHighlightPathological(benchmark::State& state)
+{
+    const QString text = pathological(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Code::highlight(text));
+}
+// 0: lines opening a comment that never closes, 1: shell globs "a/* ", 2: " #" ending in "{".
+BENCHMARK(BM_CodeHighlightPathological)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -29,6 +29,16 @@ QString boolText(bool value)
     return value ? u"true"_s : u"false"_s;
 }
 
+// A status line is one line: a label holding line breaks (the paths of a
+// picked file list) has each written as the two characters "\n".
+QString oneLine(QString label)
+{
+    label.replace(u"\r\n"_s, u"\\n"_s);
+    for (const char16_t brk : {u'\n', u'\r', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'})
+        label.replace(QChar(brk), u"\\n"_s);
+    return label;
+}
+
 } // namespace
 
 Autotest::Autotest(Parts parts) : m_parts(std::move(parts)) {}
@@ -67,7 +77,7 @@ void Autotest::pickSecond()
 
 void Autotest::log(const QString& label)
 {
-    const QString line = u"AUTOTEST "_s + label + u" state="_s +
+    const QString line = u"AUTOTEST "_s + oneLine(label) + u" state="_s +
                          stateName(m_parts.notch.model().state()) + u" shown="_s +
                          boolText(m_parts.notch.isShown()) + u" onActiveSpace="_s +
                          boolText(m_parts.panelOnActiveDesktop()) + u" key="_s +

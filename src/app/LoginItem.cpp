@@ -47,19 +47,23 @@ bool LoginItem::isRegistered() const
     QFile file(filePath());
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // Only the main group counts; a desktop environment may add Hidden=true
-    // to switch the entry off without removing it.
+    // Only the main group counts; a desktop environment switches the entry
+    // off without removing it by Hidden=true, or GNOME's own key set to false.
     bool inMainGroup = false;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
-        if (line.startsWith('['))
+        if (line.startsWith('[')) {
             inMainGroup = line == "[Desktop Entry]";
-        else if (inMainGroup && line.startsWith("Hidden")) {
-            const qsizetype equals = line.indexOf('=');
-            if (equals > 0 && line.left(equals).trimmed() == "Hidden" &&
-                line.mid(equals + 1).trimmed() == "true")
-                return false;
+            continue;
         }
+        const qsizetype equals = line.indexOf('=');
+        if (!inMainGroup || equals <= 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if ((key == "Hidden" && value == "true") ||
+            (key == "X-GNOME-Autostart-enabled" && value == "false"))
+            return false;
     }
     return true;
 }

@@ -1,15 +1,64 @@
 #include "app/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+int openLockFile(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+}
+
+void closeLockFile(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QString folder) : m_folder(std::move(folder))
+{
+    if (m_folder.isEmpty())
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (m_folder.isEmpty())
+        m_folder = QDir::tempPath();
+}
+
+SingleInstance::~SingleInstance()
+{
+    closeLockFile(m_normal);
+    closeLockFile(m_running);
+}
 
 bool SingleInstance::acquire()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    m_lock = std::make_unique<QLockFile>(folder + u"/kestrova.lock");
-    // A lock left by a crashed instance is taken over at once.
-    m_lock->setStaleLockTime(0);
-    return m_lock->tryLock(0);
+    m_normal = openLockFile(m_folder + u"/kestrova.lock");
+    if (m_normal < 0 || ::flock(m_normal, LOCK_EX | LOCK_NB) != 0) {
+        closeLockFile(m_normal);
+        return false;
+    }
+    // Instances with their own data folder hold this one shared while they
+    // run; only when none does can it be had exclusively. It is let go at
+    // once: later normal starts stop at the first lock.
+    int running = openLockFile(m_folder + u"/kestrova.running");
+    const bool alone = running >= 0 && ::flock(running, LOCK_EX | LOCK_NB) == 0;
+    closeLockFile(running);
+    if (!alone)
+        closeLockFile(m_normal);
+    return alone;
+}
+
+void SingleInstance::announce()
+{
+    m_running = openLockFile(m_folder + u"/kestrova.running");
+    // Waits only while a normal start is looking (its exclusive hold is brief).
+    if (m_running >= 0 && ::flock(m_running, LOCK_SH) != 0)
+        closeLockFile(m_running);
 }

@@ -204,7 +204,15 @@ void StatusMenu::pickRecent(const QString& id)
 void StatusMenu::toggleFlag(const MenuEntry& entry)
 {
     const bool value = !entry.checked.value_or(false);
-    m_parts.settings.set(entry.argument, value);
+    // What the menu shows next time is what is stored: nothing changes
+    // unless the setting was.
+    if (!m_parts.settings.set(entry.argument, value)) {
+        m_parts.alert(
+            L("Не получилось сохранить настройку", "Couldn’t save the setting"),
+            L("Файл настроек %1 недоступен для записи.", "The settings file %1 cannot be written.")
+                .arg(m_parts.settings.filePath()));
+        return;
+    }
     if (entry.argument == QLatin1String(SettingsKey::paused))
         m_parts.watcher.setPaused(value);
     if (entry.argument == QLatin1String(SettingsKey::ocr) && value)

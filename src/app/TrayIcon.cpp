@@ -30,6 +30,13 @@ void TrayIcon::rebuild()
     fill(m_menu, m_statusMenu.build());
 }
 
+QString TrayIcon::actionText(const MenuEntry& entry)
+{
+    QString text = entry.title;
+    text.replace(u'&', u"&&"_s);
+    return entry.keys.isEmpty() ? text : text + u'\t' + entry.keys;
+}
+
 void TrayIcon::fill(QMenu& target, const std::vector<MenuEntry>& entries)
 {
     for (const MenuEntry& entry : entries) {
@@ -38,7 +45,7 @@ void TrayIcon::fill(QMenu& target, const std::vector<MenuEntry>& entries)
             target.addSeparator();
             break;
         case MenuEntry::Kind::submenu: {
-            QMenu* submenu = target.addMenu(entry.title);
+            QMenu* submenu = target.addMenu(actionText(entry));
             fill(*submenu, entry.children);
             // One choice of several: shown as radio items.
             auto* group = new QActionGroup(submenu);
@@ -48,9 +55,7 @@ void TrayIcon::fill(QMenu& target, const std::vector<MenuEntry>& entries)
             break;
         }
         case MenuEntry::Kind::item: {
-            // Text after a tab is shown in the shortcut column.
-            QAction* action = target.addAction(
-                entry.keys.isEmpty() ? entry.title : entry.title + u'\t' + entry.keys);
+            QAction* action = target.addAction(actionText(entry));
             action->setEnabled(entry.enabled);
             action->setCheckable(entry.checked.has_value());
             action->setChecked(entry.checked.value_or(false));

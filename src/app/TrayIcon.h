@@ -17,6 +17,10 @@ public:
 
     // Opens the same menu elsewhere (from the panel where no tray shows the icon).
     void popup(const QPoint& at) { m_menu.popup(at); }
+    // What an action or submenu shows for the entry: the title as it is
+    // (QMenu takes a single "&" as the mark of a shortcut letter), then the
+    // keys after a tab, in the shortcut column.
+    static QString actionText(const MenuEntry& entry);
 
 private:
     void rebuild();

@@ -23,10 +23,13 @@ int main(int argc, char* argv[])
     // A tray agent: closing any window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Each data folder of its own may run beside the others.
+    // Each data folder of its own may run beside the others; a normal start
+    // runs only alone.
     SingleInstance instance;
     const bool onTerminal = ::isatty(STDOUT_FILENO) == 1;
-    if (!qEnvironmentVariableIsSet("KESTROVA_DATA_DIR") && !instance.acquire()) {
+    if (qEnvironmentVariableIsSet("KESTROVA_DATA_DIR")) {
+        instance.announce();
+    } else if (!instance.acquire()) {
         if (onTerminal)
             std::fputs(CommandHelp::alreadyRunningLine().toUtf8().constData(), stdout);
         return 0;

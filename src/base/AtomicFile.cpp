@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <sys/stat.h>
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes,
                             QFileDevice::Permissions permissions)
@@ -25,11 +27,24 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes,
 
 bool makePrivateFolder(const QString& path)
 {
-    if (!QDir().mkpath(path))
-        return false;
-    QFile::setPermissions(path,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return QFileInfo(path).isDir();
+    // Only folders made here become private: an existing one (a home folder
+    // named by KESTROVA_DATA_DIR, a shared folder) keeps its mode.
+    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    if (QFileInfo(folder).isDir())
+        return true;
+    QStringList missing;
+    for (QString at = folder; !QFileInfo::exists(at) && !QFileInfo(at).isSymLink();
+         at = QFileInfo(at).path()) {
+        missing.prepend(at);
+        if (QFileInfo(at).path() == at)
+            break;
+    }
+    for (const QString& created : std::as_const(missing)) {
+        // Another process may make it at the same moment; it is there either way.
+        if (::mkdir(QFile::encodeName(created).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(folder).isDir();
 }
 
 bool keepUnreadableFile(const QString& path)

@@ -11,8 +11,9 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes,
                             QFileDevice::Permissions permissions = QFileDevice::ReadOwner |
                                                                    QFileDevice::WriteOwner);
 
-// Creates `path` and its missing parents, restricting the last folder to its
-// owner. Returns false when the folder does not exist afterwards.
+// Creates `path` and its missing parents, each restricted to its owner;
+// folders that exist already are left as they are. Returns false when the
+// folder does not exist afterwards.
 bool makePrivateFolder(const QString& path);
 
 // Moves a file that could not be read aside as "<name>.unreadable-<UTC time>"

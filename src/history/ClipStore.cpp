@@ -220,13 +220,18 @@ void ClipStore::recognizeIfNeeded(const ClipItem& item, std::function<void(const
     if (!path)
         return;
     m_ocrPending.insert(item.id);
-    m_recognizer->recognize(*path, this, [this, id = item.id, done](const QString& text) {
-        m_ocrPending.remove(id);
-        // An entry deleted in the meantime gets nothing.
-        const auto updated = setOCR(id, text);
-        if (updated && done)
-            done(*updated);
-    });
+    m_recognizer->recognize(*path, this,
+                            [this, id = item.id, done](const std::optional<QString>& text) {
+                                m_ocrPending.remove(id);
+                                // No language data: the entry waits, unmarked, for a later
+                                // backfill.
+                                if (!text)
+                                    return;
+                                // An entry deleted in the meantime gets nothing.
+                                const auto updated = setOCR(id, *text);
+                                if (updated && done)
+                                    done(*updated);
+                            });
 }
 
 void ClipStore::backfillOCR()

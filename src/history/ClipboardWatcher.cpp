@@ -1,6 +1,7 @@
 #include "history/ClipboardWatcher.h"
 
 #include "history/ClipStore.h"
+#include "history/ImageDecode.h"
 #include "platform/Pasteboard.h"
 #include "platform/Workspace.h"
 
@@ -134,7 +135,7 @@ void ClipboardWatcher::recordImage(const std::optional<RunningApplication>& app)
     // Refuse before decoding: a huge image costs memory to decode, not just to store.
     if (png && png->size() >= imageByteLimit)
         return;
-    const QImage image = QImage::fromData(*data);
+    const QImage image = ImageDecode::fromData(*data);
     if (image.isNull())
         return;
     const auto bytes = png ? png : encodePng(image);
@@ -164,7 +165,7 @@ void ClipboardWatcher::write(const ClipItem& item)
         m_pasteboard.setData(bytes, Pasteboard::ImageType::png);
         QByteArray tiff;
         QBuffer buffer(&tiff);
-        const QImage image = QImage::fromData(bytes, "PNG");
+        const QImage image = ImageDecode::fromData(bytes, "PNG");
         if (!image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "TIFF"))
             m_pasteboard.setData(tiff, Pasteboard::ImageType::tiff);
         break;

@@ -1,9 +1,12 @@
 #include "history/TextRecognizer.h"
 
+#include "history/ImageDecode.h"
 #include "history/OcrLines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
@@ -32,49 +35,82 @@ struct TesseractDeleter
 };
 using Tesseract = std::unique_ptr<tesseract::TessBaseAPI, TesseractDeleter>;
 
+Tesseract makeEngine()
+{
+    const QString folder = tessdataFolder();
+    QStringList languages;
+    for (const char* language : {"rus", "eng", "ukr"}) {
+        if (QFile::exists(folder + u'/' + QLatin1StringView(language) + u".traineddata"))
+            languages.append(QLatin1StringView(language));
+    }
+    if (languages.isEmpty())
+        return nullptr;
+    Tesseract made(new tesseract::TessBaseAPI);
+    if (made->Init(QFile::encodeName(folder).constData(),
+                   languages.join(u'+').toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0)
+        return nullptr;
+    made->SetPageSegMode(tesseract::PSM_AUTO);
+    return made;
+}
+
 // One engine per thread, created on first use and kept: loading the
-// language models takes far longer than recognising a screenshot.
+// language models takes far longer than recognising a screenshot. Without
+// language data it is tried again at the next use, so data installed while
+// the program runs is found.
 tesseract::TessBaseAPI* engine()
 {
-    thread_local Tesseract api = []() -> Tesseract {
-        const QString folder = tessdataFolder();
-        QStringList languages;
-        for (const char* language : {"rus", "eng", "ukr"}) {
-            if (QFile::exists(folder + u'/' + QLatin1StringView(language) + u".traineddata"))
-                languages.append(QLatin1StringView(language));
-        }
-        if (languages.isEmpty())
-            return nullptr;
-        Tesseract made(new tesseract::TessBaseAPI);
-        if (made->Init(QFile::encodeName(folder).constData(),
-                       languages.join(u'+').toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0)
-            return nullptr;
-        made->SetPageSegMode(tesseract::PSM_AUTO);
-        return made;
-    }();
+    thread_local Tesseract api;
+    if (!api)
+        api = makeEngine();
     return api.get();
+}
+
+// Transparent pixels have no colour of their own: dark text on a clear
+// background would turn black on black when the alpha is dropped. The
+// picture is laid on white, or on black when what it shows is mostly light.
+QImage onContrastingBackground(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    double weighted = 0;
+    double weight = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const double alpha = qAlpha(line[x]);
+            weighted += alpha * qGray(line[x]);
+            weight += alpha;
+        }
+    }
+    const bool light = weight > 0 && weighted / weight > 127;
+    QImage laid(argb.size(), QImage::Format_RGB32);
+    laid.fill(light ? Qt::black : Qt::white);
+    QPainter painter(&laid);
+    painter.drawImage(0, 0, argb);
+    return laid;
 }
 
 } // namespace
 
 namespace OCR {
 
-QString recognizeNow(const QString& imagePath)
+std::optional<QString> recognizeNow(const QString& imagePath)
 {
-    QImage image(imagePath);
+    QImage image = ImageDecode::fromFile(imagePath);
     if (image.isNull() || image.width() < minimumWidth || image.height() < minimumHeight)
-        return {};
+        return QString();
     tesseract::TessBaseAPI* api = engine();
     if (!api)
-        return {};
-    image = image.convertToFormat(QImage::Format_Grayscale8);
+        return std::nullopt;
+    image = onContrastingBackground(image).convertToFormat(QImage::Format_Grayscale8);
     api->SetImage(image.constBits(), image.width(), image.height(), 1, int(image.bytesPerLine()));
     api->SetSourceResolution(96); // screen pixels
     tesseract::ETEXT_DESC monitor;
     monitor.set_deadline_msecs(deadlineMs);
     if (api->Recognize(&monitor) != 0) {
         api->Clear();
-        return {};
+        return QString();
     }
     QList<TextObservation> observations;
     std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
@@ -115,16 +151,22 @@ TesseractRecognizer::~TesseractRecognizer()
 }
 
 void TesseractRecognizer::recognize(const QString& imagePath, QObject* context,
-                                    std::function<void(const QString&)> completion)
+                                    Completion completion)
 {
     QPointer<QObject> target(context);
     QMetaObject::invokeMethod(
         &m_worker,
         [imagePath, target, completion = std::move(completion)] {
-            const QString text = OCR::recognizeNow(imagePath);
-            if (target)
-                QMetaObject::invokeMethod(
-                    target, [completion, text] { completion(text); }, Qt::QueuedConnection);
+            const std::optional<QString> text = OCR::recognizeNow(imagePath);
+            // Whether the context is still there is asked on the main thread,
+            // where it is destroyed: asking here could race with that.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [target, completion, text] {
+                    if (target)
+                        completion(text);
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QThread>
 #include <functional>
+#include <optional>
 
 // Recognises the text in image files in the background, one at a time.
 class TextRecognizer
@@ -11,16 +12,18 @@ class TextRecognizer
 public:
     virtual ~TextRecognizer() = default;
     // `completion` runs on the main thread with the text (empty when there is
-    // none), unless `context` is gone by then.
-    virtual void recognize(const QString& imagePath, QObject* context,
-                           std::function<void(const QString&)> completion) = 0;
+    // none), unless `context` is gone by then. No text at all (absent) means
+    // nothing could be recognised here, not even nothing: no language data.
+    using Completion = std::function<void(const std::optional<QString>&)>;
+    virtual void recognize(const QString& imagePath, QObject* context, Completion completion) = 0;
 };
 
 namespace OCR {
 
 // Blocking recognition with Tesseract (Russian, English, Ukrainian, as far
-// as installed) on the calling thread. Given up after 30 s.
-QString recognizeNow(const QString& imagePath);
+// as installed) on the calling thread. Given up after 30 s. Absent when no
+// language data can be loaded.
+std::optional<QString> recognizeNow(const QString& imagePath);
 
 } // namespace OCR
 
@@ -30,8 +33,7 @@ class TesseractRecognizer final : public TextRecognizer
 public:
     TesseractRecognizer();
     ~TesseractRecognizer() override;
-    void recognize(const QString& imagePath, QObject* context,
-                   std::function<void(const QString&)> completion) override;
+    void recognize(const QString& imagePath, QObject* context, Completion completion) override;
 
 private:
     QThread m_thread;

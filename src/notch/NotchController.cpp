@@ -188,12 +188,16 @@ void NotchController::tick()
     const QPointF mouse = pointer.location;
     const int buttons = pointer.buttons;
     if (buttons & ScreenEnvironment::left) {
+        // The base is the count of the last tick before the press: a drag
+        // often starts 20-30 ms after the press, before the first tick that
+        // sees the button down.
         if (!m_dragBase)
-            m_dragBase = m_screens.dragChangeCount();
+            m_dragBase = m_upDragCount.value_or(m_screens.dragChangeCount());
         m_dragging = m_screens.dragChangeCount() != *m_dragBase;
     } else {
         m_dragBase.reset();
         m_dragging = false;
+        m_upDragCount = m_screens.dragChangeCount();
     }
 
     if (m_model.state() == NotchState::open) {

@@ -102,6 +102,7 @@ private:
     std::unique_ptr<ScheduledTask> m_mouseTimer;
     std::optional<ScreenInfo> m_screen;
     std::optional<qint64> m_dragBase;
+    std::optional<qint64> m_upDragCount; // at the last tick with the left button up
     bool m_dragging = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

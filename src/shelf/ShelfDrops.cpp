@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -24,6 +25,36 @@ namespace {
 // What one dropped thing turned out to be, copied out of the drop event.
 using Material = std::variant<QUrl, QByteArray /* picture data */, QString>;
 
+const QString mozUrl = QStringLiteral("text/x-moz-url");
+
+// The image encodings Qt can decode here, as MIME types.
+const QStringList& pictureTypes()
+{
+    static const QStringList types = [] {
+        QStringList list;
+        for (const QByteArray& type : QImageReader::supportedMimeTypes()) {
+            if (type.startsWith("image/"))
+                list.append(QString::fromLatin1(type));
+        }
+        return list;
+    }();
+    return types;
+}
+
+// Browsers' link drag: UTF-16 text, the URL on the first line, its title on the second.
+std::optional<QUrl> mozillaUrl(const QMimeData& drop)
+{
+    if (!drop.hasFormat(mozUrl))
+        return std::nullopt;
+    const QByteArray bytes = drop.data(mozUrl);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    const QUrl url(text.section(u'\n', 0, 0).trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative())
+        return std::nullopt;
+    return url;
+}
+
 QList<Material> materialOf(const QMimeData& drop)
 {
     QList<Material> material;
@@ -32,8 +63,12 @@ QList<Material> materialOf(const QMimeData& drop)
             material.append(url);
         return material;
     }
+    if (const auto url = mozillaUrl(drop)) {
+        material.append(*url);
+        return material;
+    }
     for (const QString& format : drop.formats()) {
-        if (format.startsWith(u"image/")) {
+        if (pictureTypes().contains(format)) {
             material.append(drop.data(format));
             return material;
         }
@@ -77,7 +112,7 @@ std::optional<QString> createUnique(const QString& dir, const QString& name, boo
 }
 
 // Fills a freshly created file with the source's bytes.
-bool copyFileInto(const QString& source, const QString& target)
+bool copyFileInto(const QString& source, const QString& target, const std::atomic<bool>& cancelled)
 {
     QFile in(source);
     QFile out(target);
@@ -85,17 +120,20 @@ bool copyFileInto(const QString& source, const QString& target)
         return false;
     char buffer[64 * 1024];
     for (qint64 read; (read = in.read(buffer, sizeof buffer)) > 0;) {
-        if (out.write(buffer, read) != read)
+        if (cancelled || out.write(buffer, read) != read)
             return false;
     }
-    return in.error() == QFileDevice::NoError;
+    return in.error() == QFileDevice::NoError && !cancelled;
 }
 
-bool copyFolderInto(const QString& source, const QString& target)
+bool copyFolderInto(const QString& source, const QString& target,
+                    const std::atomic<bool>& cancelled)
 {
     QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
+        if (cancelled)
+            return false;
         const QString from = it.next();
         const QString to = target + u'/' + QDir(source).relativeFilePath(from);
         const QFileInfo info = it.fileInfo();
@@ -106,6 +144,16 @@ bool copyFolderInto(const QString& source, const QString& target)
             return false;
     }
     return true;
+}
+
+// Removes an owned copy, file or folder, that no entry will name.
+void removeCopy(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
 }
 
 bool isTemporary(const QString& path)
@@ -145,21 +193,35 @@ ShelfItem textEntry(ShelfItem::Kind kind, const QString& text)
 
 } // namespace
 
-// The working state of one accept call, shared with its loads.
+// The working state of one accept call, shared with its loads and with the
+// final step queued to the store. Whoever lets go of it last, if the results
+// never reached the store, removes the files the loads copied for them.
 struct ShelfStore::Drop
 {
     QString dir;
+    std::shared_ptr<Lifetime> life;
     std::mutex lock;
     QList<std::pair<qsizetype, ShelfItem>> results;
     std::atomic<qsizetype> remaining{0};
+    std::atomic<bool> delivered{false};
+
+    ~Drop()
+    {
+        if (delivered)
+            return;
+        for (const auto& [position, item] : std::as_const(results)) {
+            if (item.owned && item.path)
+                removeCopy(*item.path);
+        }
+    }
 };
 
 const QStringList& ShelfStore::dropTypes()
 {
-    static const QStringList types = {QStringLiteral("text/uri-list"),
-                                      QStringLiteral("text/x-moz-url"), QStringLiteral("image/png"),
-                                      QStringLiteral("text/plain;charset=utf-8"),
-                                      QStringLiteral("text/plain")};
+    // File and web URLs, every picture encoding accept can decode, then text.
+    static const QStringList types =
+        QStringList{QStringLiteral("text/uri-list"), mozUrl} + pictureTypes() +
+        QStringList{QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")};
     return types;
 }
 
@@ -168,24 +230,33 @@ void ShelfStore::accept(const QMimeData& drop)
     const QList<Material> material = materialOf(drop);
     auto state = std::make_shared<Drop>();
     state->dir = m_dir;
+    state->life = m_lifetime;
     state->remaining = material.size();
 
-    // Runs on the main thread once every load is done.
-    const auto finish = [this, state] {
+    // Called by the last load to end, on its thread; the results reach the
+    // store on the main thread, unless the store is gone by then.
+    const auto finish = [](const std::shared_ptr<Drop>& done) {
+        std::lock_guard guard(done->life->lock);
+        ShelfStore* const store = done->life->store;
+        if (!store)
+            return;
+        // Posted while the store cannot go away; a store destroyed before the
+        // call runs takes the call with it, and the state cleans up.
         QMetaObject::invokeMethod(
-            this,
-            [this, state] {
-                std::sort(state->results.begin(), state->results.end(),
+            store,
+            [store, done] {
+                std::sort(done->results.begin(), done->results.end(),
                           [](const auto& a, const auto& b) { return a.first > b.first; });
                 QList<ShelfItem> items;
-                for (const auto& [position, item] : state->results)
+                for (const auto& [position, item] : done->results)
                     items.append(item);
-                add(items);
+                done->delivered = true;
+                store->add(items);
             },
             Qt::QueuedConnection);
     };
     if (material.isEmpty()) {
-        finish();
+        finish(state);
         return;
     }
     const Executor run = m_executor ? m_executor : [](std::function<void()> job) {
@@ -196,7 +267,7 @@ void ShelfStore::accept(const QMimeData& drop)
             std::optional<ShelfItem> item;
             if (const auto* url = std::get_if<QUrl>(&thing)) {
                 item = url->isLocalFile()
-                           ? fileItem(state->dir, *url)
+                           ? fileItem(state->dir, *url, state->life->gone)
                            : textEntry(ShelfItem::Kind::link, url->toString(QUrl::FullyEncoded));
             } else if (const auto* picture = std::get_if<QByteArray>(&thing)) {
                 item = saveImage(state->dir, *picture);
@@ -208,12 +279,13 @@ void ShelfStore::accept(const QMimeData& drop)
                 state->results.append({position, *item});
             }
             if (--state->remaining == 0)
-                finish();
+                finish(state);
         });
     }
 }
 
-ShelfItem ShelfStore::fileItem(const QString& dir, const QUrl& url)
+ShelfItem ShelfStore::fileItem(const QString& dir, const QUrl& url,
+                               const std::atomic<bool>& cancelled)
 {
     const QString path = QDir::cleanPath(url.toLocalFile());
     if (!isTemporary(path))
@@ -221,10 +293,11 @@ ShelfItem ShelfStore::fileItem(const QString& dir, const QUrl& url)
     // The dragging application usually deletes its temporary file after the drop.
     const bool folder = QFileInfo(path).isDir();
     const auto copy = createUnique(dir, QFileInfo(path).fileName(), folder);
-    if (copy && (folder ? copyFolderInto(path, *copy) : copyFileInto(path, *copy)))
+    if (copy &&
+        (folder ? copyFolderInto(path, *copy, cancelled) : copyFileInto(path, *copy, cancelled)))
         return fileEntry(*copy, true);
     if (copy)
-        folder ? (void)QDir(*copy).removeRecursively() : (void)QFile::remove(*copy);
+        removeCopy(*copy);
     return fileEntry(path, false);
 }
 

@@ -66,7 +66,8 @@ bool ShelfItem::exists() const
 {
     if (kind != Kind::file)
         return true;
-    return path && !path->isEmpty() && (QFileInfo::exists(*path) || QFileInfo(*path).isSymLink());
+    // A symbolic link counts by its target: a dangling link is a missing file.
+    return path && !path->isEmpty() && QFileInfo::exists(*path);
 }
 
 QString shelfKindName(ShelfItem::Kind kind)

@@ -19,9 +19,26 @@ bool sameOptional(const std::optional<QString>& a, const std::optional<QString>&
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
-void removeOwnedFile(const ShelfItem& item)
+// Whether `path` names something inside `folder` (not the folder itself),
+// with symbolic links in the folders leading to it resolved. The last
+// component is not followed: a link is removed, never its target.
+bool liesInside(const QString& path, const QString& folder)
 {
-    if (!item.owned || !item.path)
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    const QString parent = info.dir().canonicalPath();
+    const QString root = QDir(folder).canonicalPath();
+    return !parent.isEmpty() && !root.isEmpty() &&
+           (parent == root || parent.startsWith(root + u'/'));
+}
+
+// A damaged or edited shelf.json, or a data folder copied elsewhere, may mark
+// a path outside this shelf folder as owned: such a path is left alone.
+void removeOwnedFile(const ShelfItem& item, const QString& shelfFolder)
+{
+    if (!item.owned || !item.path || !liesInside(*item.path, shelfFolder))
         return;
     const QFileInfo info(*item.path);
     if (info.isDir() && !info.isSymLink())
@@ -35,8 +52,10 @@ void removeOwnedFile(const ShelfItem& item)
 ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor executor,
                        std::function<void()> beep, QObject* parent)
     : QObject(parent), m_dir(baseDir + u"/shelf"), m_pasteboard(pasteboard),
-      m_executor(std::move(executor)), m_beep(std::move(beep)), m_icons(iconCacheBytes)
+      m_executor(std::move(executor)), m_beep(std::move(beep)), m_icons(iconCacheBytes),
+      m_lifetime(std::make_shared<Lifetime>())
 {
+    m_lifetime->store = this;
     makePrivateFolder(m_dir);
     QFile file(m_dir + u"/shelf.json");
     if (!file.exists())
@@ -49,7 +68,12 @@ ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor 
         m_keepUnreadableFile = true;
 }
 
-ShelfStore::~ShelfStore() = default;
+ShelfStore::~ShelfStore()
+{
+    std::lock_guard guard(m_lifetime->lock);
+    m_lifetime->store = nullptr;
+    m_lifetime->gone = true;
+}
 
 void ShelfStore::add(const QList<ShelfItem>& list)
 {
@@ -79,7 +103,7 @@ void ShelfStore::remove(const QUuid& id)
         return;
     const ShelfItem item = *found;
     m_items.erase(found);
-    removeOwnedFile(item);
+    removeOwnedFile(item, m_dir);
     save();
     Q_EMIT itemsChanged();
 }
@@ -87,7 +111,7 @@ void ShelfStore::remove(const QUuid& id)
 void ShelfStore::clear()
 {
     for (const ShelfItem& item : std::as_const(m_items))
-        removeOwnedFile(item);
+        removeOwnedFile(item, m_dir);
     m_items.clear();
     save();
     Q_EMIT itemsChanged();

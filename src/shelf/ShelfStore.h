@@ -5,7 +5,10 @@
 #include <QCache>
 #include <QImage>
 #include <QObject>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 class Pasteboard;
 class QMimeData;
@@ -53,10 +56,21 @@ Q_SIGNALS:
     void itemsChanged();
 
 private:
+    // What the loads of drops know of the store: cleared when it is
+    // destroyed, so a load finishing later neither calls into a store that is
+    // gone nor leaves its copies behind.
+    struct Lifetime
+    {
+        std::mutex lock;
+        ShelfStore* store;
+        std::atomic<bool> gone{false};
+    };
     struct Drop;
     void save();
     // Run on worker threads: they touch only the shelf folder, never the store.
-    static ShelfItem fileItem(const QString& dir, const QUrl& url);
+    // `cancelled` stops a long folder copy early.
+    static ShelfItem fileItem(const QString& dir, const QUrl& url,
+                              const std::atomic<bool>& cancelled);
     static std::optional<ShelfItem> saveImage(const QString& dir, const QByteArray& data);
     static std::optional<ShelfItem> stringItem(const QString& string);
 
@@ -67,4 +81,5 @@ private:
     std::function<void()> m_beep;
     bool m_keepUnreadableFile = false;
     mutable QCache<QString, QImage> m_icons; // cost in bytes
+    std::shared_ptr<Lifetime> m_lifetime;
 };

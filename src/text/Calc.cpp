@@ -50,12 +50,13 @@ const Guards& guards()
     return compiled;
 }
 
-// A whole ASCII decimal number in the C locale ("1." and ".5" included).
+// A whole ASCII decimal number in the C locale ("1." and ".5" included), of
+// any length the guards let through.
 std::optional<double> readNumber(QStringView text)
 {
-    if (text.isEmpty() || text.size() > 64)
+    if (text.isEmpty() || text.size() > maxLength)
         return std::nullopt;
-    char ascii[64];
+    char ascii[maxLength];
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c > 0x7f)

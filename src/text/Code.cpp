@@ -10,6 +10,11 @@
 namespace {
 
 constexpr qsizetype highlightLength = 12000;
+// The work one pass may take, in ICU's time units: about 5 ms here, some
+// twenty times what a pass over 12,000 characters of ordinary code needs.
+// Texts on which the expressions backtrack without end ("/*" that never
+// closes, many "#" before a "{") hit it and are shown plain.
+constexpr int32_t passTimeLimit = 40;
 constexpr qsizetype maxCommandLength = 300;
 
 constexpr std::array<QStringView, 25> cliStarts = {
@@ -103,8 +108,7 @@ bool looksLikeCode(QStringView text)
         const QStringView s = TextTrim::horizontally(text);
         for (const QStringView prefix : cliStarts) {
             if (s.startsWith(prefix))
-                return Graphemes::count(s.first(std::min(s.size(), maxCommandLength + 1))) <
-                       maxCommandLength;
+                return !Graphemes::longerThan(s, maxCommandLength - 1);
         }
         return false;
     }
@@ -121,9 +125,17 @@ Highlighted highlight(const QString& text)
     const QString& cut = result.text;
     std::vector<Role> roles(static_cast<std::size_t>(cut.size()), Role::plain);
     for (const Pass& pass : passes()) {
-        pass.expression.forEachMatch(cut, [&](qsizetype at, qsizetype length) {
-            std::fill_n(roles.begin() + at, length, pass.role);
-        });
+        const bool complete = pass.expression.forEachMatch(
+            cut,
+            [&](qsizetype at, qsizetype length) {
+                std::fill_n(roles.begin() + at, length, pass.role);
+            },
+            passTimeLimit);
+        // Half a pass would colour wrongly (code after an unseen comment end).
+        if (!complete) {
+            std::fill(roles.begin(), roles.end(), Role::plain);
+            break;
+        }
     }
     for (qsizetype i = 0; i < cut.size();) {
         qsizetype end = i + 1;

@@ -15,6 +15,7 @@ struct Forms
 
 // Absent when `utf8` is not a JSON array or object, is nested deeper than
 // a reader can follow safely, or is not valid UTF-8 JSON.
-std::optional<Forms> reformat(const QByteArray& utf8);
+// `utf8` is let go once read, before the pretty form is written.
+std::optional<Forms> reformat(QByteArray utf8);
 
 } // namespace JsonFormat

@@ -56,18 +56,25 @@ bool Regex::contains(QStringView text) const
     return m->find(0, status) && U_SUCCESS(status);
 }
 
-void Regex::forEachMatch(QStringView text,
-                         const std::function<void(qsizetype, qsizetype)>& visit) const
+bool Regex::forEachMatch(QStringView text, const std::function<void(qsizetype, qsizetype)>& visit,
+                         int32_t timeLimit) const
 {
     icu::RegexMatcher* const m = matcher(text);
     if (!m)
-        return;
+        return true;
     UErrorCode status = U_ZERO_ERROR;
+    // The matcher is this thread's for every use of the expression: the limit
+    // is set for this walk only.
+    m->setTimeLimit(timeLimit, status);
     while (m->find(status) && U_SUCCESS(status)) {
         const int32_t start = m->start(status);
         const int32_t end = m->end(status);
         if (U_FAILURE(status))
-            return;
+            break;
         visit(start, end - start);
     }
+    const bool complete = status != U_REGEX_TIME_OUT;
+    UErrorCode ignored = U_ZERO_ERROR;
+    m->setTimeLimit(0, ignored);
+    return complete;
 }

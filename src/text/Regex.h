@@ -19,9 +19,13 @@ public:
     bool valid() const { return m_pattern != nullptr; }
     // Whether the expression matches anywhere in `text`.
     bool contains(QStringView text) const;
-    // Every non-overlapping match, left to right, as (start, length).
-    void forEachMatch(QStringView text,
-                      const std::function<void(qsizetype start, qsizetype length)>& visit) const;
+    // Every non-overlapping match, left to right, as (start, length). With a
+    // `timeLimit` (in ICU's time units, each about 10,000 backtracking steps,
+    // counted over the whole text), gives up once matching has cost that
+    // much and returns false; the matches visited until then stand.
+    bool forEachMatch(QStringView text,
+                      const std::function<void(qsizetype start, qsizetype length)>& visit,
+                      int32_t timeLimit = 0) const;
 
 private:
     // This thread's matcher, reset onto `text`; building a matcher costs

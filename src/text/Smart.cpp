@@ -7,6 +7,8 @@
 #include "text/Regex.h"
 #include "text/Tracking.h"
 
+#include <utility>
+
 namespace {
 
 constexpr qsizetype jsonByteLimit = 2000000;
@@ -41,13 +43,15 @@ std::optional<Smart> jsonKind(QStringView t)
     // UTF-8 takes at least one byte per unit: skip the conversion of huge texts.
     if (t.size() >= jsonByteLimit)
         return std::nullopt;
-    const QByteArray utf8 = t.toUtf8();
+    QByteArray utf8 = t.toUtf8();
     if (utf8.size() >= jsonByteLimit)
         return std::nullopt;
-    const auto forms = JsonFormat::reformat(utf8);
+    auto forms = JsonFormat::reformat(std::move(utf8));
     if (!forms)
         return std::nullopt;
-    return Smart{SmartJson{QString::fromUtf8(forms->pretty), QString::fromUtf8(forms->compact)}};
+    // One form at a time: each byte form goes as soon as it is converted.
+    QString pretty = QString::fromUtf8(std::exchange(forms->pretty, QByteArray()));
+    return Smart{SmartJson{std::move(pretty), QString::fromUtf8(forms->compact)}};
 }
 
 } // namespace

@@ -13,13 +13,14 @@ constexpr qsizetype maxLength = 40;
 
 const Regex& hashHex()
 {
-    static const Regex pattern(uR"(^#([0-9a-f]{3}|[0-9a-f]{6}|[0-9a-f]{8})$)");
+    // \z, not $: "$" would also match before a final line break.
+    static const Regex pattern(uR"(^#([0-9a-f]{3}|[0-9a-f]{6}|[0-9a-f]{8})\z)");
     return pattern;
 }
 
 const Regex& bareHex()
 {
-    static const Regex pattern(uR"(^[0-9a-f]{6}$)");
+    static const Regex pattern(uR"(^[0-9a-f]{6}\z)");
     return pattern;
 }
 

@@ -39,22 +39,48 @@ TEST(LoginItem, RegisteringWritesAnAutostartEntryForThisProgram)
     EXPECT_EQ(login.setRegistered(false), QString());
 }
 
-TEST(LoginItem, AnEntrySwitchedOffByTheDesktopIsNotRegistered)
+struct SwitchCase
+{
+    const char* name;
+    QByteArray file;
+    bool registered;
+};
+
+class LoginItemSwitched : public ::testing::TestWithParam<SwitchCase>
+{
+};
+
+// Desktops switch an autostart entry off without removing it.
+TEST_P(LoginItemSwitched, CountsOnlyWhenSwitchedOn)
 {
     QTemporaryDir config;
     LoginItem login(config.path(), entry.toByteArray(), u"/usr/bin/kestrova"_s);
     QFile file(login.filePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Entry]\nExec=/usr/bin/kestrova\nHidden = true\n");
+    file.write(GetParam().file);
     file.close();
-    EXPECT_FALSE(login.isRegistered());
-
-    // Hidden in another group does not count.
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Entry]\nExec=/usr/bin/kestrova\n[Desktop Action x]\nHidden=true\n");
-    file.close();
-    EXPECT_TRUE(login.isRegistered());
+    EXPECT_EQ(login.isRegistered(), GetParam().registered);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginItemSwitched,
+    ::testing::Values(
+        SwitchCase{"Plain", "[Desktop Entry]\nExec=/usr/bin/kestrova\n", true},
+        SwitchCase{"Hidden", "[Desktop Entry]\nExec=/usr/bin/kestrova\nHidden = true\n", false},
+        SwitchCase{"GnomeDisabled",
+                   "[Desktop Entry]\nExec=/usr/bin/kestrova\nX-GNOME-Autostart-enabled=false\n",
+                   false},
+        SwitchCase{"GnomeEnabled",
+                   "[Desktop Entry]\nExec=/usr/bin/kestrova\nX-GNOME-Autostart-enabled=true\n",
+                   true},
+        SwitchCase{"HiddenInAnotherGroup",
+                   "[Desktop Entry]\nExec=/usr/bin/kestrova\n[Desktop Action x]\nHidden=true\n",
+                   true},
+        SwitchCase{"DisabledInAnotherGroup",
+                   "[Desktop Entry]\nExec=kestrova\n[Desktop Action x]\n"
+                   "X-GNOME-Autostart-enabled=false\n",
+                   true}),
+    CaseName());
 
 TEST(LoginItem, AFolderThatCannotBeCreatedIsReportedAndChangesNothing)
 {

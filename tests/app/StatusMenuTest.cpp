@@ -4,12 +4,14 @@
 #include "FakePlatform.h"
 #include "ScopedEnv.h"
 #include "app/LoginItem.h"
+#include "app/TrayIcon.h"
 #include "history/AutoPaste.h"
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
 #include "history/TextRecognizer.h"
 #include "platform/null/NullAppIconSource.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -24,10 +26,7 @@ namespace {
 class CountingRecognizer final : public TextRecognizer
 {
 public:
-    void recognize(const QString&, QObject*, std::function<void(const QString&)>) override
-    {
-        ++started;
-    }
+    void recognize(const QString&, QObject*, Completion) override { ++started; }
     int started = 0;
 };
 
@@ -273,6 +272,32 @@ TEST_F(StatusMenuTest, PauseStopsRecordingAtOnce)
     ASSERT_EQ(m_store.items().size(), 1);
 }
 
+// The menu and the watcher must agree with what is stored.
+TEST_F(StatusMenuTest, AFlagThatCannotBeStoredChangesNothingAndSaysSo)
+{
+    // A file where the settings folder should be: the settings cannot be written.
+    QFile blocker(m_dir.path() + u"/blocked"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    StatusMenu menu({
+        .store = m_store,
+        .settings = Settings(m_dir.path() + u"/blocked/settings.json"_s),
+        .watcher = m_watcher,
+        .autoPaste = m_autoPaste,
+        .keys = m_keys,
+        .login = m_login,
+        .openHistory = [] {},
+        .languageChanged = [] {},
+        .revealData = [] {},
+        .quit = [] {},
+        .alert = [this](const QString& message, const QString&) { m_alerts.append(message); },
+    });
+    menu.perform(*find(menu.build(), u"Pause Recording"_s));
+    EXPECT_FALSE(m_watcher.paused());
+    EXPECT_EQ(find(menu.build(), u"Pause Recording"_s)->checked, false);
+    EXPECT_EQ(m_alerts, QStringList{u"Couldn’t save the setting"_s});
+}
+
 TEST_F(StatusMenuTest, TurningRecognitionBackOnRecognisesWaitingImages)
 {
     QByteArray png;
@@ -362,6 +387,41 @@ TEST_F(StatusMenuTest, RemainingActionsReachTheirTargets)
     choose(u"Allow Auto-Paste…"_s);
     choose(u"Allow Auto-Paste…"_s);
     EXPECT_EQ(m_keys.asked, 2);
+}
+
+struct ActionTextCase
+{
+    const char* name;
+    QString title;
+};
+
+class TrayActionText : public ::testing::TestWithParam<ActionTextCase>
+{
+};
+
+// A QAction's icon text is its text as a menu shows it, shortcut marks taken out.
+TEST_P(TrayActionText, ShowsTheTitleAsItIs)
+{
+    MenuEntry entry;
+    entry.title = GetParam().title;
+    const QAction action(TrayIcon::actionText(entry));
+    EXPECT_EQ(action.iconText(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrayActionText,
+                         ::testing::Values(ActionTextCase{"Query", u"https://x.io/?a=1&b=2"_s},
+                                           ActionTextCase{"Word", u"R&D budget"_s},
+                                           ActionTextCase{"Doubled", u"a && b"_s},
+                                           ActionTextCase{"Last", u"salt &"_s},
+                                           ActionTextCase{"Plain", u"Open History"_s}),
+                         CaseName());
+
+TEST(TrayActionText, KeysGoToTheShortcutColumn)
+{
+    MenuEntry entry;
+    entry.title = u"Quit Kestrova"_s;
+    entry.keys = u"Ctrl+Q"_s;
+    EXPECT_EQ(TrayIcon::actionText(entry), u"Quit Kestrova\tCtrl+Q"_s);
 }
 
 } // namespace

@@ -20,6 +20,18 @@ TEST(App, SecondInstanceExitsAtOnceAndTheFirstRunsOn)
     EXPECT_EQ(first.process().state(), QProcess::Running);
 }
 
+TEST(App, ANormalStartEndsBesideAnInstanceWithItsOwnDataFolder)
+{
+    QTemporaryDir home;
+    Program own(home, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(home.path() + u"/kestrova.running"); }, 20000));
+    Program normal(home, false);
+    ASSERT_TRUE(normal.process().waitForFinished(10000));
+    EXPECT_EQ(normal.process().exitCode(), 0);
+    EXPECT_EQ(own.process().state(), QProcess::Running);
+}
+
 TEST(App, RecordsACopyAndSavesItWhenEndedAtOnce)
 {
     QTemporaryDir home;
@@ -89,6 +101,29 @@ TEST(App, SelfTestPicksTheSecondEntryAndQuits)
     // The pick moved the entry to the front, and quitting saved that.
     ASSERT_TRUE(history.open(QIODevice::ReadOnly));
     EXPECT_TRUE(history.readAll().startsWith(R"([{"id":"00000000-0000-4000-8000-000000000002")"));
+}
+
+TEST(App, SelfTestWritesAPickedFileListOnOneLine)
+{
+    QTemporaryDir home;
+    QDir().mkpath(home.path() + u"/own"_s);
+    QFile history(home.path() + u"/own/history.json"_s);
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(R"([{"id":"00000000-0000-4000-8000-000000000001","kind":"text","text":"newest",)"
+                  R"("date":"2026-12-16T10:00:03Z","pinned":false,"hash":"t:1"},)"
+                  R"({"id":"00000000-0000-4000-8000-000000000002","kind":"files",)"
+                  R"("text":"/etc/hosts\n/etc/passwd","date":"2026-12-16T10:00:02Z",)"
+                  R"("pinned":false,"hash":"f:2"}])");
+    history.close();
+
+    Program program(home, true, {{u"KESTROVA_AUTOTEST"_s, u"1"_s}});
+    ASSERT_TRUE(program.process().waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(program.process().readAllStandardOutput())
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[4].startsWith(
+        u"AUTOTEST closed, clipboard=/etc/hosts\\n/etc/passwd state=closed shown=false"_s))
+        << lines[4].toStdString();
 }
 
 } // namespace

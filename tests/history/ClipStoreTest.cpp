@@ -254,6 +254,29 @@ TEST_F(ClipStoreTest, FilesArePrivateToTheUser)
     }
 }
 
+// KESTROVA_DATA_DIR may name a folder the program does not own, even $HOME.
+// (Modes are compared for owner, group and others: 0x7077 in Qt's flags.)
+TEST_F(ClipStoreTest, AnExistingDataFolderKeepsItsMode)
+{
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                        QFileDevice::ExeOther;
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QDir().mkpath(dataDir());
+    ASSERT_TRUE(QFile::setPermissions(dataDir(), shared));
+    auto store = openStore();
+    const ClipItem picture = store->add(image(png(Qt::red)), png(Qt::red));
+    EXPECT_EQ(QFile::permissions(dataDir()) & 0x7077, shared);
+    EXPECT_EQ(QFile::permissions(QFileInfo(*store->imageURL(picture)).path()) & 0x7077, owner);
+
+    // Every folder made on the way is private, not only the last.
+    const QString deep = m_dir.path() + u"/new/a/data"_s;
+    ClipStore made(deep, m_settings, m_clock, m_icons);
+    for (const QString& folder :
+         QStringList{m_dir.path() + u"/new"_s, m_dir.path() + u"/new/a"_s, deep})
+        EXPECT_EQ(QFile::permissions(folder) & 0x7077, owner) << folder.toStdString();
+}
+
 TEST_F(ClipStoreTest, UnreadableHistoryIsKeptBeforeTheFirstSave)
 {
     QDir().mkpath(dataDir());

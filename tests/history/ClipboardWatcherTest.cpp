@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -229,6 +230,35 @@ TEST_F(WatcherTest, ImagesOfFortyMillionBytesAreSkipped)
     big.chop(1);
     copyAndPoll({.png = big});
     EXPECT_EQ(m_store.items().size(), 1);
+}
+
+// Qt refuses to decode pictures over its allocation limit (128 MB of pixels
+// by default: an 8000 x 6000 screenshot already), with a warning. The limit
+// is lowered to 1 MB here so the test needs no such picture.
+TEST_F(WatcherTest, PicturesOverQtsDecodeLimitAreRecordedQuietly)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.append(text); });
+    const int defaultLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+
+    m_watcher.start();
+    copyAndPoll({.png = encoded(1000, 600, "PNG")}); // 2.4 MB of pixels
+    copyAndPoll({.tiff = encoded(700, 500, "TIFF")});
+    const int limitAfter = QImageReader::allocationLimit();
+    ASSERT_EQ(m_store.items().size(), 2);
+    EXPECT_EQ(m_store.items()[0].imageSize, (PixelSize{700, 500}));
+    EXPECT_EQ(m_store.items()[1].imageSize, (PixelSize{1000, 600}));
+    m_watcher.write(m_store.items()[1]); // written back as PNG and TIFF
+    const bool tiffWritten = m_pasteboard.content().tiff.has_value();
+
+    QImageReader::setAllocationLimit(defaultLimit);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(tiffWritten);
+    EXPECT_EQ(limitAfter, 1); // raised for each read only
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST_F(WatcherTest, WritingBackIsNotRecordedAgain)

@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "FakeClock.h"
+#include "ScopedEnv.h"
 #include "history/ClipStore.h"
 #include "history/OcrLines.h"
 #include "history/OcrLinks.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -99,19 +101,41 @@ INSTANTIATE_TEST_SUITE_P(
         LinksCase{
             "CutToFour",
             u"a.com/x https://a.org https://b.org https://c.org https://d.org https://e.org https://f.org"_s,
-            {link(u"a.org", "https://a.org"), link(u"b.org", "https://b.org"),
-             link(u"c.org", "https://c.org"), link(u"d.org", "https://d.org")}}),
+            {link(u"a.com", "http://a.com/x"), link(u"a.org", "https://a.org"),
+             link(u"b.org", "https://b.org"), link(u"c.org", "https://c.org")}},
+        LinksCase{"PhoneEndsWithItsLine",
+                  u"Tel 8 800 555 35 35\n2024"_s,
+                  {link(u"8 800 555 35 35", "tel:88005553535")}},
+        LinksCase{"PhoneEndsAtAWideGap",
+                  u"+7 912 345 67 89  24/7"_s,
+                  {link(u"+7 912 345 67 89", "tel:+79123456789")}},
+        LinksCase{"PhoneAcrossLinesIsTwoNumbers", u"+7 912\n345 67 89 01"_s, {}},
+        LinksCase{"BareHosts",
+                  u"Code at github.com/kestrova, docs on Example.org."_s,
+                  {link(u"github.com", "http://github.com/kestrova"),
+                   link(u"example.org", "http://Example.org")}},
+        LinksCase{
+            "FileNamesAreNotHosts", u"see README.md, main.py and libfoo.so.6 or v1.2.3"_s, {}},
+        LinksCase{"BracketsOfTheAddressStay",
+                  u"(see https://en.wikipedia.org/wiki/Mercury_(planet)), [www.a.org/x]"_s,
+                  {link(u"en.wikipedia.org", "https://en.wikipedia.org/wiki/Mercury_(planet)"),
+                   link(u"www.a.org", "http://www.a.org/x")}},
+        LinksCase{"MailtoKeepsItsWholeText",
+                  u"write to mailto:ann@mail.ru or bob@mail.ru"_s,
+                  {link(u"mailto:ann@mail.ru", "mailto:ann@mail.ru"),
+                   link(u"bob@mail.ru", "mailto:bob@mail.ru")}}),
     CaseName());
 
-QString render(const QTemporaryDir& dir, const char* name, const QStringList& lines, QSize size)
+QString render(const QTemporaryDir& dir, const char* name, const QStringList& lines, QSize size,
+               QColor background = Qt::white, QColor ink = Qt::black)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(background);
     QPainter painter(&image);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(28);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     for (qsizetype i = 0; i < lines.size(); ++i)
         painter.drawText(20, 50 + int(i) * 50, lines[i]);
     painter.end();
@@ -135,6 +159,42 @@ TEST(OcrRecognizeNow, ReadsRenderedText)
     EXPECT_EQ(OCR::recognizeNow(dir.path() + u"/missing.png"_s), QString());
 }
 
+struct ClearCase
+{
+    const char* name;
+    QColor ink;
+};
+
+class OcrOnAClearBackground : public ::testing::TestWithParam<ClearCase>
+{
+};
+
+// Copied interface elements and logos: text on fully transparent pixels.
+TEST_P(OcrOnAClearBackground, ReadsTheText)
+{
+    QTemporaryDir dir;
+    const QString path = render(dir, GetParam().name, {u"Hello world"_s}, {400, 80},
+                                Qt::transparent, GetParam().ink);
+    EXPECT_EQ(OCR::recognizeNow(path), u"Hello world"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OcrOnAClearBackground,
+                         ::testing::Values(ClearCase{"DarkText", Qt::black},
+                                           ClearCase{"LightText", Qt::white},
+                                           ClearCase{"ColouredText", QColor(20, 60, 160)}),
+                         CaseName());
+
+TEST(OcrRecognizeNow, WithoutLanguageDataThereIsNoResult)
+{
+    QTemporaryDir dir;
+    const QString path = render(dir, "english", {u"Hello world"_s}, {400, 80});
+    ScopedEnv prefix("TESSDATA_PREFIX", QFile::encodeName(dir.path()));
+    std::optional<QString> result = u"unset"_s;
+    // The engine is made per thread: a fresh thread looks for the data anew.
+    std::thread([&] { result = OCR::recognizeNow(path); }).join();
+    EXPECT_EQ(result, std::nullopt);
+}
+
 // Holds recognitions until the test finishes them.
 class HeldRecognizer final : public TextRecognizer
 {
@@ -142,9 +202,9 @@ public:
     struct Job
     {
         QString path;
-        std::function<void(const QString&)> completion;
+        Completion completion;
     };
-    void recognize(const QString& path, QObject*, std::function<void(const QString&)> done) override
+    void recognize(const QString& path, QObject*, Completion done) override
     {
         jobs.append({path, std::move(done)});
     }
@@ -198,6 +258,18 @@ TEST_F(OcrStoreTest, SamePictureTwiceStartsOneRecognition)
     EXPECT_EQ(m_recognizer.jobs.size(), 1);
 }
 
+TEST_F(OcrStoreTest, NoLanguageDataLeavesTheEntryWaiting)
+{
+    const ClipItem picture = image(3);
+    m_store.recognizeIfNeeded(picture);
+    ASSERT_EQ(m_recognizer.jobs.size(), 1);
+    m_recognizer.jobs.first().completion(std::nullopt);
+    EXPECT_TRUE(m_store.ocrPending().isEmpty());
+    EXPECT_FALSE(m_store.items().first().ocrText);
+    m_store.backfillOCR(); // the data may be there by now
+    EXPECT_EQ(m_recognizer.jobs.size(), 2);
+}
+
 TEST_F(OcrStoreTest, BackfillQueuesFrontFirstAndDropsDeletedResults)
 {
     const ClipItem older = image(1);
@@ -234,8 +306,8 @@ TEST(TesseractRecognizer, CompletesOnTheMainThread)
     QObject context;
     QString result;
     bool onMain = false;
-    recognizer.recognize(path, &context, [&](const QString& text) {
-        result = text;
+    recognizer.recognize(path, &context, [&](const std::optional<QString>& text) {
+        result = text.value_or(QString());
         onMain = QThread::currentThread() == QCoreApplication::instance()->thread();
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !result.isEmpty(); }, 30000));

@@ -64,6 +64,36 @@ TEST_F(ControllerTest, AButtonResetsTheHoverDwell)
     EXPECT_EQ(state(), NotchState::open);
 }
 
+// The press and the start of the drag 20-30 ms later both fall between two
+// ticks: the first tick to see the button already sees the drag.
+TEST_F(ControllerTest, ADragStartingBeforeItsPressIsSeenOpensTheShelf)
+{
+    m_settings.set(u"hoverOpen"_s, false);
+    m_screens.mouse = QPointF(1512 + 960, 40);
+    tick(); // the button is up
+    m_clock.advance(10ms);
+    m_screens.buttons = ScreenEnvironment::left;
+    m_clock.advance(25ms);
+    m_screens.dragCount += 1;
+    m_clock.advance(35ms); // the next tick
+    m_clock.advance(0ms);
+    EXPECT_EQ(state(), NotchState::open);
+    EXPECT_EQ(m_controller->model().tab(), NotchTab::shelf);
+}
+
+TEST_F(ControllerTest, APressWithoutADragOpensNothing)
+{
+    m_settings.set(u"hoverOpen"_s, false);
+    m_screens.mouse = QPointF(1512 + 960, 40);
+    tick();
+    m_screens.dragCount += 1; // a drag that ended while the button was up
+    tick();
+    m_screens.buttons = ScreenEnvironment::left;
+    tick(3);
+    m_clock.advance(0ms);
+    EXPECT_EQ(state(), NotchState::closed);
+}
+
 TEST_F(ControllerTest, DraggingToAPlainScreenOpensTheShelf)
 {
     m_settings.set(u"hoverOpen"_s, false);

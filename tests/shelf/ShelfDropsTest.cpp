@@ -11,7 +11,12 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -204,6 +209,58 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"remember the milk\n"_s}),
     CaseName());
 
+// Pictures offered in one encoding only, as some applications drag them.
+struct PictureCase
+{
+    const char* name;
+    const char* type;
+    const char* format; // QImageWriter's name of the encoding
+};
+
+class DroppedPicture : public DropsTest, public ::testing::WithParamInterface<PictureCase>
+{
+};
+
+TEST_P(DroppedPicture, IsAcceptedAndKeptAsPng)
+{
+    const QString type = QString::fromLatin1(GetParam().type);
+    EXPECT_TRUE(ShelfStore::dropTypes().contains(type));
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, GetParam().format));
+    auto* data = new QMimeData;
+    data->setData(type, bytes);
+    m_store.add({});
+    drop(data);
+    ASSERT_EQ(m_store.items().size(), 1);
+    EXPECT_TRUE(m_store.items().first().owned);
+    EXPECT_EQ(QImage(*m_store.items().first().path, "PNG").size(), QSize(8, 6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DroppedPicture,
+                         ::testing::Values(PictureCase{"Jpeg", "image/jpeg", "JPEG"},
+                                           PictureCase{"Webp", "image/webp", "WEBP"},
+                                           PictureCase{"Bmp", "image/bmp", "BMP"},
+                                           PictureCase{"Tiff", "image/tiff", "TIFF"}),
+                         CaseName());
+
+TEST_F(DropsTest, ABrowserLinkDragBecomesALink)
+{
+    EXPECT_TRUE(ShelfStore::dropTypes().contains(u"text/x-moz-url"_s));
+    const QString offered = u"https://example.com/a?b=1\nExample page"_s;
+    auto* data = new QMimeData;
+    data->setData(u"text/x-moz-url"_s,
+                  QByteArray(reinterpret_cast<const char*>(offered.utf16()), offered.size() * 2));
+    m_store.add({});
+    drop(data);
+    ASSERT_EQ(m_store.items().size(), 1);
+    EXPECT_EQ(m_store.items().first().kind, ShelfItem::Kind::link);
+    EXPECT_EQ(m_store.items().first().text, u"https://example.com/a?b=1"_s);
+}
+
 TEST_F(DropsTest, SameTextAgainMovesTheEntryUp)
 {
     drop(text(u"one"_s));
@@ -236,6 +293,61 @@ TEST_F(DropsTest, ItemsGoingOut)
 
     m_store.airDrop({file});
     EXPECT_EQ(m_beeps, 1);
+}
+
+// Quitting while a dropped file is still being copied: the load must finish
+// without touching the store that is gone, and take its copy away with it.
+TEST(ShelfDropLifetime, ALoadOutlivingTheStoreRemovesItsCopyQuietly)
+{
+    QTemporaryDir data;
+    QTemporaryDir temporary; // under the temporary folder, so the file is copied
+    // A pipe as the dragged file: the copy waits for its writer, as a slow
+    // disk or a big folder would.
+    const QString slow = temporary.path() + u"/slow.txt"_s;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(slow).constData(), 0600), 0);
+    FakePasteboard pasteboard;
+    std::vector<std::thread> loads;
+    auto store =
+        std::make_unique<ShelfStore>(data.path(), pasteboard, [&](std::function<void()> job) {
+            loads.emplace_back(std::move(job));
+        });
+    const QString copy = store->dir() + u"/slow.txt"_s;
+
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(slow)});
+    store->accept(drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }, 5000)); // copying has begun
+    store.reset();
+
+    const int writer = ::open(QFile::encodeName(slow).constData(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "late bytes", 10), 10);
+    ::close(writer);
+    for (std::thread& load : loads)
+        load.join();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(QFile::exists(data.path() + u"/shelf/shelf.json"_s));
+}
+
+// The store goes between the end of the loads and the main thread's turn.
+TEST(ShelfDropLifetime, ResultsQueuedForAStoreThatIsGoneAreCleanedUp)
+{
+    QTemporaryDir data;
+    FakePasteboard pasteboard;
+    auto store = std::make_unique<ShelfStore>(data.path(), pasteboard,
+                                              [](std::function<void()> job) { job(); });
+    QMimeData drop;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    drop.setImageData(picture);
+    drop.setData(u"image/png"_s, pngBytes(Qt::green));
+    store->accept(drop); // loaded at once; the result waits for the main loop
+    const QString dir = store->dir();
+    EXPECT_EQ(QDir(dir).entryList({u"*.png"_s}).size(), 1);
+    store.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QDir(dir).entryList({u"*.png"_s}).isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -171,6 +172,98 @@ TEST_F(ShelfStoreTest, RemoveAndClearDeleteOnlyOwnedFiles)
     EXPECT_TRUE(QFile::exists(referenced));
     EXPECT_TRUE(store->items().isEmpty());
     EXPECT_EQ(readFile(shelfFile()), "[]");
+}
+
+// An owned entry whose path is not inside this store's shelf folder: `clear`
+// and `remove` must leave what it names alone.
+struct OutsideCase
+{
+    const char* name;
+    // Builds the entry's path from the data folder and a folder outside it.
+    std::function<QString(const QString& data, const QString& outside)> path;
+};
+
+class ShelfOwnedOutside : public ShelfStoreTest, public ::testing::WithParamInterface<OutsideCase>
+{
+};
+
+TEST_P(ShelfOwnedOutside, IsNeverDeleted)
+{
+    QTemporaryDir outside;
+    writeFile(outside.path() + u"/keep/precious.txt"_s, "mine");
+    QDir().mkpath(shelfDir());
+    const QString path = GetParam().path(m_dir.path(), outside.path());
+    for (const bool clearing : {false, true}) {
+        auto store = open();
+        store->add({entry(ShelfItem::Kind::file, path, {}, true)});
+        clearing ? store->clear() : store->remove(store->items().first().id);
+        EXPECT_TRUE(store->items().isEmpty());
+        EXPECT_EQ(readFile(outside.path() + u"/keep/precious.txt"_s), "mine");
+        EXPECT_TRUE(QFileInfo(shelfFile()).isFile());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShelfOwnedOutside,
+    ::testing::Values(OutsideCase{"AnotherFolder",
+                                  [](const QString&, const QString& outside) -> QString {
+                                      return outside + u"/keep"_s;
+                                  }},
+                      OutsideCase{"DotDotOutOfTheShelf",
+                                  [](const QString& data, const QString& outside) -> QString {
+                                      const QString shelf = data + u"/shelf"_s;
+                                      return shelf + u'/' +
+                                             QDir(shelf).relativeFilePath(outside + u"/keep"_s);
+                                  }},
+                      OutsideCase{"ThroughALinkedFolder",
+                                  [](const QString& data, const QString& outside) -> QString {
+                                      QFile::link(outside, data + u"/shelf/away"_s);
+                                      return data + u"/shelf/away/keep"_s;
+                                  }},
+                      OutsideCase{"TheShelfFolderItself",
+                                  [](const QString& data, const QString& outside) -> QString {
+                                      QFile::link(outside + u"/keep"_s,
+                                                  data + u"/shelf/inside.txt"_s);
+                                      return data + u"/shelf"_s;
+                                  }},
+                      OutsideCase{"TheShelfFolderWithADot",
+                                  [](const QString& data, const QString&) -> QString {
+                                      return data + u"/shelf/."_s;
+                                  }}),
+    CaseName());
+
+TEST_F(ShelfStoreTest, ACopiedDataFolderDeletesOnlyItsOwnFiles)
+{
+    // The copy's shelf.json still names the original folder's files as owned.
+    auto original = open();
+    writeFile(shelfDir() + u"/photo.png"_s, "png");
+    original->add({entry(ShelfItem::Kind::file, shelfDir() + u"/photo.png"_s, {}, true)});
+    QTemporaryDir copy;
+    writeFile(copy.path() + u"/shelf/shelf.json"_s, readFile(shelfFile()));
+    writeFile(copy.path() + u"/shelf/photo.png"_s, "png");
+
+    ShelfStore copied(copy.path(), m_pasteboard);
+    ASSERT_EQ(copied.items().size(), 1);
+    copied.clear();
+    EXPECT_TRUE(QFile::exists(shelfDir() + u"/photo.png"_s));
+
+    // A link to the original is the copy's own file: the link goes, not its target.
+    QFile::link(shelfDir() + u"/photo.png"_s, copy.path() + u"/shelf/linked.png"_s);
+    copied.add({entry(ShelfItem::Kind::file, copy.path() + u"/shelf/linked.png"_s, {}, true)});
+    copied.clear();
+    EXPECT_FALSE(QFileInfo(copy.path() + u"/shelf/linked.png"_s).isSymLink());
+    EXPECT_TRUE(QFile::exists(shelfDir() + u"/photo.png"_s));
+}
+
+TEST_F(ShelfStoreTest, ADanglingLinkIsAMissingFile)
+{
+    const QString link = m_dir.path() + u"/gone.txt"_s;
+    ASSERT_TRUE(QFile::link(m_dir.path() + u"/nothing-here"_s, link));
+    const ShelfItem dangling = entry(ShelfItem::Kind::file, link, {});
+    EXPECT_FALSE(dangling.exists());
+    EXPECT_FALSE(open()->icon(dangling));
+    writeFile(m_dir.path() + u"/nothing-here"_s, "back");
+    EXPECT_TRUE(dangling.exists());
 }
 
 struct NameCase

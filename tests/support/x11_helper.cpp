@@ -4,6 +4,8 @@
 //   x11_helper window [X Y W H]                shows a focused text field, prints
 //                                              its text on every change and "pressed"
 //                                              on every click
+//   x11_helper watch                           prints "changed" whenever another
+//                                              client takes the clipboard
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -79,6 +81,16 @@ int window(const QStringList& geometry)
     return QApplication::exec();
 }
 
+int watch()
+{
+    QObject::connect(QApplication::clipboard(), &QClipboard::changed, [](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            say("changed");
+    });
+    say("ready");
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,5 +102,7 @@ int main(int argc, char** argv)
         return offer(args.mid(1));
     if (args.value(0) == u"window")
         return window(args.mid(1));
+    if (args.value(0) == u"watch")
+        return watch();
     return 2;
 }

@@ -28,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DetectCase{"ShellCommand", u"git status"_s, true},
                       DetectCase{"LongestCommand", u"git "_s + QString(295, u'x'), true},
                       DetectCase{"CommandTooLong", u"git status"_s + QString(300, u'x'), false},
+                      // Counted in characters as seen, not in UTF-16 units.
+                      DetectCase{"LongestEmojiCommand", u"git "_s + u"😀"_s.repeated(295), true},
+                      DetectCase{"EmojiCommandTooLong", u"git "_s + u"😀"_s.repeated(296), false},
                       DetectCase{"PythonThree", u"python3 -m http.server"_s, true},
                       DetectCase{"OneLineStatement", u"let x = 1;"_s, false},
                       DetectCase{"Prose", u"Hello there"_s, false},
@@ -103,6 +106,47 @@ TEST(Code, HighlightCoversTheCutTextWithoutGaps)
         next = span.start + span.length;
     }
     EXPECT_EQ(next, h.text.size());
+}
+
+struct BacktrackingCase
+{
+    const char* name;
+    QString piece; // repeated to 12,000 characters
+    QString end;
+};
+
+class CodeHighlightBacktracking : public ::testing::TestWithParam<BacktrackingCase>
+{
+};
+
+// Each of these makes a quoted expression look to the end of the text from
+// every start: the highlighting gives up and shows the text plain, numbers
+// included.
+TEST_P(CodeHighlightBacktracking, IsShownPlain)
+{
+    const QString text = GetParam()
+                             .piece.repeated(12000 / GetParam().piece.size())
+                             .left(12000 - GetParam().end.size()) +
+                         GetParam().end;
+    const Code::Highlighted h = Code::highlight(text);
+    EXPECT_EQ(h.text, text);
+    ASSERT_EQ(h.spans.size(), 1);
+    EXPECT_EQ(h.spans.first(), (Code::Span{0, text.size(), Code::Role::plain}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CodeHighlightBacktracking,
+    ::testing::Values(BacktrackingCase{"UnclosedComments", u"/*1\n"_s, QString()},
+                      BacktrackingCase{"ShellGlobs", u"a/*1 "_s, QString()},
+                      BacktrackingCase{"HashesBeforeABrace", u" #1"_s, u"{"_s}),
+    CaseName());
+
+TEST(Code, OneUnclosedCommentIsStillHighlighted)
+{
+    const QString text = u"int a = 1; /* "_s + QString(11000, u'x');
+    const Code::Highlighted h = Code::highlight(text);
+    EXPECT_EQ(roleAt(h, 0), Code::Role::plain);
+    EXPECT_EQ(roleAt(h, 8), Code::Role::number);
 }
 
 TEST(Code, Colours)

@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnknownFunction", u"foo(1,2,3)"_s, none},
         ParseCase{"SpaceBeforeParenthesis", u"rgb (1,2,3)"_s, none},
         ParseCase{"TooLong", u"rgb(255, 136, 0)"_s + QString(25, u' ') + u"x"_s, none},
-        ParseCase{"FortyOneCharacters", u"#"_s + QString(40, u'f'), none}),
+        ParseCase{"FortyOneCharacters", u"#"_s + QString(40, u'f'), none},
+        // Newlines are not trimmed, and "$" must not match before them.
+        ParseCase{"HexThenLineFeed", u"#fff\n"_s, none},
+        ParseCase{"BareHexThenLineFeed", u"ff8800\n"_s, none},
+        ParseCase{"HexThenCrLf", u"#ff8800\r\n"_s, none}),
     CaseName());
 
 struct FormatCase

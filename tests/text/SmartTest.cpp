@@ -70,6 +70,59 @@ TEST(SmartDetect, JsonKeepsEveryValueExactly)
     EXPECT_TRUE(json->pretty.contains(u"https://x.org/p"));
 }
 
+// Byte strings, so that a NUL can stand inside.
+struct JsonCase
+{
+    const char* name;
+    QByteArray input;
+    std::optional<JsonFormat::Forms> forms;
+};
+
+class JsonReformat : public ::testing::TestWithParam<JsonCase>
+{
+};
+
+TEST_P(JsonReformat, GivesBothFormsOrNothing)
+{
+    const auto forms = JsonFormat::reformat(GetParam().input);
+    ASSERT_EQ(forms.has_value(), GetParam().forms.has_value());
+    if (!forms)
+        return;
+    EXPECT_EQ(forms->pretty, GetParam().forms->pretty);
+    EXPECT_EQ(forms->compact, GetParam().forms->compact);
+}
+
+JsonFormat::Forms forms(const char* pretty, const char* compact)
+{
+    return {QByteArray(pretty), QByteArray(compact)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonReformat,
+    ::testing::Values(
+        JsonCase{"NulAfterArray", QByteArray("[1]\0,2]", 7), std::nullopt},
+        JsonCase{"NulAfterObject", QByteArray("{\"a\":1}\0garbage", 16), std::nullopt},
+        JsonCase{"NulInString", QByteArray("[\"a\0b\"]", 7), std::nullopt},
+        JsonCase{"TrailingWhiteSpace", "[1] \n", forms("[\n  1\n]", "[1]")},
+        JsonCase{"EmptyArray", "[ ]", forms("[]", "[]")},
+        JsonCase{"EmptyObject", "{}", forms("{}", "{}")},
+        JsonCase{"NumberAlone", "1", std::nullopt}, JsonCase{"StringAlone", "\"s\"", std::nullopt},
+        JsonCase{"TwoDocuments", "[1][2]", std::nullopt},
+        JsonCase{"NestedMembersSorted",
+                 R"({"b":[1,{"d":2,"c":[]}], "a":{},"e":{"y":[true,null],"x":"v"}})",
+                 forms("{\n  \"a\": {},\n  \"b\": [\n    1,\n    {\n      \"c\": [],\n      "
+                       "\"d\": 2\n    }\n  ],\n  \"e\": {\n    \"x\": \"v\",\n    \"y\": [\n "
+                       "     true,\n      null\n    ]\n  }\n}",
+                       R"({"b":[1,{"d":2,"c":[]}],"a":{},"e":{"y":[true,null],"x":"v"}})")},
+        JsonCase{"EscapedKeysSortByTheirCharacters", R"({"\u0042":1,"A":2,"\n":3})",
+                 forms("{\n  \"\\n\": 3,\n  \"A\": 2,\n  \"B\": 1\n}", R"({"B":1,"A":2,"\n":3})")},
+        JsonCase{"EqualKeysKeepTheirOrder", R"({"a":2,"a":1})",
+                 forms("{\n  \"a\": 2,\n  \"a\": 1\n}", R"({"a":2,"a":1})")},
+        JsonCase{"NumbersAndSlashesAsWritten", R"([12345678901234567890,1.50e3,-0,"a\/b"])",
+                 forms("[\n  12345678901234567890,\n  1.50e3,\n  -0,\n  \"a/b\"\n]",
+                       R"([12345678901234567890,1.50e3,-0,"a/b"])")}),
+    CaseName());
+
 TEST(SmartDetect, JsonLimits)
 {
     EXPECT_FALSE(JsonFormat::reformat(QByteArray(600, '[') + QByteArray(600, ']')));

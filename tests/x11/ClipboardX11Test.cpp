@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +109,33 @@ TEST_F(X11Clipboard, ConcealedCopyIsNotRecorded)
     ASSERT_TRUE(pollAfterChange());
     EXPECT_TRUE(m_services.pasteboard->types().contains(u"org.nspasteboard.ConcealedType"_s));
     EXPECT_TRUE(m_store->items().isEmpty());
+}
+
+// Each ownership change is a change for every other clipboard tool, which
+// may read the clipboard empty in between: an entry is published once.
+TEST_F(X11Clipboard, WritingBackAnImageTakesTheClipboardOnce)
+{
+    QImage image(12, 9, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    ClipItem entry;
+    entry.id = QUuid::createUuid();
+    entry.kind = ClipKind::image;
+    entry.imageName = ClipStore::hash(png).left(24) + u".png"_s;
+    entry.hash = u"i:"_s + ClipStore::hash(png);
+    const ClipItem stored = m_store->add(entry, png);
+
+    HelperProcess observer({u"watch"_s});
+    ASSERT_TRUE(observer.waitForLine("ready"));
+    m_watcher->write(stored); // clear, PNG, TIFF
+    EXPECT_EQ(m_watcher->lastChange(), m_services.pasteboard->changeCount());
+    EXPECT_EQ(observer.countLines("changed", 1500), 1);
+    const QStringList types = m_services.pasteboard->types();
+    EXPECT_TRUE(types.contains(u"image/png"_s) && types.contains(u"image/tiff"_s))
+        << types.join(u' ').toStdString();
 }
 
 TEST_F(X11Clipboard, WrittenTextIsPastedIntoTheFocusedWindow)

@@ -34,6 +34,22 @@ public:
             ms);
     }
 
+    // How many times the helper prints `line` within `ms`, letting the event loop run.
+    int countLines(const QByteArray& line, int ms)
+    {
+        int count = 0;
+        (void)QTest::qWaitFor(
+            [&] {
+                while (m_process.canReadLine()) {
+                    if (m_process.readLine().trimmed() == line)
+                        ++count;
+                }
+                return false;
+            },
+            ms);
+        return count;
+    }
+
 private:
     QProcess m_process;
 };

@@ -34,6 +34,7 @@ X11Pasteboard::X11Pasteboard(QClipboard* clipboard, QObject* parent)
 
 const QMimeData* X11Pasteboard::content() const
 {
+    publishPending();
     return m_clipboard->mimeData(QClipboard::Clipboard);
 }
 
@@ -113,19 +114,19 @@ std::optional<QByteArray> X11Pasteboard::data(ImageType type) const
 void X11Pasteboard::clearContents()
 {
     m_written = {};
-    publish();
+    schedulePublish();
 }
 
 void X11Pasteboard::setString(const QString& text)
 {
     m_written.text = text;
-    publish();
+    schedulePublish();
 }
 
 void X11Pasteboard::setData(const QByteArray& bytes, ImageType type)
 {
     (type == ImageType::png ? m_written.png : m_written.tiff) = bytes;
-    publish();
+    schedulePublish();
 }
 
 void X11Pasteboard::writeFileURLs(const QList<QUrl>& urls)
@@ -137,7 +138,7 @@ void X11Pasteboard::writeFileURLs(const QList<QUrl>& urls)
     for (const QUrl& url : urls)
         paths.append(url.toLocalFile());
     m_written.text = paths.join(u'\n');
-    publish();
+    schedulePublish();
 }
 
 void X11Pasteboard::writeURL(const QUrl& url)
@@ -145,11 +146,23 @@ void X11Pasteboard::writeURL(const QUrl& url)
     m_written.urls = {url};
     m_written.filesCopied = false;
     m_written.text = url.toString();
-    publish();
+    schedulePublish();
 }
 
-void X11Pasteboard::publish()
+void X11Pasteboard::schedulePublish()
 {
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { publishPending(); }, Qt::QueuedConnection);
+}
+
+void X11Pasteboard::publishPending() const
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
     auto* mime = new QMimeData;
     if (m_written.text)
         mime->setText(*m_written.text);

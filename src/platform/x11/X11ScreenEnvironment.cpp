@@ -61,6 +61,7 @@ X11ScreenEnvironment::~X11ScreenEnvironment()
 void X11ScreenEnvironment::refresh()
 {
     QList<ScreenInfo> screens;
+    QList<ScreenScale> scales;
     QScreen* primary = QGuiApplication::primaryScreen();
     QList<QScreen*> ordered = QGuiApplication::screens();
     if (primary) {
@@ -75,8 +76,11 @@ void X11ScreenEnvironment::refresh()
             info.topInset = std::max(minimumTopPanel, info.visibleFrame.top() - info.frame.top());
         }
         screens.append(info);
+        const double ratio = screen->devicePixelRatio();
+        scales.append({info.frame.topLeft(), info.frame.size() * ratio, ratio});
     }
     m_screens = screens;
+    m_scales = scales;
     if (m_onChange)
         m_onChange();
 }
@@ -97,9 +101,9 @@ ScreenEnvironment::Pointer X11ScreenEnvironment::pointer() const
     if (!reply)
         return {};
     Pointer result;
-    // Device pixels to Qt's logical coordinates.
-    const double ratio = qGuiApp->devicePixelRatio();
-    result.location = QPointF(reply->root_x / ratio, reply->root_y / ratio);
+    // Device pixels to Qt's logical coordinates, by the ratio of the screen
+    // under the pointer: screens of different scale have different ratios.
+    result.location = toLogical(QPointF(reply->root_x, reply->root_y), m_scales);
     if (reply->mask & XCB_BUTTON_MASK_1)
         result.buttons |= left;
     if (reply->mask & XCB_BUTTON_MASK_3)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ScreenEnvironment.h"
+#include "platform/ScreenScale.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -37,6 +38,7 @@ private:
     xcb_window_t m_root = XCB_NONE;
     uint8_t m_xfixesEvent = 0;
     QList<ScreenInfo> m_screens; // cached: handed out without copying
+    QList<ScreenScale> m_scales; // each screen's own device pixel ratio
     qint64 m_dragCount = 0;
     std::function<void()> m_onChange;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Decodes copied pictures whatever their pixel count: Qt refuses images over
+// its allocation limit (128 MB of pixels by default, an 8000 x 6000 screenshot
+// already), with a warning on stderr. The limit is raised for each read just
+// as far as the picture needs, up to `maxDecodedBytes`; a picture larger than
+// that is refused quietly.
+namespace ImageDecode {
+
+// At most this many bytes of decoded pixels: a 12,000 x 9,000 picture at
+// 64 bits per pixel fits.
+constexpr qint64 maxDecodedBytes = qint64(1024) * 1024 * 1024;
+
+// A null image when the bytes are no picture or too large a one.
+QImage fromData(const QByteArray& bytes, const char* format = nullptr);
+QImage fromFile(const QString& path);
+
+} // namespace ImageDecode
