@@ -32,17 +32,24 @@ bool xdotool(const QStringList& arguments)
     return run(u"xdotool"_s, arguments);
 }
 
+// The window that has the X input focus, which typed keys go to.
+QString focusedWindowName()
+{
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"getwindowfocus"_s, u"getwindowname"_s});
+    xdotool.waitForFinished(5000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
 // Presses the hot key until the panel has the keyboard focus.
 bool openPanel()
 {
     return QTest::qWaitFor(
-               [] {
-                   xdotool({u"key"_s, u"super+shift+v"_s});
-                   return QTest::qWaitFor([] { return activeWindowName() == u"Kestrova"; }, 1500);
-               },
-               20000) &&
-           // until the search field has the focus the window now has
-           (QTest::qWait(300), true);
+        [] {
+            xdotool({u"key"_s, u"super+shift+v"_s});
+            return QTest::qWaitFor([] { return focusedWindowName() == u"Kestrova"; }, 1500);
+        },
+        20000);
 }
 
 QByteArray savedHistory(const QTemporaryDir& home)
@@ -55,9 +62,18 @@ TEST(OpenPanel, SearchPasteCloseAndDelete)
 {
     QTemporaryDir home;
     writeHistory(home);
+    Program program(home, true);
+    // Launched in full (the hot key is grabbed with the watcher) once a copy
+    // peeks; only then may the test window take the keys.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "warm up");
+            return QTest::qWaitFor(panelShown, 1000);
+        },
+        20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 5000));
     HelperProcess window({u"window"_s});
     ASSERT_TRUE(window.waitForLine("ready"));
-    Program program(home, true);
 
     // Typing goes to the search field; Return pastes the one match.
     ASSERT_TRUE(openPanel());
@@ -69,8 +85,8 @@ TEST(OpenPanel, SearchPasteCloseAndDelete)
     ASSERT_TRUE(QTest::qWaitFor([] { return activeWindowName() != u"Kestrova"; }, 5000));
     ASSERT_TRUE(openPanel());
     ASSERT_TRUE(xdotool({u"key"_s, u"Escape"_s}));
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return activeWindowName() == u"Kestrova test window"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return activeWindowName() == u"Kestrova test window"; }, 5000))
+        << activeWindowName().toStdString() << " / " << focusedWindowName().toStdString();
 
     // The row's context menu deletes: right-click the first row (the clip
     // just pasted), take the menu's last item.
@@ -85,6 +101,7 @@ TEST(OpenPanel, SearchPasteCloseAndDelete)
     ASSERT_TRUE(xdotool({u"key"_s, u"Up"_s, u"Return"_s}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !savedHistory(home).contains("beta two"); }, 5000));
     EXPECT_TRUE(savedHistory(home).contains("gamma three"));
+    EXPECT_TRUE(savedHistory(home).contains("warm up"));
 }
 
 } // namespace
