@@ -128,4 +128,87 @@ TEST(Snapshot, RecordsNothingFromTheClipboard)
     EXPECT_FALSE(history.readAll().contains("copied meanwhile"));
 }
 
+// The words tesseract reads in a snapshot.
+QString readText(const QString& png, const QString& languages)
+{
+    QProcess tesseract;
+    tesseract.start(u"tesseract"_s, {png, u"-"_s, u"-l"_s, languages});
+    tesseract.waitForFinished(60000);
+    return QString::fromUtf8(tesseract.readAllStandardOutput()).simplified();
+}
+
+void writeRows(const QTemporaryDir& home)
+{
+    QDir().mkpath(home.path() + u"/own"_s);
+    QFile history(home.path() + u"/own/history.json"_s);
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto date = [&](int minutes) {
+        return now.addSecs(-60 * minutes).toString(Qt::ISODate).toUtf8();
+    };
+    history.write("[{\"id\":\"00000000-0000-4000-8000-000000000001\",\"kind\":\"text\","
+                  "\"text\":\"Quarterly report draft\",\"date\":\"" +
+                  date(5) +
+                  "\",\"pinned\":true,\"app\":\"Firefox\",\"hash\":\"t:1\"},"
+                  "{\"id\":\"00000000-0000-4000-8000-000000000002\",\"kind\":\"text\","
+                  "\"text\":\"Meeting moved to Thursday\",\"date\":\"" +
+                  date(120) + "\",\"pinned\":false,\"hash\":\"t:2\"}]");
+}
+
+struct OpenCase
+{
+    const char* name;
+    const char* language;
+    const char* tesseractLanguages;
+    bool empty;
+    QStringList words;
+};
+
+class OpenSnapshot : public testing::TestWithParam<OpenCase>
+{
+};
+
+TEST_P(OpenSnapshot, ShowsTabsCountsRowsAndHints)
+{
+    const OpenCase& c = GetParam();
+    QTemporaryDir home;
+    if (c.empty)
+        QDir().mkpath(home.path() + u"/own"_s);
+    else
+        writeRows(home);
+    const QString path = home.path() + u"/shot.png"_s;
+    Program program(home, true,
+                    {{u"KESTROVA_SNAPSHOT"_s, path},
+                     {u"KESTROVA_LANG"_s, QString::fromLatin1(c.language)},
+                     {u"KESTROVA_SELECT"_s, u"1"_s},
+                     {u"QT_QPA_PLATFORM"_s, u"offscreen"_s}});
+    ASSERT_TRUE(program.process().waitForFinished(20000));
+    const QString text = readText(path, QString::fromLatin1(c.tesseractLanguages));
+    for (const QString& word : c.words)
+        EXPECT_TRUE(text.contains(word, Qt::CaseInsensitive))
+            << word.toStdString() << " not in: " << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snapshot, OpenSnapshot,
+    testing::Values(OpenCase{"English",
+                             "en",
+                             "eng",
+                             false,
+                             {u"History"_s, u"Shelf"_s, u"2 in history"_s, u"Search history"_s,
+                              u"Quarterly report draft"_s, u"Firefox"_s,
+                              u"Meeting moved to Thursday"_s, u"paste"_s, u"layout"_s, u"close"_s}},
+                    OpenCase{"Russian",
+                             "ru",
+                             "rus+eng",
+                             false,
+                             {u"История"_s, u"Полка"_s, u"в истории"_s, u"Поиск в истории"_s,
+                              u"Quarterly report draft"_s, u"вставить"_s, u"закрыть"_s}},
+                    OpenCase{"EmptyHistory",
+                             "en",
+                             "eng",
+                             true,
+                             {u"0 in history"_s, u"Copy something"_s, u"show up here"_s}}),
+    [](const testing::TestParamInfo<OpenCase>& param) { return std::string(param.param.name); });
+
 } // namespace
