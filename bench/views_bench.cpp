@@ -9,7 +9,10 @@
 #include "notch/PanelWidget.h"
 #include "platform/null/NullAppIconSource.h"
 #include "shelf/ShelfStore.h"
+#include "views/ClipList.h"
+#include "views/HistoryBody.h"
 #include "views/NotchRoot.h"
+#include "views/OpenContent.h"
 #include "views/PeekContent.h"
 
 #include <QApplication>
@@ -17,8 +20,11 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +68,75 @@ void BM_PaintPeekStrip(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintPeekStrip)->Unit(benchmark::kMicrosecond);
+
+// Resident memory of this process, in MB.
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// The real panel window with its views over 5,000 entries, opened once.
+struct OpenPanel
+{
+    OpenPanel() : parts(true)
+    {
+        panel.attach(controller);
+        root = new NotchRoot(controller.model(), parts.store, parts.shelf, controller.makeActions(),
+                             {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}});
+        panel.setContent(root);
+        controller.open(false);
+        QCoreApplication::processEvents();
+        parts.clock.advance(std::chrono::seconds(1));
+        panel.repaint();
+    }
+    ClipList& list() { return root->openContent().history().list(); }
+
+    Parts parts;
+    PanelWidget panel{parts.workspace};
+    NotchController controller{parts.store, parts.shelf, parts.screens,
+                               panel,       parts.clock, parts.settings};
+    NotchRoot* root = nullptr;
+};
+
+// A keystroke in the search field: filtering and the repainted window.
+void BM_KeystrokeToRepaintedList(benchmark::State& state)
+{
+    OpenPanel open;
+    const QString queries[] = {u"b"_s, u"бу"_s, u"бул"_s, u""_s};
+    int i = 0;
+    for (auto _ : state) {
+        open.controller.model().setQuery(queries[i++ % 4]);
+        open.panel.repaint();
+    }
+}
+BENCHMARK(BM_KeystrokeToRepaintedList)->Unit(benchmark::kMillisecond);
+
+// Scrolling the list by one page: the painting of the rows that come into view.
+void BM_ScrollOnePage(benchmark::State& state)
+{
+    OpenPanel open;
+    QScrollBar* bar = open.list().verticalScrollBar();
+    for (auto _ : state) {
+        const int next = bar->value() + bar->pageStep();
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        open.list().viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);
+
+void BM_ResidentAfterOpening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        OpenPanel open;
+        state.counters["rss_MB"] = residentMegabytes();
+    }
+}
+BENCHMARK(BM_ResidentAfterOpening)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From the command to open until the window's first frame of the open state is painted.
 void BM_OpenToFirstFrame(benchmark::State& state)
