@@ -2,6 +2,7 @@
 #include "Program.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,77 @@ TEST(OpenPanel, SearchPasteCloseAndDelete)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !savedHistory(home).contains("beta two"); }, 5000));
     EXPECT_TRUE(savedHistory(home).contains("gamma three"));
     EXPECT_TRUE(savedHistory(home).contains("warm up"));
+}
+
+// Drags from one point to another with the left button, in steps, as a hand would.
+bool drag(QPoint from, QPoint to)
+{
+    const auto at = [](QPoint p) {
+        return QStringList{QString::number(p.x()), QString::number(p.y())};
+    };
+    if (!xdotool(QStringList{u"mousemove"_s} + at(from) + QStringList{u"mousedown"_s, u"1"_s}))
+        return false;
+    for (int step = 1; step <= 8; ++step) {
+        QTest::qWait(60);
+        xdotool(QStringList{u"mousemove"_s} + at(from + (to - from) * step / 8));
+    }
+    QTest::qWait(300);
+    return xdotool({u"mouseup"_s, u"1"_s});
+}
+
+TEST(OpenPanel, RowsDragOutAsTextPictureOrTheFirstFile)
+{
+    QTemporaryDir home;
+    QDir().mkpath(home.path() + u"/own/images"_s);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(home.path() + u"/own/images/red.png"_s));
+    const QString files = home.path() + u"/one.txt\n"_s + home.path() + u"/two.txt\n"_s +
+                          home.path() + u"/three.txt"_s;
+    for (const QString& name : {u"one.txt"_s, u"two.txt"_s, u"three.txt"_s}) {
+        QFile file(home.path() + u"/"_s + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile history(home.path() + u"/own/history.json"_s);
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(R"([{"id":"00000000-0000-4000-8000-000000000001","kind":"text",)"
+                  R"("text":"dragged text","date":"2026-12-16T10:00:03Z","pinned":false,)"
+                  R"("hash":"t:1"},{"id":"00000000-0000-4000-8000-000000000002","kind":"image",)"
+                  R"("imageName":"red.png","imageSize":{"width":40,"height":30},)"
+                  R"("date":"2026-12-16T10:00:02Z","pinned":false,"hash":"i:2"},)"
+                  R"({"id":"00000000-0000-4000-8000-000000000003","kind":"files","text":")" +
+                  files.toUtf8().replace("\n", "\\n") +
+                  R"(","date":"2026-12-16T10:00:01Z","pinned":false,"hash":"f:3"}])");
+    history.close();
+
+    Program program(home, true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "warm up");
+            return QTest::qWaitFor(panelShown, 1000);
+        },
+        20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 5000));
+    HelperProcess target({u"droptarget"_s, u"100"_s, u"600"_s, u"400"_s, u"300"_s});
+    ASSERT_TRUE(target.waitForLine("ready"));
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int rowX = screen.center().x() - 346 + 100;
+    // Rows after the warm-up copy: the text, the picture, the files.
+    const QList<std::pair<int, QByteArray>> rows = {
+        {1, "text: dragged text"},
+        {2, "url: file://" + home.path().toUtf8() + "/own/images/red.png"},
+        {3, "url: file://" + home.path().toUtf8() + "/one.txt"},
+    };
+    for (const auto& [row, expected] : rows) {
+        ASSERT_TRUE(openPanel());
+        QTest::qWait(600); // until the panel has settled where the rows are
+        const int rowY = 24 + 48 + 2 + 46 * row + 22;
+        ASSERT_TRUE(drag({rowX, rowY}, {300, 750}));
+        EXPECT_TRUE(target.waitForLine(expected, 5000)) << expected.toStdString();
+        xdotool({u"key"_s, u"Escape"_s});
+        QTest::qWait(500);
+    }
 }
 
 } // namespace

@@ -4,14 +4,18 @@
 //   x11_helper window [X Y W H]                shows a focused text field, prints
 //                                              its text on every change and "pressed"
 //                                              on every click
+//   x11_helper droptarget X Y W H              accepts drops, prints "text: ...",
+//                                              "url: ..." and "png: <bytes>" for each
 //   x11_helper watch                           prints "changed" whenever another
 //                                              client takes the clipboard
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
 namespace {
@@ -81,6 +85,38 @@ int window(const QStringList& geometry)
     return QApplication::exec();
 }
 
+// A window that takes whatever is dropped on it and says what it got.
+class DropTarget final : public QWidget
+{
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        const QMimeData* data = event->mimeData();
+        if (data->hasText() && !data->hasUrls())
+            say("text: " + data->text().toUtf8());
+        for (const QUrl& url : data->urls())
+            say("url: " + url.toString().toUtf8());
+        if (data->hasFormat(QStringLiteral("image/png")))
+            say("png: " + QByteArray::number(data->data(QStringLiteral("image/png")).size()));
+        event->acceptProposedAction();
+    }
+};
+
+int dropTarget(const QStringList& geometry)
+{
+    DropTarget target;
+    target.setWindowTitle(QStringLiteral("Kestrova drop target"));
+    target.setWindowFlag(Qt::FramelessWindowHint);
+    target.setAcceptDrops(true);
+    target.setGeometry(geometry.value(0).toInt(), geometry.value(1).toInt(),
+                       geometry.value(2).toInt(), geometry.value(3).toInt());
+    target.show();
+    QTimer::singleShot(300, [] { say("ready"); });
+    return QApplication::exec();
+}
+
 int watch()
 {
     QObject::connect(QApplication::clipboard(), &QClipboard::changed, [](QClipboard::Mode mode) {
@@ -104,5 +140,7 @@ int main(int argc, char** argv)
         return window(args.mid(1));
     if (args.value(0) == u"watch")
         return watch();
+    if (args.value(0) == u"droptarget")
+        return dropTarget(args.mid(1));
     return 2;
 }
