@@ -139,7 +139,7 @@ TEST(OpenPanel, RowsDragOutAsTextPictureOrTheFirstFile)
     history.write(R"([{"id":"00000000-0000-4000-8000-000000000001","kind":"text",)"
                   R"("text":"dragged text","date":"2026-12-16T10:00:03Z","pinned":false,)"
                   R"("hash":"t:1"},{"id":"00000000-0000-4000-8000-000000000002","kind":"image",)"
-                  R"("imageName":"red.png","imageSize":{"width":40,"height":30},)"
+                  R"("imageName":"red.png","imageSize":[40,30],)"
                   R"("date":"2026-12-16T10:00:02Z","pinned":false,"hash":"i:2"},)"
                   R"({"id":"00000000-0000-4000-8000-000000000003","kind":"files","text":")" +
                   files.toUtf8().replace("\n", "\\n") +

@@ -93,13 +93,13 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
     void dropEvent(QDropEvent* event) override
     {
-        const QMimeData* data = event->mimeData();
-        if (data->hasText() && !data->hasUrls())
-            say("text: " + data->text().toUtf8());
-        for (const QUrl& url : data->urls())
+        const QMimeData* dropped = event->mimeData();
+        if (dropped->hasText() && !dropped->hasUrls())
+            say("text: " + dropped->text().toUtf8());
+        for (const QUrl& url : dropped->urls())
             say("url: " + url.toString().toUtf8());
-        if (data->hasFormat(QStringLiteral("image/png")))
-            say("png: " + QByteArray::number(data->data(QStringLiteral("image/png")).size()));
+        if (dropped->hasFormat(QStringLiteral("image/png")))
+            say("png: " + QByteArray::number(dropped->data(QStringLiteral("image/png")).size()));
         event->acceptProposedAction();
     }
 };
