@@ -36,7 +36,7 @@ HistoryBody::HistoryBody(NotchModel& model, const ClipStore& store, const NotchA
         m_storeChanged = true;
         followModel();
     });
-    refreshList();
+    followModel();
 }
 
 void HistoryBody::followModel()

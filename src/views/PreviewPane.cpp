@@ -1,13 +1,272 @@
 #include "views/PreviewPane.h"
 
+#include "base/Graphemes.h"
+#include "base/Lang.h"
+#include "base/Settings.h"
+#include "history/ClipStore.h"
+#include "history/OcrLinks.h"
+#include "text/SmartCache.h"
+#include "text/TextTransform.h"
+#include "views/Chip.h"
+#include "views/ClipRowText.h"
+#include "views/Colors.h"
+#include "views/Fonts.h"
+#include "views/PreviewParts.h"
+
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace PreviewParts;
+
+namespace {
+
+constexpr qsizetype plainTextLimit = 20000;
+
+QColor colorOf(const SmartColor& c)
+{
+    return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a));
+}
+
+QWidget* stack(const QList<QWidget*>& children, int spacing)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget* child : children)
+        if (child)
+            layout->addWidget(child);
+    layout->addStretch();
+    return box;
+}
+
+QWidget* row(const QList<QWidget*>& children, int spacing)
+{
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget* child : children)
+        layout->addWidget(child);
+    layout->addStretch();
+    return box;
+}
+
+QString iconForScheme(const QString& scheme)
+{
+    if (scheme == u"tel")
+        return u"phone"_s;
+    if (scheme == u"mailto")
+        return u"envelope"_s;
+    return u"link"_s;
+}
+
+} // namespace
+
 PreviewPane::PreviewPane(const ClipStore& store, const NotchActions& actions, bool staticRender,
                          QWidget* parent)
     : QWidget(parent), m_store(store), m_actions(actions), m_staticRender(staticRender)
 {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(0);
 }
 
 void PreviewPane::setItem(std::optional<ClipItem> item)
 {
+    const bool same = item && m_item && item->id == m_item->id &&
+                      item->ocrText == m_item->ocrText && item->pinned == m_item->pinned;
     m_item = std::move(item);
-    update();
+    if (!same || !m_content)
+        rebuild();
+}
+
+QString PreviewPane::details(const ClipItem& item, const QDateTime& now)
+{
+    QStringList parts;
+    if (item.app && !item.app->isEmpty())
+        parts << L(u"из "_s + *item.app, u"from "_s + *item.app);
+    parts << ClipRowText::age(item.date, now);
+    if (item.kind == ClipKind::text)
+        parts << QString::number(Graphemes::count(item.text.value_or(QString()))) +
+                     L(" симв.", " chars");
+    return parts.join(u" · "_s);
+}
+
+void PreviewPane::rebuild()
+{
+    delete m_content;
+    m_content = nullptr;
+    if (!m_item)
+        return;
+    const ClipItem& item = *m_item;
+    QList<QWidget*> parts;
+    if (item.kind == ClipKind::text) {
+        if (const auto fix = SmartCache::shared().layoutFix(item)) {
+            parts << layoutBanner(*fix, [this, text = *fix] { m_actions.pasteText(text, true); });
+        }
+    }
+    QWidget* card = item.kind == ClipKind::text    ? textCard(item)
+                    : item.kind == ClipKind::image ? imageCard(item)
+                                                   : fileList(item);
+    parts << card;
+    if (item.kind == ClipKind::text && item.text && !SmartCache::shared().smart(item))
+        parts << transforms(*item.text);
+    parts << label(details(item, QDateTime::currentDateTimeUtc()), Fonts::system(10.5),
+                   Colors::white(0.4));
+
+    m_content = new QWidget(this);
+    auto* layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    for (QWidget* part : parts)
+        layout->addWidget(part, part == card ? 1 : 0);
+    static_cast<QVBoxLayout*>(this->layout())->addWidget(m_content);
+    m_content->show();
+}
+
+QWidget* PreviewPane::textCard(const ClipItem& item)
+{
+    const QString text = item.text.value_or(QString());
+    const auto smart = SmartCache::shared().smart(item);
+    if (!smart)
+        return PreviewParts::scroll(
+            label(text.left(plainTextLimit), Fonts::system(12.5), Colors::white(0.9), true),
+            m_staticRender);
+    if (const auto* color = std::get_if<SmartColor>(&smart->value)) {
+        const auto paste = [this](QString value) {
+            return [this, value] { m_actions.pasteText(value, true); };
+        };
+        return stack({swatch(colorOf(*color)),
+                      valueRow(u"HEX"_s, color->hex(), paste(color->hex())),
+                      valueRow(u"RGB"_s, color->rgb(), paste(color->rgb())),
+                      valueRow(u"HSL"_s, color->hsl(), paste(color->hsl()))},
+                     10);
+    }
+    if (const auto* math = std::get_if<SmartMath>(&smart->value)) {
+        QLabel* result = label(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
+                               Colors::white(1), true);
+        result->setWordWrap(false);
+        return stack({label(text.trimmed(), Fonts::system(15), Colors::white(0.5), false, 3),
+                      result,
+                      new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
+                               [this, value = math->result] { m_actions.pasteText(value, true); })},
+                     6);
+    }
+    if (const auto* link = std::get_if<SmartUrl>(&smart->value)) {
+        QList<QWidget*> chips = {new Chip(L("Открыть", "Open"), u"safari"_s, std::nullopt,
+                                          [this, url = link->url] { m_actions.open(url); })};
+        if (link->clean)
+            chips << new Chip(L("Без слежки", "No Tracking"), u"eye.slash"_s, std::nullopt,
+                              [this, clean = link->clean->toString(QUrl::FullyEncoded)] {
+                                  m_actions.pasteText(clean, true);
+                              });
+        QLabel* host =
+            label(link->url.host(), Fonts::system(17, QFont::DemiBold), Colors::white(1));
+        host->setWordWrap(false);
+        QLabel* address = label(link->url.toString(QUrl::FullyEncoded), Fonts::system(11.5),
+                                Colors::white(0.55), true, 6);
+        QWidget* note = nullptr;
+        if (link->clean && *link->clean != link->url)
+            note = label(L("В ссылке есть метки слежки (utm и др.) — «Без слежки» вставит чистую.",
+                           "This link has tracking tags (utm etc.) — “No Tracking” pastes a clean "
+                           "one."),
+                         Fonts::system(10.5), Colors::white(0.4));
+        return stack({host, address, row(chips, 6), note}, 8);
+    }
+    if (const auto* json = std::get_if<SmartJson>(&smart->value)) {
+        QWidget* chips =
+            row({new Chip(L("Красиво", "Pretty"), u"text.alignleft"_s, std::nullopt,
+                          [this, v = json->pretty] { m_actions.pasteText(v, true); }),
+                 new Chip(L("В одну строку", "One Line"), u"arrow.left.and.right"_s, std::nullopt,
+                          [this, v = json->compact] { m_actions.pasteText(v, true); })},
+                6);
+        auto* box = new QWidget;
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        layout->addWidget(PreviewParts::scroll(code(json->pretty), m_staticRender), 1);
+        layout->addWidget(chips);
+        return box;
+    }
+    if (const auto* email = std::get_if<SmartEmail>(&smart->value)) {
+        QWidget* chip = nullptr;
+        const QUrl mail(u"mailto:"_s + email->address, QUrl::StrictMode);
+        if (mail.isValid())
+            chip = new Chip(L("Написать письмо", "Write Email"), u"envelope"_s, std::nullopt,
+                            [this, mail] { m_actions.open(mail); });
+        return stack(
+            {label(email->address, Fonts::system(16, QFont::Medium), Colors::white(1), true), chip},
+            8);
+    }
+    return PreviewParts::scroll(code(text), m_staticRender);
+}
+
+QWidget* PreviewPane::transforms(const QString& text)
+{
+    QList<QWidget*> chips;
+    for (TextTransform transform : TextTransforms::allCases()) {
+        if (!TextTransforms::available(transform, text))
+            continue;
+        chips << new Chip(TextTransforms::title(transform), std::nullopt,
+                          TextTransforms::key(transform), [this, transform, text] {
+                              m_actions.pasteText(TextTransforms::apply(transform, text), true);
+                          });
+    }
+    return flow(chips);
+}
+
+QWidget* PreviewPane::fileList(const ClipItem& item)
+{
+    static QFileIconProvider icons;
+    QList<QWidget*> rows;
+    for (const QString& path : item.paths()) {
+        auto* icon = new QLabel;
+        icon->setPixmap(icons.icon(QFileInfo(path)).pixmap(22, 22));
+        icon->setFixedSize(22, 22);
+        QLabel* name = label(path, Fonts::system(11.5), Colors::white(0.85), false, 2);
+        rows << row({icon, name}, 8);
+        static_cast<QHBoxLayout*>(rows.last()->layout())->setStretch(1, 1);
+    }
+    return PreviewParts::scroll(stack(rows, 6), m_staticRender);
+}
+
+QWidget* PreviewPane::imageCard(const ClipItem& item)
+{
+    QList<QWidget*> parts;
+    const bool hasText = item.ocrText && !item.ocrText->isEmpty();
+    if (const auto path = m_store.imageURL(item))
+        parts << picture(*path, hasText ? 120 : 0);
+    if (!item.ocrText) {
+        const bool enabled = Settings::standard().flag(SettingsKey::ocr);
+        parts << label(enabled ? L("Читаю текст на картинке…", "Reading text in the image…")
+                               : L("Распознавание текста выключено в меню",
+                                   "Text recognition is off in the menu"),
+                       Fonts::system(11), Colors::white(0.45));
+    } else if (!hasText) {
+        parts << label(L("Текста на картинке нет", "No text in this image"), Fonts::system(11),
+                       Colors::white(0.35));
+    } else {
+        const QString text = *item.ocrText;
+        parts << label(L("Текст с картинки", "Text from image"),
+                       Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
+        parts << PreviewParts::scroll(
+            label(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9), true),
+            m_staticRender);
+        QList<QWidget*> chips = {new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
+                                          u"Ctrl T"_s,
+                                          [this, text] { m_actions.pasteText(text, true); }),
+                                 new Chip(L("Скопировать", "Copy"), u"doc.on.doc"_s, std::nullopt,
+                                          [this, text] { m_actions.pasteText(text, false); })};
+        for (const OCR::Link& link : OCR::links(text))
+            chips << new Chip(link.title, iconForScheme(link.url.scheme()), std::nullopt,
+                              [this, url = link.url] { m_actions.open(url); });
+        parts << flow(chips);
+    }
+    parts.removeAll(nullptr);
+    return stack(parts, 8);
 }

@@ -7,8 +7,11 @@
 #include <optional>
 
 class ClipStore;
+class QVBoxLayout;
 
-// The right side of the history tab: the preview of the selected clip.
+// The right side of the history tab: the selected clip's text, smart card,
+// files or picture, with the chips that paste or open what it holds. It
+// changes nothing itself: every chip goes through the actions.
 class PreviewPane final : public QWidget
 {
     Q_OBJECT
@@ -21,9 +24,19 @@ public:
     void setItem(std::optional<ClipItem> item);
     const std::optional<ClipItem>& item() const { return m_item; }
 
+    // "from Firefox · 5 min. ago · 42 chars".
+    static QString details(const ClipItem& item, const QDateTime& now);
+
 private:
+    void rebuild();
+    QWidget* textCard(const ClipItem& item);
+    QWidget* fileList(const ClipItem& item);
+    QWidget* imageCard(const ClipItem& item);
+    QWidget* transforms(const QString& text);
+
     const ClipStore& m_store;
     const NotchActions& m_actions;
     bool m_staticRender;
     std::optional<ClipItem> m_item;
+    QWidget* m_content = nullptr;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+// A capsule button of the preview: an optional glyph, a title and an
+// optional keycap. The whole capsule is the click area.
+class Chip final : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    Chip(const QString& title, std::optional<QString> icon, std::optional<QString> keycap,
+         std::function<void()> action, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QString> m_icon;
+    std::optional<QString> m_keycap;
+};
+
+namespace Keycap {
+
+QSizeF size(const QString& text);
+// A small key label whose top-left corner is `at`.
+void paint(QPainter& painter, const QPointF& at, const QString& text);
+
+} // namespace Keycap
