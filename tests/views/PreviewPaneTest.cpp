@@ -1,0 +1,174 @@
+#include "views/PreviewPane.h"
+#include "NotchFixture.h"
+#include "ScopedEnv.h"
+#include "views/Chip.h"
+#include "views/FlowLayout.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct FlowCase
+{
+    const char* name;
+    QList<QSize> sizes;
+    std::optional<int> width;
+    QSize expected;
+};
+
+class Flow : public testing::TestWithParam<FlowCase>
+{
+};
+
+TEST_P(Flow, MeasuresRowsAtIdealSizes)
+{
+    const FlowCase& c = GetParam();
+    EXPECT_EQ(FlowLayout::measure(c.sizes, c.width, 6), c.expected);
+}
+
+const QList<QSize> threeChips = {{50, 24}, {60, 24}, {70, 24}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Chips, Flow,
+    testing::Values(FlowCase{"AllInOneRow", threeChips, 200, {192, 24}},
+                    FlowCase{"ThirdWraps", threeChips, 150, {116, 54}},
+                    FlowCase{"WideChipOverflowsItsRow", {{300, 24}}, 150, {150, 24}},
+                    FlowCase{"NoWidthIsOneRow", threeChips, std::nullopt, {192, 24}},
+                    FlowCase{"Empty", {}, 100, {0, 0}}),
+    [](const testing::TestParamInfo<FlowCase>& param) { return std::string(param.param.name); });
+
+TEST(FlowPlace, FirstChildOfARowNeverMovesDown)
+{
+    const QList<QRect> places = FlowLayout::place({{300, 24}, {50, 20}}, QRect(10, 5, 150, 100), 6);
+    EXPECT_EQ(places[0], QRect(10, 5, 300, 24));
+    EXPECT_EQ(places[1], QRect(10, 35, 50, 20)); // a new row, aligned to the top
+}
+
+// The pane over one clip, with every command it gives written down.
+class Preview : public NotchFixture
+{
+protected:
+    Preview()
+    {
+        m_actions = NotchActions::inert();
+        m_actions.pasteText = [this](const QString& text, bool paste) {
+            pasted.append({text, paste});
+        };
+        m_actions.open = [this](const QUrl& url) { opened.append(url); };
+    }
+
+    PreviewPane& show(const QString& text, ClipKind kind = ClipKind::text)
+    {
+        ClipItem item;
+        item.id = QUuid::createUuid();
+        item.kind = kind;
+        item.text = text;
+        item.hash = u"t:"_s + text;
+        item.date = QDateTime::currentDateTimeUtc();
+        m_pane = std::make_unique<PreviewPane>(m_store, m_actions, true);
+        m_pane->resize(360, 380);
+        m_pane->setItem(item);
+        return *m_pane;
+    }
+    QStringList chipTitles() const
+    {
+        QStringList titles;
+        for (const Chip* chip : m_pane->findChildren<Chip*>())
+            titles << chip->text();
+        return titles;
+    }
+    void click(const QString& title)
+    {
+        for (Chip* chip : m_pane->findChildren<Chip*>())
+            if (chip->text() == title)
+                return chip->click();
+        ADD_FAILURE() << "no chip " << title.toStdString();
+    }
+    bool showsText(const QString& text) const
+    {
+        for (const QLabel* label : m_pane->findChildren<QLabel*>())
+            if (label->text().contains(text))
+                return true;
+        return false;
+    }
+
+    ScopedEnv m_english{"KESTROVA_LANG", "en"};
+    NotchActions m_actions;
+    std::unique_ptr<PreviewPane> m_pane;
+    QList<std::pair<QString, bool>> pasted;
+    QList<QUrl> opened;
+};
+
+TEST_F(Preview, WrongLayoutShowsTheBannerAndTheAvailableTransforms)
+{
+    show(u"ghbdtn"_s);
+    EXPECT_TRUE(showsText(u"Looks like the wrong keyboard layout"_s));
+    EXPECT_TRUE(showsText(u"привет"_s));
+    EXPECT_EQ(chipTitles(), QStringList({u"Fix Layout"_s, u"UPPERCASE"_s, u"Sentence case"_s}))
+        << chipTitles().join(u", "_s).toStdString();
+    // The whole banner pastes the fix.
+    const auto buttons = m_pane->findChildren<QAbstractButton*>();
+    auto banner = std::find_if(buttons.begin(), buttons.end(),
+                               [](QAbstractButton* b) { return !qobject_cast<Chip*>(b); });
+    ASSERT_NE(banner, buttons.end());
+    (*banner)->click();
+    EXPECT_EQ(pasted, (QList<std::pair<QString, bool>>{{u"привет"_s, true}}));
+}
+
+TEST_F(Preview, ColourRowsPasteTheirNotationAndNoChipsShow)
+{
+    show(u"#ff8800"_s);
+    EXPECT_TRUE(chipTitles().isEmpty());
+    EXPECT_FALSE(showsText(u"wrong keyboard layout"_s));
+    const auto rows = m_pane->findChildren<QAbstractButton*>();
+    ASSERT_EQ(rows.size(), 3);
+    rows[1]->click(); // HEX, RGB, HSL
+    EXPECT_EQ(pasted, (QList<std::pair<QString, bool>>{{u"rgb(255, 136, 0)"_s, true}}));
+}
+
+TEST_F(Preview, ArithmeticPastesItsResult)
+{
+    show(u"2+2"_s);
+    EXPECT_TRUE(showsText(u"= 4"_s));
+    click(u"Paste Result"_s);
+    EXPECT_EQ(pasted, (QList<std::pair<QString, bool>>{{u"4"_s, true}}));
+}
+
+TEST_F(Preview, LinksOfferNoTrackingOnlyWithTrackingTags)
+{
+    show(u"https://example.com/page"_s);
+    EXPECT_EQ(chipTitles(), QStringList({u"Open"_s}));
+    EXPECT_FALSE(showsText(u"tracking tags"_s));
+    click(u"Open"_s);
+    EXPECT_EQ(opened, QList<QUrl>({QUrl(u"https://example.com/page"_s)}));
+
+    show(u"https://example.com/page?utm_source=mail&id=7"_s);
+    EXPECT_EQ(chipTitles(), QStringList({u"Open"_s, u"No Tracking"_s}));
+    EXPECT_TRUE(showsText(u"tracking tags"_s));
+    click(u"No Tracking"_s);
+    EXPECT_EQ(pasted.last().first, u"https://example.com/page?id=7"_s);
+}
+
+TEST_F(Preview, DetailsCountCharactersOfTheWholeText)
+{
+    const QString long30k(30000, u'x');
+    show(long30k);
+    EXPECT_TRUE(showsText(u"30000 chars"_s));
+    for (const QLabel* label : m_pane->findChildren<QLabel*>())
+        EXPECT_LE(label->text().size(), 20000);
+}
+
+TEST_F(Preview, FilesListEveryPathInOrder)
+{
+    show(u"/tmp/a.txt\n/tmp/b.txt\n/tmp/c.txt"_s, ClipKind::files);
+    QStringList paths;
+    for (const QLabel* label : m_pane->findChildren<QLabel*>())
+        if (label->text().startsWith(u"/tmp/"_s))
+            paths << label->text();
+    EXPECT_EQ(paths, QStringList({u"/tmp/a.txt"_s, u"/tmp/b.txt"_s, u"/tmp/c.txt"_s}));
+}
+
+} // namespace
