@@ -7,7 +7,9 @@
 #include "views/SearchRow.h"
 #include "views/ShelfView.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QTimer>
 
 namespace {
@@ -23,6 +25,8 @@ OpenContent::OpenContent(NotchModel& model, ClipStore& store, ShelfStore& shelf,
       m_history(new HistoryBody(model, store, m_actions, this)),
       m_shelfView(new ShelfView(shelf, model, m_actions, this)), m_focusToken(model.focusToken())
 {
+    m_history->setVisible(m_model.tab() == NotchTab::history);
+    m_shelfView->setVisible(m_model.tab() == NotchTab::shelf);
     connect(&model, &NotchModel::changed, this, &OpenContent::followModel);
     followModel();
 }
@@ -35,8 +39,12 @@ double OpenContent::bodyBottom() const
 void OpenContent::followModel()
 {
     const bool shelf = m_model.tab() == NotchTab::shelf;
-    m_history->setVisible(!shelf);
-    m_shelfView->setVisible(shelf);
+    if (m_tab != m_model.tab()) {
+        m_tab = m_model.tab();
+        m_history->setVisible(!shelf);
+        m_shelfView->setVisible(shelf);
+        fadeIn(shelf ? static_cast<QWidget*>(m_shelfView) : m_history);
+    }
     if (m_model.notchSize().height() != m_notchHeight)
         layoutChildren();
     if (m_model.focusToken() != m_focusToken) {
@@ -44,6 +52,23 @@ void OpenContent::followModel()
         m_history->search().takeFocus();
     }
     update();
+}
+
+void OpenContent::fadeIn(QWidget* body)
+{
+    // The tab switch eases out over 0.18 s; a picture shows the tab at rest.
+    if (m_model.staticRender() || !isVisible())
+        return;
+    auto* effect = new QGraphicsOpacityEffect(body);
+    body->setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", body);
+    fade->setDuration(180);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setEasingCurve(QEasingCurve::OutQuad);
+    connect(fade, &QPropertyAnimation::finished, body,
+            [body] { body->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void OpenContent::showEvent(QShowEvent* event)

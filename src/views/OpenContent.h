@@ -32,6 +32,7 @@ protected:
 
 private:
     void followModel();
+    void fadeIn(QWidget* body);
     void layoutChildren();
     double bodyBottom() const;
 
@@ -41,5 +42,6 @@ private:
     HistoryBody* m_history;
     ShelfView* m_shelfView;
     int m_focusToken;
+    NotchTab m_tab = NotchTab::history;
     double m_notchHeight = 0;
 };

@@ -36,14 +36,7 @@ TEST(App, RecordsACopyAndSavesItWhenEndedAtOnce)
 {
     QTemporaryDir home;
     Program program(home, true);
-    // The peek of a first copy shows that the program is polling.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-            run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "warm up");
-            return QTest::qWaitFor(panelShown, 1000);
-        },
-        20000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 5000));
+    ASSERT_TRUE(waitUntilRecording());
 
     ASSERT_TRUE(run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "end to end"));
     // Recorded (its peek shows) and ended at once, well within the 0.4 s save delay.

@@ -64,15 +64,8 @@ TEST(OpenPanel, SearchPasteCloseAndDelete)
     QTemporaryDir home;
     writeHistory(home);
     Program program(home, true);
-    // Launched in full (the hot key is grabbed with the watcher) once a copy
-    // peeks; only then may the test window take the keys.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-            run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "warm up");
-            return QTest::qWaitFor(panelShown, 1000);
-        },
-        20000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 5000));
+    // Only then may the test window take the keys.
+    ASSERT_TRUE(waitUntilRecording());
     HelperProcess window({u"window"_s});
     ASSERT_TRUE(window.waitForLine("ready"));
 
@@ -147,13 +140,7 @@ TEST(OpenPanel, RowsDragOutAsTextPictureOrTheFirstFile)
     history.close();
 
     Program program(home, true);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-            run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "warm up");
-            return QTest::qWaitFor(panelShown, 1000);
-        },
-        20000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 5000));
+    ASSERT_TRUE(waitUntilRecording());
     HelperProcess target({u"droptarget"_s, u"100"_s, u"600"_s, u"400"_s, u"300"_s});
     ASSERT_TRUE(target.waitForLine("ready"));
 

@@ -79,4 +79,18 @@ inline QString activeWindowName()
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
+// Copies until the program peeks, which shows it records the clipboard (and
+// has grabbed the hot key, which launch does first), then waits for the
+// peek to end.
+inline bool waitUntilRecording()
+{
+    return QTest::qWaitFor(
+               [] {
+                   run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "warm up");
+                   return QTest::qWaitFor(panelShown, 1000);
+               },
+               20000) &&
+           QTest::qWaitFor([] { return !panelShown(); }, 5000);
+}
+
 } // namespace e2e

@@ -152,6 +152,33 @@ TEST_F(Preview, LinksOfferNoTrackingOnlyWithTrackingTags)
     EXPECT_EQ(pasted.last().first, u"https://example.com/page?id=7"_s);
 }
 
+TEST_F(Preview, JsonKeepsLongNumbersAndOffersBothForms)
+{
+    show(u"{\"id\": 12345678901234567890, \"b\": [1,2]}"_s);
+    EXPECT_TRUE(showsText(u"12345678901234567890"_s));
+    EXPECT_EQ(chipTitles(), QStringList({u"Pretty"_s, u"One Line"_s}));
+    click(u"One Line"_s);
+    EXPECT_EQ(pasted.last().first, u"{\"id\":12345678901234567890,\"b\":[1,2]}"_s);
+}
+
+TEST_F(Preview, EmailOffersToWriteOnlyWhenAMailtoAddressForms)
+{
+    show(u"ann@mail.ru"_s);
+    EXPECT_TRUE(showsText(u"ann@mail.ru"_s));
+    click(u"Write Email"_s);
+    EXPECT_EQ(opened, QList<QUrl>({QUrl(u"mailto:ann@mail.ru"_s)}));
+}
+
+TEST_F(Preview, CodeIsHighlightedWithoutChips)
+{
+    show(u"for (int i = 0; i < n; ++i) {\n    total += values[i];\n}"_s);
+    EXPECT_TRUE(chipTitles().isEmpty());
+    bool coloured = false;
+    for (const QLabel* label : m_pane->findChildren<QLabel*>())
+        coloured |= label->textFormat() == Qt::RichText && label->text().contains(u"color:"_s);
+    EXPECT_TRUE(coloured);
+}
+
 TEST_F(Preview, DetailsCountCharactersOfTheWholeText)
 {
     const QString long30k(30000, u'x');
