@@ -9,11 +9,13 @@
 #include "notch/PanelWidget.h"
 #include "platform/null/NullAppIconSource.h"
 #include "shelf/ShelfStore.h"
+#include "text/SmartCache.h"
 #include "views/ClipList.h"
 #include "views/HistoryBody.h"
 #include "views/NotchRoot.h"
 #include "views/OpenContent.h"
 #include "views/PeekContent.h"
+#include "views/PreviewPane.h"
 
 #include <QApplication>
 #include <QDir>
@@ -137,6 +139,58 @@ void BM_ResidentAfterOpening(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResidentAfterOpening)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Building and painting the preview of one clip, its detection already cached.
+void previewOf(benchmark::State& state, const QString& text)
+{
+    Parts parts(false);
+    ClipItem item;
+    item.id = QUuid::createUuid();
+    item.text = text;
+    item.hash = u"t:preview"_s;
+    item.date = QDateTime::currentDateTimeUtc();
+    SmartCache::shared().smart(item);
+    const NotchActions actions = NotchActions::inert();
+    PreviewPane pane(parts.store, actions, false);
+    pane.resize(361, 380);
+    pane.show();
+    for (auto _ : state) {
+        pane.setItem(std::nullopt);
+        pane.setItem(item);
+        pane.repaint();
+    }
+}
+
+void BM_PreviewJson1MB(benchmark::State& state)
+{
+    QString json = u"["_s;
+    while (json.size() < 1'000'000)
+        json += u"{\"id\": 12345678901234567890, \"name\": \"entry\"},"_s;
+    json += u"{}]"_s;
+    previewOf(state, json);
+}
+BENCHMARK(BM_PreviewJson1MB)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewText20k(benchmark::State& state)
+{
+    QString text;
+    while (text.size() < 20'000)
+        text += u"The quick brown fox jumps over the lazy dog; съешь же ещё этих мягких булок. "_s;
+    previewOf(state, text);
+}
+BENCHMARK(BM_PreviewText20k)->Unit(benchmark::kMillisecond);
+
+// Moving the selection between two ordinary text rows: list and preview repainted.
+void BM_MoveSelection(benchmark::State& state)
+{
+    OpenPanel open;
+    int row = 0;
+    for (auto _ : state) {
+        open.controller.model().setSelected(row ^= 1);
+        open.panel.repaint();
+    }
+}
+BENCHMARK(BM_MoveSelection)->Unit(benchmark::kMillisecond);
 
 // From the command to open until the window's first frame of the open state is painted.
 void BM_OpenToFirstFrame(benchmark::State& state)

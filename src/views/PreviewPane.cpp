@@ -134,9 +134,7 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
     const QString text = item.text.value_or(QString());
     const auto smart = SmartCache::shared().smart(item);
     if (!smart)
-        return PreviewParts::scroll(
-            label(text.left(plainTextLimit), Fonts::system(12.5), Colors::white(0.9), true),
-            m_staticRender);
+        return textView(text.left(plainTextLimit), Fonts::system(12.5), Colors::white(0.9));
     if (const auto* color = std::get_if<SmartColor>(&smart->value)) {
         const auto paste = [this](QString value) {
             return [this, value] { m_actions.pasteText(value, true); };
@@ -189,7 +187,7 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
-        layout->addWidget(PreviewParts::scroll(code(json->pretty), m_staticRender), 1);
+        layout->addWidget(code(json->pretty), 1);
         layout->addWidget(chips);
         return box;
     }
@@ -203,7 +201,7 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
             {label(email->address, Fonts::system(16, QFont::Medium), Colors::white(1), true), chip},
             8);
     }
-    return PreviewParts::scroll(code(text), m_staticRender);
+    return code(text);
 }
 
 QWidget* PreviewPane::transforms(const QString& text)
@@ -254,9 +252,7 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
         const QString text = *item.ocrText;
         parts << label(L("Текст с картинки", "Text from image"),
                        Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
-        parts << PreviewParts::scroll(
-            label(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9), true),
-            m_staticRender);
+        parts << textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
         QList<QWidget*> chips = {new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
                                           u"Ctrl T"_s,
                                           [this, text] { m_actions.pasteText(text, true); }),

@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -179,26 +181,47 @@ QWidget* PreviewParts::scroll(QWidget* content, bool staticRender)
     return area;
 }
 
+QWidget* PreviewParts::textView(const QString& text, const QFont& font, const QColor& color)
+{
+    auto* view = new QPlainTextEdit;
+    view->setReadOnly(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFocusPolicy(Qt::ClickFocus);
+    view->setFont(font);
+    view->document()->setDocumentMargin(0);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::Highlight, Colors::white(0.3));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    view->setPalette(palette);
+    view->viewport()->setAutoFillBackground(false);
+    view->setPlainText(text);
+    return view;
+}
+
 QWidget* PreviewParts::code(const QString& text)
 {
     const Code::Highlighted highlighted = Code::highlight(text);
-    QString html = u"<pre style=\"margin:0; white-space:pre-wrap;\">"_s;
+    auto* view = static_cast<QPlainTextEdit*>(
+        textView(highlighted.text, Fonts::mono(11.5), Colors::white(0.9)));
+    QTextCursor cursor(view->document());
     for (const Code::Span& span : highlighted.spans) {
+        if (span.role == Code::Role::plain)
+            continue;
         const Code::Rgba c = Code::colorOf(span.role);
-        html += u"<span style=\"color:%1\">"_s.arg(
-                    cssColor(QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)))) +
-                highlighted.text.mid(span.start, span.length).toHtmlEscaped() + u"</span>"_s;
+        QTextCharFormat format;
+        format.setForeground(QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)));
+        cursor.setPosition(int(span.start));
+        cursor.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
     }
-    html += u"</pre>"_s;
     auto* box = new Rounded(Colors::white(0.05), 8);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(10, 10, 10, 10);
-    auto* view = new QLabel;
-    view->setTextFormat(Qt::RichText);
-    view->setFont(Fonts::mono(11.5));
-    view->setWordWrap(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    view->setText(html);
     layout->addWidget(view);
     return box;
 }

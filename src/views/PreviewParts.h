@@ -16,7 +16,10 @@ QLabel* label(const QString& text, const QFont& font, const QColor& color, bool 
 // The content inside a vertical scroll view without bars, or the content
 // itself in a snapshot (where everything is laid out at its natural height).
 QWidget* scroll(QWidget* content, bool staticRender);
-// Highlighted code on its faint rounded background.
+// Long selectable text that lays out only what is in sight and scrolls
+// itself (bars hidden).
+QWidget* textView(const QString& text, const QFont& font, const QColor& color);
+// Highlighted code on its faint rounded background, scrolling itself.
 QWidget* code(const QString& text);
 // A row of chips that wraps.
 QWidget* flow(const QList<QWidget*>& chips);

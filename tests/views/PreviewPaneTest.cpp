@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +94,9 @@ protected:
         for (const QLabel* label : m_pane->findChildren<QLabel*>())
             if (label->text().contains(text))
                 return true;
+        for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
+            if (view->toPlainText().contains(text))
+                return true;
         return false;
     }
 
@@ -174,8 +179,11 @@ TEST_F(Preview, CodeIsHighlightedWithoutChips)
     show(u"for (int i = 0; i < n; ++i) {\n    total += values[i];\n}"_s);
     EXPECT_TRUE(chipTitles().isEmpty());
     bool coloured = false;
-    for (const QLabel* label : m_pane->findChildren<QLabel*>())
-        coloured |= label->textFormat() == Qt::RichText && label->text().contains(u"color:"_s);
+    for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                coloured |=
+                    fragment.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush);
     EXPECT_TRUE(coloured);
 }
 
@@ -184,8 +192,8 @@ TEST_F(Preview, DetailsCountCharactersOfTheWholeText)
     const QString long30k(30000, u'x');
     show(long30k);
     EXPECT_TRUE(showsText(u"30000 chars"_s));
-    for (const QLabel* label : m_pane->findChildren<QLabel*>())
-        EXPECT_LE(label->text().size(), 20000);
+    for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
+        EXPECT_EQ(view->toPlainText().size(), 20000);
 }
 
 TEST_F(Preview, FilesListEveryPathInOrder)
