@@ -114,6 +114,7 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
 
     QHash<QString, QString> beforeKill;
     int checkedEntries = 0;
+    int checkedPictures = 0;
     for (int round = 0; round <= kills; ++round) {
         Program program(home, true);
         // Recording once this copy reaches the file: the restart has loaded and saved.
@@ -137,6 +138,7 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
             ASSERT_TRUE(after->contains(it.key()))
                 << "entry " << it.key().toStdString() << " lost by kill " << round;
             if (!it.value().isEmpty()) {
+                ++checkedPictures;
                 ASSERT_TRUE(QFile::exists(dir + u"/images/"_s + it.value()))
                     << "picture " << it.value().toStdString() << " lost by kill " << round;
             }
@@ -167,8 +169,9 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
         program.process().kill();
         ASSERT_TRUE(program.process().waitForFinished(5000));
     }
-    std::printf("soak: %d kills, %d saved entries checked after restarts, seed %u\n", kills,
-                checkedEntries, seed);
+    std::printf("soak: %d kills, %d saved entries (%d with pictures) found again after "
+                "restarts, seed %u\n",
+                kills, checkedEntries, checkedPictures, seed);
 }
 
 } // namespace
