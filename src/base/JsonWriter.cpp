@@ -94,7 +94,9 @@ void appendString(QByteArray& out, QStringView text)
 void appendNumber(QByteArray& out, double value)
 {
     // JSON has no form for these; a size is never one of them in practice.
-    if (!std::isfinite(value))
+    // Negative zero (a size like -1e-400 in a hand-edited file) reads back
+    // as 0: written as 0, a file saved twice stays the same.
+    if (!std::isfinite(value) || value == 0)
         value = 0;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

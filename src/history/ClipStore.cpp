@@ -5,8 +5,10 @@
 #include "history/TextRecognizer.h"
 #include "platform/AppIconSource.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <openssl/sha.h>
 
 namespace {
@@ -65,8 +67,10 @@ QString ClipStore::historyPath() const
 void ClipStore::load()
 {
     QFile file(historyPath());
-    if (!file.exists())
+    if (!file.exists()) {
+        m_sweepImages = true;
         return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         m_keepUnreadableFile = true;
         return;
@@ -77,6 +81,7 @@ void ClipStore::load()
         return;
     }
     m_items = std::move(*decoded);
+    m_sweepImages = true;
 }
 
 int ClipStore::maxItems() const
@@ -269,6 +274,24 @@ void ClipStore::trim()
         removeFiles(m_items[i]);
         m_items.removeAt(i);
         --unpinned;
+    }
+    if (std::exchange(m_sweepImages, false))
+        removeUnnamedImages();
+}
+
+void ClipStore::removeUnnamedImages()
+{
+    QSet<QString> named;
+    for (const ClipItem& item : std::as_const(m_items)) {
+        if (item.imageName)
+            named.insert(*item.imageName);
+    }
+    // Left-over temporary files of an interrupted write go the same way.
+    const QStringList files =
+        QDir(m_imagesDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : files) {
+        if (!named.contains(name))
+            QFile::remove(m_imagesDir + u'/' + name);
     }
 }
 

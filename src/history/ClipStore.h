@@ -75,6 +75,7 @@ private:
     void scheduleSave();
     void trim();
     void removeFiles(const ClipItem& item);
+    void removeUnnamedImages();
     void moveToFront(qsizetype index);
     qsizetype indexOf(const QUuid& id) const;
     QString historyPath() const;
@@ -88,6 +89,9 @@ private:
     std::unique_ptr<ScheduledTask> m_saveWork;
     // An unreadable "history.json" is moved aside before the first save.
     bool m_keepUnreadableFile = false;
+    // Pictures whose entry never reached the file (the program was killed
+    // between the two writes) go at the first trim after a good load.
+    bool m_sweepImages = false;
     mutable QCache<QString, QImage> m_thumbs; // cost in bytes
     mutable QHash<QString, QImage> m_appIcons;
     TextRecognizer* m_recognizer = nullptr;

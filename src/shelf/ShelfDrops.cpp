@@ -3,6 +3,7 @@
 
 #include "base/Lang.h"
 #include "platform/Pasteboard.h"
+#include "shelf/DropMaterial.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -21,62 +21,6 @@
 #include <variant>
 
 namespace {
-
-// What one dropped thing turned out to be, copied out of the drop event.
-using Material = std::variant<QUrl, QByteArray /* picture data */, QString>;
-
-const QString mozUrl = QStringLiteral("text/x-moz-url");
-
-// The image encodings Qt can decode here, as MIME types.
-const QStringList& pictureTypes()
-{
-    static const QStringList types = [] {
-        QStringList list;
-        for (const QByteArray& type : QImageReader::supportedMimeTypes()) {
-            if (type.startsWith("image/"))
-                list.append(QString::fromLatin1(type));
-        }
-        return list;
-    }();
-    return types;
-}
-
-// Browsers' link drag: UTF-16 text, the URL on the first line, its title on the second.
-std::optional<QUrl> mozillaUrl(const QMimeData& drop)
-{
-    if (!drop.hasFormat(mozUrl))
-        return std::nullopt;
-    const QByteArray bytes = drop.data(mozUrl);
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    const QUrl url(text.section(u'\n', 0, 0).trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative())
-        return std::nullopt;
-    return url;
-}
-
-QList<Material> materialOf(const QMimeData& drop)
-{
-    QList<Material> material;
-    if (drop.hasUrls()) {
-        for (const QUrl& url : drop.urls())
-            material.append(url);
-        return material;
-    }
-    if (const auto url = mozillaUrl(drop)) {
-        material.append(*url);
-        return material;
-    }
-    for (const QString& format : drop.formats()) {
-        if (pictureTypes().contains(format)) {
-            material.append(drop.data(format));
-            return material;
-        }
-    }
-    if (drop.hasText())
-        material.append(drop.text());
-    return material;
-}
 
 // Creates an empty file or folder under a free name in `dir`: "x.png", then
 // "x 2.png", "x 3.png"... Creation is exclusive, so two loads running at the
@@ -220,14 +164,15 @@ const QStringList& ShelfStore::dropTypes()
 {
     // File and web URLs, every picture encoding accept can decode, then text.
     static const QStringList types =
-        QStringList{QStringLiteral("text/uri-list"), mozUrl} + pictureTypes() +
+        QStringList{QStringLiteral("text/uri-list"), DropMaterial::mozillaUrlType()} +
+        DropMaterial::pictureTypes() +
         QStringList{QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")};
     return types;
 }
 
 void ShelfStore::accept(const QMimeData& drop)
 {
-    const QList<Material> material = materialOf(drop);
+    const QList<DropMaterial::Thing> material = DropMaterial::split(drop);
     auto state = std::make_shared<Drop>();
     state->dir = m_dir;
     state->life = m_lifetime;

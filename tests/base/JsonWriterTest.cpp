@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JsonWriter, NumbersInShortestForm)
 {
     const std::pair<double, const char*> cases[] = {
-        {1920.0, "1920"}, {1920.5, "1920.5"}, {0.1, "0.1"}, {-3.0, "-3"}};
+        {1920.0, "1920"},
+        {1920.5, "1920.5"},
+        {0.1, "0.1"},
+        {-3.0, "-3"},
+        // Read back as 0, so a second save would differ from the first.
+        {-0.0, "0"}};
     for (const auto& [value, text] : cases) {
         QByteArray out;
         JsonWriter::appendNumber(out, value);

@@ -300,6 +300,45 @@ TEST_F(ClipStoreTest, UnreadableHistoryIsKeptBeforeTheFirstSave)
     EXPECT_EQ(openStore()->items().size(), 1);
 }
 
+// A kill between writing a picture and saving the list leaves a picture no
+// entry names, or a temporary file of the picture write.
+TEST_F(ClipStoreTest, PicturesNoEntryNamesGoAtTheFirstTrimAfterLoading)
+{
+    QString kept;
+    {
+        auto store = openStore();
+        kept = *store->add(image(png(Qt::red)), png(Qt::red)).imageName;
+        store->saveNow();
+    }
+    const QDir images(dataDir() + u"/images");
+    for (const QString& stray :
+         QStringList{u"0123456789abcdef01234567.png"_s, kept + u".aB3dE9"_s}) {
+        QFile file(images.filePath(stray));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half");
+    }
+    auto store = openStore();
+    EXPECT_EQ(images.entryList(QDir::Files).size(), 3) << "loading touches no file";
+    store->add(text(u"next"_s));
+    EXPECT_EQ(images.entryList(QDir::Files), QStringList{kept});
+}
+
+TEST_F(ClipStoreTest, PicturesOfAnUnreadableHistoryAreKept)
+{
+    QDir().mkpath(dataDir() + u"/images");
+    for (const auto& [name, bytes] :
+         {std::pair{u"history.json"_s, QByteArray("[{")},
+          std::pair{u"images/0123456789abcdef01234567.png"_s, png(Qt::red)}}) {
+        QFile file(dataDir() + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    auto store = openStore();
+    store->add(text(u"new"_s));
+    store->saveNow();
+    EXPECT_TRUE(QFile::exists(dataDir() + u"/images/0123456789abcdef01234567.png"));
+}
+
 TEST_F(ClipStoreTest, MissingImageIsAskedForAgainEveryTime)
 {
     auto store = openStore();

@@ -89,10 +89,11 @@ RequestReader::Status RequestReader::parseHeader(qsizetype end)
     if (error.error != QJsonParseError::NoError || !command.isString() || !inputSize.isDouble())
         return Status::malformed;
     const double size = inputSize.toDouble();
-    if (size < 0 || size != qsizetype(size))
-        return Status::malformed;
+    // Compared before the conversion, which is undefined beyond the integers.
     if (size > inputLimit)
         return Status::tooLarge;
+    if (size < 0 || size != qsizetype(size))
+        return Status::malformed;
     bool valid = true;
     m_request.command = command.toString();
     m_request.index = optionalInt(header, u"index"_s, valid);

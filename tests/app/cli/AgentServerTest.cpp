@@ -72,7 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReaderCase{"InputTooLarge",
                                  R"({"command":"add","inputSize":1e12})"
                                  "\n",
-                                 RequestReader::Status::tooLarge}),
+                                 RequestReader::Status::tooLarge},
+                      ReaderCase{"InputSizeBeyondEveryInteger",
+                                 R"({"command":"add","inputSize":1e92})"
+                                 "\n",
+                                 RequestReader::Status::tooLarge},
+                      ReaderCase{"FractionalInputSize",
+                                 R"({"command":"add","inputSize":0.5})"
+                                 "\n",
+                                 RequestReader::Status::malformed}),
     CaseName{});
 
 TEST(AgentProtocol, RequestsArriveInPieces)
