@@ -1,7 +1,319 @@
 #include "views/ShelfView.h"
 
+#include "base/Lang.h"
+#include "notch/NotchModel.h"
+#include "shelf/ShelfStore.h"
+#include "views/Colors.h"
+#include "views/Fonts.h"
+#include "views/Icons.h"
+#include "views/ShelfText.h"
+#include "views/ShelfTile.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double gridSide = 14;
+constexpr double gridTop = 10;
+constexpr double gap = 10;
+constexpr double barSide = 18;
+constexpr double buttonHeight = 24;
+constexpr double buttonInset = 10;
+constexpr double buttonGlyph = 12;
+constexpr double buttonGlyphGap = 4;
+
+QFont buttonFont()
+{
+    return Fonts::system(11, QFont::Medium);
+}
+
+QString clearTitle()
+{
+    return L("Очистить", "Clear");
+}
+
+} // namespace
+
 ShelfView::ShelfView(const ShelfStore& shelf, NotchModel& model, const NotchActions& actions,
                      QWidget* parent)
     : QWidget(parent), m_shelf(shelf), m_model(model), m_actions(actions)
 {
+    setMouseTracking(true);
+    connect(&model, &NotchModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&shelf, &ShelfStore::itemsChanged, this, [this] {
+        m_captions.clear();
+        scrollTo(m_scroll);
+        update();
+    });
+}
+
+QRectF ShelfView::gridArea() const
+{
+    return {0, 0, double(width()), height() - barHeight};
+}
+
+double ShelfView::contentHeight() const
+{
+    const auto count = m_shelf.items().size();
+    const auto rows = (count + NotchModel::shelfColumns - 1) / NotchModel::shelfColumns;
+    return gridTop + double(rows) * (ShelfTile::height + gap);
+}
+
+void ShelfView::scrollTo(double offset)
+{
+    const double most = std::max(0.0, contentHeight() - gridArea().height());
+    m_scroll = std::clamp(offset, 0.0, most);
+}
+
+void ShelfView::resizeEvent(QResizeEvent*)
+{
+    scrollTo(m_scroll);
+}
+
+QRectF ShelfView::tileRect(int index) const
+{
+    constexpr int columns = NotchModel::shelfColumns;
+    const double gridWidth = columns * ShelfTile::width + (columns - 1) * gap;
+    const double left = gridSide + (width() - 2 * gridSide - gridWidth) / 2;
+    const int row = index / columns;
+    const int column = index % columns;
+    return {left + column * (ShelfTile::width + gap),
+            gridTop + row * (ShelfTile::height + gap) - m_scroll, ShelfTile::width,
+            ShelfTile::height};
+}
+
+QRectF ShelfView::clearButton() const
+{
+    const double title = QFontMetricsF(buttonFont()).horizontalAdvance(clearTitle());
+    const double buttonWidth = 2 * buttonInset + buttonGlyph + buttonGlyphGap + title;
+    const double midY = height() - barHeight / 2;
+    return {width() - barSide - buttonWidth, midY - buttonHeight / 2, buttonWidth, buttonHeight};
+}
+
+std::optional<int> ShelfView::tileAt(QPointF position) const
+{
+    if (!gridArea().contains(position))
+        return std::nullopt;
+    const int count = int(m_shelf.items().size());
+    for (int i = 0; i < count; ++i) {
+        QPainterPath shape;
+        shape.addRoundedRect(tileRect(i), 12, 12);
+        if (shape.contains(position))
+            return i;
+    }
+    return std::nullopt;
+}
+
+const QStringList& ShelfView::caption(const QString& text)
+{
+    auto found = m_captions.constFind(text);
+    if (found == m_captions.constEnd())
+        found = m_captions.insert(text, ShelfTile::captionLines(text));
+    return *found;
+}
+
+void ShelfView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_shelf.items().isEmpty()) {
+        paintEmpty(painter);
+        return;
+    }
+    paintGrid(painter);
+    paintBar(painter);
+}
+
+void ShelfView::paintEmpty(QPainter& painter) const
+{
+    const QRectF outline = QRectF(rect()).adjusted(14, 8, -14, -10);
+    QPen dashed(Colors::white(0.18), 1.5);
+    dashed.setDashPattern({7 / 1.5, 6 / 1.5}); // in pen widths
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(outline.adjusted(0.75, 0.75, -0.75, -0.75), 16, 16);
+
+    const QFont title = Fonts::system(14, QFont::Medium);
+    const QFont note = Fonts::system(11.5);
+    const double glyph = 34;
+    const double titleHeight = QFontMetricsF(title).height();
+    const double noteHeight = 2 * QFontMetricsF(note).height();
+    const double spacing = 10;
+    double y = outline.center().y() - (glyph + titleHeight + noteHeight + 2 * spacing) / 2;
+    Icons::draw(painter, u"tray.and.arrow.down"_s,
+                QRectF(outline.left(), y, outline.width(), glyph), glyph, Colors::white(0.35));
+    y += glyph + spacing;
+    painter.setFont(title);
+    painter.setPen(Colors::white(0.75));
+    painter.drawText(QRectF(outline.left(), y, outline.width(), titleHeight), Qt::AlignCenter,
+                     L("Перетащите сюда файлы, картинки, ссылки или текст",
+                       "Drop files, images, links or text here"));
+    y += titleHeight + spacing;
+    painter.setFont(note);
+    painter.setPen(Colors::white(0.4));
+    // No AirDrop here, so the second line promises only what the shelf does.
+    painter.drawText(QRectF(outline.left(), y, outline.width(), noteHeight), Qt::AlignCenter,
+                     L("Полка открывается сама, если тащить что-нибудь к чёлке.\n"
+                       "Потом вытаскивайте вещи в любую программу.",
+                       "The shelf opens by itself when you drag something to the notch.\n"
+                       "Later, drag things out into any app."));
+}
+
+void ShelfView::paintGrid(QPainter& painter)
+{
+    const QRectF area = gridArea();
+    painter.save();
+    painter.setClipRect(area);
+    const QList<ShelfItem>& items = m_shelf.items();
+    const int selected = m_model.shelfSelected();
+    for (int i = 0; i < int(items.size()); ++i) {
+        const QRectF tile = tileRect(i);
+        if (tile.bottom() < area.top() || tile.top() > area.bottom())
+            continue;
+        const bool exists = items[i].exists();
+        ShelfTile::paint(painter, tile, items[i], m_shelf, i == selected, exists,
+                         caption(ShelfTile::captionText(items[i], exists)));
+    }
+    if (selected >= 0 && selected < int(items.size()))
+        ShelfTile::paintRemoveButton(painter, tileRect(selected));
+    painter.restore();
+}
+
+void ShelfView::paintBar(QPainter& painter) const
+{
+    const double midY = height() - barHeight / 2;
+    const QFont countFont = Fonts::system(11);
+    painter.setFont(countFont);
+    painter.setPen(Colors::white(0.45));
+    painter.drawText(QRectF(barSide, midY - barHeight / 2, width() / 2.0, barHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ShelfText::count(m_shelf.items().size(), Lang::isRussian()));
+
+    const QRectF button = clearButton();
+    QPainterPath capsule;
+    capsule.addRoundedRect(button, button.height() / 2, button.height() / 2);
+    painter.fillPath(capsule, Colors::white(0.09));
+    const QColor color = Colors::white(0.8);
+    Icons::draw(
+        painter, u"trash"_s,
+        QRectF(button.left() + buttonInset, midY - buttonGlyph / 2, buttonGlyph, buttonGlyph),
+        buttonGlyph, color);
+    painter.setFont(buttonFont());
+    painter.setPen(color);
+    painter.drawText(button.adjusted(buttonInset + buttonGlyph + buttonGlyphGap, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, clearTitle());
+}
+
+void ShelfView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
+        (at - *m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+        const auto pressed = tileAt(*m_pressedAt);
+        m_pressedAt.reset();
+        if (pressed)
+            startDrag(*pressed);
+        return;
+    }
+    // Entering a tile selects it; leaving it changes nothing.
+    const auto hovered = tileAt(at);
+    if (hovered && hovered != m_hovered)
+        m_model.setShelfSelected(*hovered);
+    m_hovered = hovered;
+}
+
+void ShelfView::leaveEvent(QEvent*)
+{
+    m_hovered.reset();
+}
+
+void ShelfView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF at = event->position();
+    const QList<ShelfItem>& items = m_shelf.items();
+    if (items.isEmpty())
+        return;
+    const int selected = m_model.shelfSelected();
+    if (selected >= 0 && selected < int(items.size()) &&
+        ShelfTile::removeButton(tileRect(selected)).contains(at) && gridArea().contains(at)) {
+        m_actions.shelfRemove(ShelfItem(items[selected]));
+        return;
+    }
+    if (clearButton().contains(at)) {
+        m_actions.shelfClear();
+        return;
+    }
+    if (const auto index = tileAt(at)) {
+        m_model.setShelfSelected(*index);
+        m_pressedAt = at;
+    }
+}
+
+void ShelfView::mouseReleaseEvent(QMouseEvent*)
+{
+    m_pressedAt.reset();
+}
+
+void ShelfView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const auto index = tileAt(event->position())) {
+        m_model.setShelfSelected(*index);
+        m_actions.shelfOpen(ShelfItem(m_shelf.items()[*index]));
+    }
+}
+
+void ShelfView::wheelEvent(QWheelEvent* event)
+{
+    if (m_model.staticRender())
+        return;
+    const QPoint pixels = event->pixelDelta();
+    const double delta = !pixels.isNull() ? pixels.y() : event->angleDelta().y() / 120.0 * 48;
+    scrollTo(m_scroll - delta);
+    update();
+}
+
+void ShelfView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const auto index = tileAt(event->pos());
+    if (!index)
+        return;
+    const ShelfItem item = m_shelf.items()[*index];
+    QMenu menu(this);
+    connect(menu.addAction(L("Вставить", "Paste")), &QAction::triggered, this,
+            [this, item] { m_actions.shelfPick(item, true); });
+    connect(menu.addAction(L("Скопировать", "Copy")), &QAction::triggered, this,
+            [this, item] { m_actions.shelfPick(item, false); });
+    if (item.url())
+        connect(menu.addAction(L("Открыть", "Open")), &QAction::triggered, this,
+                [this, item] { m_actions.shelfOpen(item); });
+    if (item.kind == ShelfItem::Kind::file)
+        connect(menu.addAction(L("Показать в файловом менеджере", "Show in File Manager")),
+                &QAction::triggered, this, [this, item] { m_actions.shelfReveal(item); });
+    menu.addSeparator();
+    QAction* remove = menu.addAction(L("Убрать с полки", "Remove from Shelf"));
+    remove->setIcon(QIcon::fromTheme(u"edit-delete"_s));
+    connect(remove, &QAction::triggered, this, [this, item] { m_actions.shelfRemove(item); });
+    menu.exec(event->globalPos());
+}
+
+void ShelfView::startDrag(int index)
+{
+    auto* drag = new QDrag(this);
+    drag->setMimeData(m_shelf.provider(m_shelf.items()[index]));
+    drag->exec(Qt::CopyAction);
 }

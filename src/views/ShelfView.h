@@ -2,12 +2,16 @@
 
 #include "notch/NotchActions.h"
 
+#include <QHash>
 #include <QWidget>
+#include <optional>
 
 class NotchModel;
 class ShelfStore;
 
-// The shelf tab's body: the grid of kept things and its bar.
+// The shelf tab's body: the grid of kept things and its bar, or the drop
+// area when the shelf is empty. One widget paints every tile (no widget per
+// tile) and scrolls the grid itself, without scroll bars.
 class ShelfView final : public QWidget
 {
     Q_OBJECT
@@ -16,8 +20,40 @@ public:
     ShelfView(const ShelfStore& shelf, NotchModel& model, const NotchActions& actions,
               QWidget* parent = nullptr);
 
+    static constexpr double barHeight = 36;
+
+    // Where tile `index` is drawn, in this widget, at the current scroll position.
+    QRectF tileRect(int index) const;
+    // The bar's "Clear" button.
+    QRectF clearButton() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    QRectF gridArea() const;
+    double contentHeight() const;
+    void scrollTo(double offset);
+    std::optional<int> tileAt(QPointF position) const;
+    void paintEmpty(QPainter& painter) const;
+    void paintGrid(QPainter& painter);
+    void paintBar(QPainter& painter) const;
+    const QStringList& caption(const QString& text);
+    void startDrag(int index);
+
     const ShelfStore& m_shelf;
     NotchModel& m_model;
     const NotchActions& m_actions;
+    double m_scroll = 0;
+    std::optional<int> m_hovered;
+    std::optional<QPointF> m_pressedAt;
+    QHash<QString, QStringList> m_captions;
 };
