@@ -1,13 +1,17 @@
 #include "views/OpenContent.h"
 
 #include "notch/NotchModel.h"
+#include "shelf/ShelfStore.h"
 #include "views/Colors.h"
+#include "views/DropOverlay.h"
 #include "views/HintBar.h"
 #include "views/HistoryBody.h"
 #include "views/SearchRow.h"
 #include "views/ShelfView.h"
 
+#include <QDropEvent>
 #include <QGraphicsOpacityEffect>
+#include <QMimeData>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -23,10 +27,13 @@ OpenContent::OpenContent(NotchModel& model, ClipStore& store, ShelfStore& shelf,
     : QWidget(parent), m_model(model), m_actions(std::move(actions)),
       m_tabBar(new TabBar(model, store, shelf, std::move(showMenu), this)),
       m_history(new HistoryBody(model, store, m_actions, this)),
-      m_shelfView(new ShelfView(shelf, model, m_actions, this)), m_focusToken(model.focusToken())
+      m_shelfView(new ShelfView(shelf, model, m_actions, this)),
+      m_dropOverlay(new DropOverlay(this)), m_focusToken(model.focusToken())
 {
     m_history->setVisible(m_model.tab() == NotchTab::history);
     m_shelfView->setVisible(m_model.tab() == NotchTab::shelf);
+    // Snapshots only show the overlay; they take no drops.
+    setAcceptDrops(!model.staticRender());
     connect(&model, &NotchModel::changed, this, &OpenContent::followModel);
     followModel();
 }
@@ -47,6 +54,8 @@ void OpenContent::followModel()
     }
     if (m_model.notchSize().height() != m_notchHeight)
         layoutChildren();
+    m_dropOverlay->setNotchHeight(m_model.notchSize().height());
+    m_dropOverlay->setTargeted(m_model.dropTargeted(), !m_model.staticRender());
     if (m_model.focusToken() != m_focusToken) {
         m_focusToken = m_model.focusToken();
         m_history->search().takeFocus();
@@ -81,6 +90,50 @@ void OpenContent::showEvent(QShowEvent* event)
 void OpenContent::resizeEvent(QResizeEvent*)
 {
     layoutChildren();
+    m_dropOverlay->setGeometry(rect());
+}
+
+bool OpenContent::acceptable(const QDropEvent& event) const
+{
+    // A tile dragged about inside its own shelf is not a drop onto it.
+    if (event.source() == m_shelfView)
+        return false;
+    const QStringList formats = event.mimeData()->formats();
+    return std::any_of(formats.cbegin(), formats.cend(), [](const QString& format) {
+        return ShelfStore::dropTypes().contains(format);
+    });
+}
+
+void OpenContent::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!acceptable(*event))
+        return event->ignore();
+    event->acceptProposedAction();
+    m_model.setDropTargeted(true);
+}
+
+void OpenContent::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (acceptable(*event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void OpenContent::dragLeaveEvent(QDragLeaveEvent*)
+{
+    m_model.setDropTargeted(false);
+}
+
+void OpenContent::dropEvent(QDropEvent* event)
+{
+    m_model.setDropTargeted(false);
+    if (!acceptable(*event))
+        return event->ignore();
+    // Accepted at once; the shelf loads what came in the background.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    m_actions.drop(*event->mimeData());
 }
 
 void OpenContent::layoutChildren()

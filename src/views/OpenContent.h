@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ClipStore;
+class DropOverlay;
 class HistoryBody;
 class NotchModel;
 class ShelfStore;
@@ -13,7 +14,8 @@ class ShelfView;
 
 // The open panel's content: the tab bar level with the notch, the body of
 // the current tab, a divider and the hint bar. Child widgets where something
-// takes input (search field, list), painted pieces elsewhere.
+// takes input (search field, list), painted pieces elsewhere. The whole
+// content takes drops for the shelf, on either tab.
 class OpenContent final : public QWidget
 {
     Q_OBJECT
@@ -29,18 +31,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void followModel();
     void fadeIn(QWidget* body);
     void layoutChildren();
     double bodyBottom() const;
+    bool acceptable(const QDropEvent& event) const;
 
     NotchModel& m_model;
     NotchActions m_actions;
     TabBar* m_tabBar;
     HistoryBody* m_history;
     ShelfView* m_shelfView;
+    DropOverlay* m_dropOverlay;
     int m_focusToken;
     NotchTab m_tab = NotchTab::history;
     double m_notchHeight = 0;
