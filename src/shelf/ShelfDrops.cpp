@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <fcntl.h>
@@ -134,6 +135,43 @@ ShelfItem textEntry(ShelfItem::Kind kind, const QString& text)
     item.text = text;
     return item;
 }
+
+// A dragged file, also offered as picture bytes when it is one. The bytes
+// are read only if the receiver asks for them, never when the drag starts.
+class FileDragData final : public QMimeData
+{
+public:
+    FileDragData(const QUrl& url, const QString& path) : m_path(path)
+    {
+        setUrls({url});
+        // File managers of GNOME descent paste and drop files from this form.
+        setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + url.toEncoded());
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+        if (pictureTypes().contains(type.name()))
+            m_pictureType = type.name();
+    }
+
+    QStringList formats() const override
+    {
+        QStringList list = QMimeData::formats();
+        if (!m_pictureType.isEmpty())
+            list.append(m_pictureType);
+        return list;
+    }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType meta) const override
+    {
+        if (m_pictureType.isEmpty() || type != m_pictureType)
+            return QMimeData::retrieveData(type, meta);
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QString m_path;
+    QString m_pictureType;
+};
 
 } // namespace
 
@@ -285,12 +323,12 @@ std::optional<ShelfItem> ShelfStore::stringItem(const QString& string)
 
 QMimeData* ShelfStore::provider(const ShelfItem& item) const
 {
-    auto* data = new QMimeData;
     const auto url = item.url();
+    if (item.kind == ShelfItem::Kind::file && url && item.exists())
+        return new FileDragData(*url, *item.path);
+    auto* data = new QMimeData;
     switch (item.kind) {
     case ShelfItem::Kind::file:
-        if (url && item.exists())
-            data->setUrls({*url});
         break;
     case ShelfItem::Kind::link:
         if (url)
