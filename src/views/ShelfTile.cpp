@@ -53,7 +53,7 @@ void textPage(QPainter& painter, const QRectF& square, const QString& text)
         Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(Colors::black(0.75));
-    painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, text.left(80));
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.left(80));
     painter.restore();
 }
 
