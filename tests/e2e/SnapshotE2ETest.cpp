@@ -211,4 +211,145 @@ INSTANTIATE_TEST_SUITE_P(
                              {u"0 in history"_s, u"Copy something"_s, u"show up here"_s}}),
     [](const testing::TestParamInfo<OpenCase>& param) { return std::string(param.param.name); });
 
+// A shelf of five: a red picture kept in the shelf folder, a text, a link, a
+// file that is gone and a file with a long name, newest first.
+void writeShelf(const QTemporaryDir& home)
+{
+    const QString shelf = home.path() + u"/own/shelf"_s;
+    QDir().mkpath(shelf);
+    QImage picture(80, 60, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(shelf + u"/red.png"_s));
+    const QString longName =
+        home.path() + u"/Quarterly planning meeting notes with every decision taken.pdf"_s;
+    QFile pdf(longName);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    const auto entry = [](int n, const QByteArray& rest) -> QByteArray {
+        return "{\"id\":\"00000000-0000-4000-8000-00000000000" + QByteArray::number(n) + "\"," +
+               rest + ",\"date\":\"2026-12-16T10:00:0" + QByteArray::number(n) + "Z\"}";
+    };
+    QFile file(shelf + u"/shelf.json"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[" +
+        entry(1, "\"kind\":\"file\",\"path\":\"" + shelf.toUtf8() + "/red.png\",\"owned\":true") +
+        "," + entry(2, "\"kind\":\"text\",\"text\":\"Remember the milk\",\"owned\":false") + "," +
+        entry(3, "\"kind\":\"link\",\"text\":\"https://example.com/page\",\"owned\":false") + "," +
+        entry(4, "\"kind\":\"file\",\"path\":\"/nonexistent/gone.txt\",\"owned\":false") + "," +
+        entry(5, "\"kind\":\"file\",\"path\":\"" + longName.toUtf8() + "\",\"owned\":false") + "]");
+}
+
+struct ShelfCase
+{
+    const char* name;
+    const char* language;
+    const char* tesseractLanguages;
+    bool empty;
+    bool drop;
+    QStringList words;
+    QStringList absent;
+};
+
+class ShelfSnapshot : public testing::TestWithParam<ShelfCase>
+{
+};
+
+TEST_P(ShelfSnapshot, ShowsTheShelfTab)
+{
+    const ShelfCase& c = GetParam();
+    QTemporaryDir home;
+    QDir().mkpath(home.path() + u"/own"_s);
+    if (!c.empty)
+        writeShelf(home);
+    const QString path = home.path() + u"/shot.png"_s;
+    QList<std::pair<QString, QString>> environment = {
+        {u"KESTROVA_SNAPSHOT"_s, path},
+        {u"KESTROVA_LANG"_s, QString::fromLatin1(c.language)},
+        {u"KESTROVA_TAB"_s, u"shelf"_s},
+        {u"KESTROVA_SELECT"_s, u"1"_s},
+        {u"QT_QPA_PLATFORM"_s, u"offscreen"_s}};
+    if (c.drop)
+        environment.append({u"KESTROVA_DROP"_s, u""_s});
+    Program program(home, true, environment);
+    ASSERT_TRUE(program.process().waitForFinished(20000));
+    const QString text = readText(path, QString::fromLatin1(c.tesseractLanguages));
+    for (const QString& word : c.words)
+        EXPECT_TRUE(text.contains(word, Qt::CaseInsensitive))
+            << word.toStdString() << " not in: " << text.toStdString();
+    for (const QString& word : c.absent)
+        EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive))
+            << word.toStdString() << " in: " << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snapshot, ShelfSnapshot,
+    testing::Values(
+        ShelfCase{"English",
+                  "en",
+                  "eng",
+                  false,
+                  false,
+                  {u"5 items on the shelf"_s, u"Clear"_s, u"Remember the"_s, u"example.com"_s,
+                   u"File is missing"_s, u"Quarterly"_s, u".pdf"_s, u"red.png"_s, u"remove"_s},
+                  {u"Drop files"_s, u"AirDrop"_s}},
+        ShelfCase{"Russian",
+                  "ru",
+                  "rus+eng",
+                  false,
+                  false,
+                  {u"5 вещей"_s, u"полке"_s, u"Очистить"_s, u"Файл пропал"_s, u"example.com"_s},
+                  {}},
+        ShelfCase{"Empty",
+                  "en",
+                  "eng",
+                  true,
+                  false,
+                  {u"Drop files, images, links or text here"_s, u"opens by itself"_s,
+                   u"drag things out into any app"_s},
+                  {u"on the shelf"_s, u"Clear"_s}},
+        ShelfCase{"Drop",
+                  "en",
+                  "eng",
+                  false,
+                  true,
+                  {u"Drop it"_s, u"keep it on the shelf"_s, u"Files, images, links and text"_s},
+                  {}}),
+    [](const testing::TestParamInfo<ShelfCase>& param) { return std::string(param.param.name); });
+
+// Pixels of the shelf tab: the picture in the first tile, the brighter
+// background and the remove button of the selected second tile.
+TEST(Snapshot, ShelfTilesShowThePictureAndTheSelection)
+{
+    QTemporaryDir home;
+    writeShelf(home);
+    const QString path = home.path() + u"/shot.png"_s;
+    Program program(home, true,
+                    {{u"KESTROVA_SNAPSHOT"_s, path},
+                     {u"KESTROVA_TAB"_s, u"shelf"_s},
+                     {u"KESTROVA_SELECT"_s, u"1"_s},
+                     {u"QT_QPA_PLATFORM"_s, u"offscreen"_s}});
+    ASSERT_TRUE(program.process().waitForFinished(20000));
+    const QImage image(path);
+    ASSERT_EQ(image.size(), QSize(1620, 1000));
+    // Tiles start 80 points from the left, 100 wide with gaps of 10; the
+    // thumbnails' middles lie 75 points down.
+    EXPECT_EQ(image.pixelColor(2 * 130, 2 * 75), QColor(Qt::red));
+    const auto background = [&](int tile) {
+        return image.pixelColor(2 * (80 + 110 * tile + 4), 2 * 100).lightness();
+    };
+    EXPECT_GT(background(1), background(2) + 10);
+    EXPECT_NEAR(background(2), background(3), 2);
+    // The white cross of the remove button, on the selected tile only.
+    const auto crossIn = [&](int tile) {
+        int light = 0;
+        const int right = 80 + 110 * tile + 100;
+        for (int x = 2 * (right - 20); x < 2 * (right + 4); ++x)
+            for (int y = 2 * 20; y < 2 * 50; ++y)
+                light += image.pixelColor(x, y).lightness() > 200;
+        return light;
+    };
+    EXPECT_GT(crossIn(1), 4);
+    EXPECT_EQ(crossIn(2), 0);
+}
+
 } // namespace

@@ -5,11 +5,16 @@
 //                                              its text on every change and "pressed"
 //                                              on every click
 //   x11_helper droptarget X Y W H              accepts drops, prints "text: ...",
-//                                              "url: ..." and "png: <bytes>" for each
+//                                              "url: ...", "gnome: <first line>" and
+//                                              "png: <bytes>" for each
+//   x11_helper dragsource X Y W H KIND VALUE   a window that starts a drag when pressed
+//                                              and moved: KIND file (VALUE a path),
+//                                              image (a PNG file, its bytes only) or text
 //   x11_helper watch                           prints "changed" whenever another
 //                                              client takes the clipboard
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -98,6 +103,9 @@ protected:
             say("text: " + dropped->text().toUtf8());
         for (const QUrl& url : dropped->urls())
             say("url: " + url.toString().toUtf8());
+        if (dropped->hasFormat(QStringLiteral("x-special/gnome-copied-files")))
+            say("gnome: " +
+                dropped->data(QStringLiteral("x-special/gnome-copied-files")).split('\n').first());
         if (dropped->hasFormat(QStringLiteral("image/png")))
             say("png: " + QByteArray::number(dropped->data(QStringLiteral("image/png")).size()));
         event->acceptProposedAction();
@@ -113,6 +121,55 @@ int dropTarget(const QStringList& geometry)
     target.setGeometry(geometry.value(0).toInt(), geometry.value(1).toInt(),
                        geometry.value(2).toInt(), geometry.value(3).toInt());
     target.show();
+    QTimer::singleShot(300, [] { say("ready"); });
+    return QApplication::exec();
+}
+
+// A window that drags one thing out as soon as the pressed pointer moves.
+class DragSource final : public QWidget
+{
+public:
+    DragSource(QString kind, QString value) : m_kind(std::move(kind)), m_value(std::move(value)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { m_pressed = true; }
+    void mouseReleaseEvent(QMouseEvent*) override { m_pressed = false; }
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        if (!m_pressed)
+            return;
+        m_pressed = false;
+        auto* mime = new QMimeData;
+        if (m_kind == u"file") {
+            mime->setUrls({QUrl::fromLocalFile(m_value)});
+        } else if (m_kind == u"image") {
+            QFile file(m_value);
+            if (file.open(QIODevice::ReadOnly))
+                mime->setData(QStringLiteral("image/png"), file.readAll());
+        } else {
+            mime->setText(m_value);
+        }
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mime);
+        say("dragging");
+        const Qt::DropAction action = drag->exec(Qt::CopyAction);
+        say(action == Qt::IgnoreAction ? "refused" : "dropped");
+    }
+
+private:
+    QString m_kind;
+    QString m_value;
+    bool m_pressed = false;
+};
+
+int dragSource(const QStringList& args)
+{
+    DragSource source(args.value(4), args.value(5));
+    source.setWindowTitle(QStringLiteral("Kestrova drag source"));
+    source.setWindowFlag(Qt::FramelessWindowHint);
+    source.setGeometry(args.value(0).toInt(), args.value(1).toInt(), args.value(2).toInt(),
+                       args.value(3).toInt());
+    source.show();
     QTimer::singleShot(300, [] { say("ready"); });
     return QApplication::exec();
 }
@@ -142,5 +199,7 @@ int main(int argc, char** argv)
         return watch();
     if (args.value(0) == u"droptarget")
         return dropTarget(args.mid(1));
+    if (args.value(0) == u"dragsource")
+        return dragSource(args.mid(1));
     return 2;
 }
