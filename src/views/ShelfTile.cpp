@@ -7,9 +7,11 @@
 #include "views/Icons.h"
 #include "views/ShelfText.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +59,28 @@ void textPage(QPainter& painter, const QRectF& square, const QString& text)
     painter.restore();
 }
 
+// The icon scaled to fit `pixels` with its corners rounded, made once per
+// path and size: an antialiased clip for every tile of every frame costs
+// more than the rest of the tile.
+QImage roundedIcon(const QString& path, const QImage& icon, int pixels, double scale)
+{
+    static QCache<QString, QImage> cache(8 * 1024 * 1024);
+    const QString key = path + u'@' + QString::number(pixels);
+    if (const QImage* cached = cache.object(key))
+        return *cached;
+    const QSize size = icon.size().scaled(pixels, pixels, Qt::KeepAspectRatio);
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipPath(rounded(image.rect(), 6 * scale));
+    painter.drawImage(QRectF(image.rect()), icon);
+    painter.end();
+    cache.insert(key, new QImage(image), int(image.sizeInBytes()));
+    return image;
+}
+
 void fileThumb(QPainter& painter, const QRectF& square, const ShelfItem& item,
                const ShelfStore& shelf)
 {
@@ -65,12 +89,12 @@ void fileThumb(QPainter& painter, const QRectF& square, const ShelfItem& item,
         symbol(painter, square, u"questionmark.folder"_s, Qt::white);
         return;
     }
-    const QSizeF size = QSizeF(icon->size()).scaled(square.size(), Qt::KeepAspectRatio);
-    const QRectF fitted(square.center() - QPointF(size.width(), size.height()) / 2, size);
-    painter.save();
-    painter.setClipPath(rounded(fitted, 6), Qt::IntersectClip);
-    painter.drawImage(fitted, *icon);
-    painter.restore();
+    const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QImage image =
+        roundedIcon(*item.path, *icon, int(std::lround(square.width() * scale)), scale);
+    const QSizeF size = QSizeF(image.size()) / scale;
+    painter.drawImage(QRectF(square.center() - QPointF(size.width(), size.height()) / 2, size),
+                      image);
 }
 
 } // namespace
