@@ -1,11 +1,12 @@
 // Panel view figures: the peek strip's paint, opening the panel to its first
-// frame, and a whole snapshot run of the built program.
+// frame, the shelf tab's paint, and a whole snapshot run of the built program.
 #include "FakeClock.h"
 #include "FakePlatform.h"
 #include "SampleHistory.h"
 #include "history/ClipStore.h"
 #include "history/HistoryFile.h"
 #include "notch/NotchController.h"
+#include "notch/NotchModel.h"
 #include "notch/PanelWidget.h"
 #include "platform/null/NullAppIconSource.h"
 #include "shelf/ShelfStore.h"
@@ -16,6 +17,7 @@
 #include "views/OpenContent.h"
 #include "views/PeekContent.h"
 #include "views/PreviewPane.h"
+#include "views/ShelfView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -215,6 +217,45 @@ void BM_OpenToFirstFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The shelf tab with 60 items, half of them pictures, painted once their
+// thumbnails are cached: what every hover or selection change costs.
+void BM_PaintShelfTab(benchmark::State& state)
+{
+    Parts parts(false);
+    QList<ShelfItem> items;
+    for (int i = 0; i < 60; ++i) {
+        ShelfItem item;
+        if (i % 2 == 0) {
+            const QString path = parts.dir.path() + u"/picture "_s + QString::number(i) + u".png"_s;
+            QImage picture(1600, 1200, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(i * 6, 200, 220));
+            picture.save(path);
+            item.kind = ShelfItem::Kind::file;
+            item.path = path;
+        } else if (i % 3 == 0) {
+            item.kind = ShelfItem::Kind::link;
+            item.text = u"https://example.com/page/"_s + QString::number(i);
+        } else {
+            item.kind = ShelfItem::Kind::text;
+            item.text = u"A note kept on the shelf, number "_s + QString::number(i) +
+                        u", long enough to fill the miniature page of its tile."_s;
+        }
+        items.append(item);
+    }
+    parts.shelf.add(items);
+    NotchModel model(parts.store);
+    model.setShelfSelected(3);
+    const NotchActions actions = NotchActions::inert();
+    ShelfView view(parts.shelf, model, actions);
+    view.resize(692, 377);
+    view.show();
+    QCoreApplication::processEvents();
+    view.repaint(); // decodes the thumbnails once
+    for (auto _ : state)
+        view.repaint();
+}
+BENCHMARK(BM_PaintShelfTab)->Unit(benchmark::kMillisecond);
 
 // The built program: start, load 5,000 entries, render the open state, write, exit.
 void BM_SnapshotRun(benchmark::State& state)
