@@ -147,7 +147,7 @@ public:
         // File managers of GNOME descent paste and drop files from this form.
         setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + url.toEncoded());
         const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-        if (pictureTypes().contains(type.name()))
+        if (DropMaterial::pictureTypes().contains(type.name()))
             m_pictureType = type.name();
     }
 
