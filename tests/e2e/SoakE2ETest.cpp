@@ -2,7 +2,7 @@
 // texts, pictures and file lists, restarts it and checks that nothing it had
 // saved is lost and nothing half-written stays behind.
 // KESTROVA_SOAK_KILLS sets the number of kills (20 in the test run);
-// KESTROVA_SOAK_SEED repeats a run's random choices.
+// KESTROVA_SOAK_DRAW repeats a run's random choices.
 #include "Program.h"
 
 #include <QDirIterator>
@@ -57,7 +57,7 @@ QStringList filesUnder(const QString& dir)
 class Soak
 {
 public:
-    explicit Soak(quint32 seed) : m_random(seed) {}
+    explicit Soak(quint32 draw) : m_random(draw) {}
 
     // One copy of a new text, picture or file list, as another client makes it.
     bool copySomething()
@@ -97,10 +97,10 @@ private:
 TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
 {
     const int kills = envNumber("KESTROVA_SOAK_KILLS", 20);
-    const auto seed =
-        quint32(envNumber("KESTROVA_SOAK_SEED", int(QRandomGenerator::global()->generate() >> 1)));
-    SCOPED_TRACE("KESTROVA_SOAK_SEED=" + std::to_string(seed));
-    Soak soak(seed);
+    const auto draw =
+        quint32(envNumber("KESTROVA_SOAK_DRAW", int(QRandomGenerator::global()->generate() >> 1)));
+    SCOPED_TRACE("KESTROVA_SOAK_DRAW=" + std::to_string(draw));
+    Soak soak(draw);
 
     QTemporaryDir home;
     // No entry may leave through the limit: whatever was saved must stay.
@@ -170,8 +170,8 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
         ASSERT_TRUE(program.process().waitForFinished(5000));
     }
     std::printf("soak: %d kills, %d saved entries (%d with pictures) found again after "
-                "restarts, seed %u\n",
-                kills, checkedEntries, checkedPictures, seed);
+                "restarts, draw %u\n",
+                kills, checkedEntries, checkedPictures, draw);
 }
 
 } // namespace
