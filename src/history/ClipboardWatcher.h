@@ -13,7 +13,7 @@ class Pasteboard;
 class Workspace;
 struct RunningApplication;
 
-// Polls the clipboard, turns every new copy of files, text or an image into
+// Watches the clipboard, turns every new copy of files, text or an image into
 // a history entry, and writes entries back. Main thread only.
 class ClipboardWatcher final
 {
@@ -24,12 +24,10 @@ public:
     ClipboardWatcher(const ClipboardWatcher&) = delete;
     ClipboardWatcher& operator=(const ClipboardWatcher&) = delete;
 
-    // Types whose presence marks content that must not be recorded.
-    static const QStringList& ignoredTypes();
     // PNG files of this size or more are not recorded.
     static constexpr qsizetype imageByteLimit = 40'000'000;
 
-    // Polls every 0.35 s from now on.
+    // Checks on every change the clipboard reports from now on, else every 0.35 s.
     void start();
     // One poll: consume the change first, then decide whether to record it.
     void check();

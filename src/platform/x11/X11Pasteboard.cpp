@@ -1,24 +1,36 @@
 #include "platform/x11/X11Pasteboard.h"
 
+#include "platform/x11/ClipboardTargets.h"
+
 #include <QClipboard>
-#include <QImageReader>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
 
-const QString concealedType = QStringLiteral("org.nspasteboard.ConcealedType");
-const QString passwordHint = QStringLiteral("x-kde-passwordManagerHint");
 const QString gnomeFiles = QStringLiteral("x-special/gnome-copied-files");
-const QString uriList = QStringLiteral("text/uri-list");
 
-QList<QUrl> localFiles(const QList<QUrl>& urls)
+// The window that owns CLIPBOARD now, asked on Qt's own connection.
+quint32 clipboardOwner()
 {
-    QList<QUrl> files;
-    for (const QUrl& url : urls) {
-        if (url.isLocalFile())
-            files.append(url);
-    }
-    return files;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return 0;
+    static const xcb_atom_t clipboard = [c] {
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr);
+        const xcb_atom_t value = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(atom);
+        return value;
+    }();
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+    const quint32 window = owner ? owner->owner : 0;
+    std::free(owner);
+    return window;
 }
 
 } // namespace
@@ -26,89 +38,61 @@ QList<QUrl> localFiles(const QList<QUrl>& urls)
 X11Pasteboard::X11Pasteboard(QClipboard* clipboard, QObject* parent)
     : QObject(parent), m_clipboard(clipboard)
 {
-    connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard)
-            ++m_changeCount;
-    });
+    m_reader = std::make_unique<SelectionReader>(
+        ClipboardTargets::next, [this](SelectionContent content) {
+            QMetaObject::invokeMethod(
+                this, [this, content = std::move(content)]() mutable { receive(std::move(content)); },
+                Qt::QueuedConnection);
+        });
+    if (!m_reader->start())
+        m_reader.reset();
 }
 
-const QMimeData* X11Pasteboard::content() const
+X11Pasteboard::~X11Pasteboard()
+{
+    m_reader.reset(); // no delivery from its thread from here on
+}
+
+bool X11Pasteboard::notifyChanges(std::function<void()> callback)
+{
+    m_onChange = std::move(callback);
+    return m_reader != nullptr;
+}
+
+void X11Pasteboard::receive(SelectionContent content)
 {
     publishPending();
-    return m_clipboard->mimeData(QClipboard::Clipboard);
+    // Our own publishing, read back: already counted.
+    if (content.owner == m_ownOwner)
+        return;
+    m_content = std::move(content);
+    ++m_changeCount;
+    if (m_onChange)
+        m_onChange();
 }
 
 QStringList X11Pasteboard::types() const
 {
-    const QMimeData* mime = content();
-    if (!mime)
-        return {};
-    QStringList formats = mime->formats();
-    // Linux password managers mark secrets with this hint instead of a type.
-    if (formats.contains(passwordHint) && mime->data(passwordHint).trimmed() == "secret")
-        formats.append(concealedType);
-    return formats;
+    publishPending();
+    return ClipboardTargets::types(m_content);
 }
 
 QList<QUrl> X11Pasteboard::fileURLs() const
 {
-    const QMimeData* mime = content();
-    if (!mime)
-        return {};
-    const QStringList formats = mime->formats();
-    if (formats.contains(uriList)) {
-        if (const QList<QUrl> files = localFiles(mime->urls()); !files.isEmpty())
-            return files;
-    }
-    if (formats.contains(gnomeFiles)) {
-        // "copy" or "cut", then one URL per line.
-        QList<QByteArray> lines = mime->data(gnomeFiles).split('\n');
-        if (!lines.isEmpty())
-            lines.removeFirst();
-        QList<QUrl> urls;
-        for (const QByteArray& line : std::as_const(lines)) {
-            if (!line.trimmed().isEmpty())
-                urls.append(QUrl::fromEncoded(line.trimmed()));
-        }
-        return localFiles(urls);
-    }
-    return {};
+    publishPending();
+    return ClipboardTargets::files(m_content);
 }
 
 std::optional<QString> X11Pasteboard::string() const
 {
-    const QMimeData* mime = content();
-    if (!mime || !mime->hasText())
-        return std::nullopt;
-    return mime->text();
+    publishPending();
+    return ClipboardTargets::text(m_content);
 }
 
 std::optional<QByteArray> X11Pasteboard::data(ImageType type) const
 {
-    const QMimeData* mime = content();
-    if (!mime)
-        return std::nullopt;
-    const QStringList formats = mime->formats();
-    QString wanted =
-        type == ImageType::png ? QStringLiteral("image/png") : QStringLiteral("image/tiff");
-    if (type == ImageType::tiff && !formats.contains(wanted)) {
-        // Any other image encoding Qt can decode stands in for TIFF.
-        const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
-        wanted.clear();
-        for (const QString& format : formats) {
-            if (format != u"image/png" && format.startsWith(u"image/") &&
-                readable.contains(format.toLatin1())) {
-                wanted = format;
-                break;
-            }
-        }
-    }
-    if (wanted.isEmpty() || !formats.contains(wanted))
-        return std::nullopt;
-    const QByteArray bytes = mime->data(wanted);
-    if (bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
+    publishPending();
+    return ClipboardTargets::image(m_content, type);
 }
 
 void X11Pasteboard::clearContents()
@@ -179,9 +163,9 @@ void X11Pasteboard::publishPending() const
         mime->setData(QStringLiteral("image/png"), *m_written.png);
     if (m_written.tiff)
         mime->setData(QStringLiteral("image/tiff"), *m_written.tiff);
-    const qint64 before = m_changeCount;
     m_clipboard->setMimeData(mime, QClipboard::Clipboard);
-    // Our own write counts as a change even where Qt does not report it.
-    if (m_changeCount == before)
-        ++m_changeCount;
+    m_ownOwner = clipboardOwner();
+    m_content = ClipboardTargets::written(m_written.text, m_written.urls, m_written.png,
+                                          m_written.tiff);
+    ++m_changeCount;
 }

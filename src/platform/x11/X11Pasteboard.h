@@ -1,25 +1,28 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
+#include "platform/x11/SelectionReader.h"
 
 #include <QObject>
+#include <memory>
 
 class QClipboard;
-class QMimeData;
 
-// The X11 CLIPBOARD selection through QClipboard (PRIMARY is never used).
-// Qt bounds every read from another owner by its own timeout (5 s), so an
-// owner that never answers costs the main thread at most that per request.
-// The writes after one clearContents() are published together, in one
+// The X11 CLIPBOARD selection (PRIMARY is never used). Other owners' content
+// is read ahead by a SelectionReader off the main thread, as far as the
+// capture rules need it, and every read answers from that copy: nothing
+// here ever waits for another application. Writes go through QClipboard;
+// the writes after one clearContents() are published together, in one
 // ownership of the selection: at the end of the current turn of the event
-// loop, or earlier when the clipboard or its change count is read (the
-// watcher reads the count right after writing).
+// loop, or earlier when the change count is read (the watcher reads it right
+// after writing).
 class X11Pasteboard final : public QObject, public Pasteboard
 {
     Q_OBJECT
 
 public:
     explicit X11Pasteboard(QClipboard* clipboard, QObject* parent = nullptr);
+    ~X11Pasteboard() override;
 
     qint64 changeCount() const override
     {
@@ -30,6 +33,7 @@ public:
     QList<QUrl> fileURLs() const override;
     std::optional<QString> string() const override;
     std::optional<QByteArray> data(ImageType type) const override;
+    bool notifyChanges(std::function<void()> callback) override;
 
     void clearContents() override;
     void setString(const QString& text) override;
@@ -38,7 +42,7 @@ public:
     void writeURL(const QUrl& url) override;
 
 private:
-    const QMimeData* content() const;
+    void receive(SelectionContent content);
     // Publishing is no change of what this object holds, so readers may do it.
     void schedulePublish();
     void publishPending() const;
@@ -46,6 +50,11 @@ private:
     QClipboard* m_clipboard;
     mutable qint64 m_changeCount = 0;
     mutable bool m_pending = false;
+    // The content last read from another owner or last published by us.
+    mutable SelectionContent m_content;
+    // Our own window while this program owns the clipboard.
+    mutable quint32 m_ownOwner = 0;
+    std::function<void()> m_onChange;
     // What this program has put on the clipboard since the last clearContents().
     struct Written
     {
@@ -55,4 +64,5 @@ private:
         std::optional<QByteArray> png;
         std::optional<QByteArray> tiff;
     } m_written;
+    std::unique_ptr<SelectionReader> m_reader; // last: stops before the rest goes
 };

@@ -1,0 +1,182 @@
+#include "platform/x11/ClipboardTargets.h"
+
+#include <QImageReader>
+
+namespace {
+
+const QString concealedType = QStringLiteral("org.nspasteboard.ConcealedType");
+const QString passwordHint = QStringLiteral("x-kde-passwordManagerHint");
+const QString gnomeFiles = QStringLiteral("x-special/gnome-copied-files");
+const QString uriList = QStringLiteral("text/uri-list");
+const QString utf8String = QStringLiteral("UTF8_STRING");
+const QString png = QStringLiteral("image/png");
+const QString tiff = QStringLiteral("image/tiff");
+
+// Text targets by preference; STRING is Latin-1, the others UTF-8.
+const QStringList& textTargets()
+{
+    static const QStringList targets = {utf8String, QStringLiteral("text/plain;charset=utf-8"),
+                                        QStringLiteral("text/plain"), QStringLiteral("STRING")};
+    return targets;
+}
+
+QList<QUrl> localFiles(const QList<QUrl>& urls)
+{
+    QList<QUrl> files;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            files.append(url);
+    }
+    return files;
+}
+
+// One URL per line; lines starting with '#' are comments.
+QList<QUrl> parseUriList(const QByteArray& bytes)
+{
+    QList<QUrl> urls;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith('#'))
+            urls.append(QUrl::fromEncoded(trimmed));
+    }
+    return urls;
+}
+
+// "copy" or "cut", then one URL per line.
+QList<QUrl> parseGnomeFiles(const QByteArray& bytes)
+{
+    const qsizetype firstLineEnd = bytes.indexOf('\n');
+    return firstLineEnd < 0 ? QList<QUrl>() : parseUriList(bytes.mid(firstLineEnd + 1));
+}
+
+bool isSecret(const SelectionContent& content)
+{
+    return content.data.value(passwordHint).trimmed() == "secret";
+}
+
+// The first target of `wanted` on offer.
+QString offered(const SelectionContent& content, const QStringList& wanted)
+{
+    for (const QString& target : wanted) {
+        if (content.targets.contains(target))
+            return target;
+    }
+    return {};
+}
+
+// Any other image encoding Qt can decode stands in for TIFF.
+QString otherImageTarget(const SelectionContent& content)
+{
+    if (content.targets.contains(tiff))
+        return tiff;
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& target : content.targets) {
+        if (target != png && target.startsWith(u"image/") && readable.contains(target.toLatin1()))
+            return target;
+    }
+    return {};
+}
+
+} // namespace
+
+namespace ClipboardTargets {
+
+QString next(const SelectionContent& content)
+{
+    const auto fetched = [&](const QString& target) { return content.data.contains(target); };
+    for (const QString& type : Pasteboard::ignoredTypes()) {
+        if (content.targets.contains(type))
+            return {};
+    }
+    if (content.targets.contains(passwordHint)) {
+        if (!fetched(passwordHint))
+            return passwordHint;
+        if (isSecret(content))
+            return {};
+    }
+    for (const QString& list : {uriList, gnomeFiles}) {
+        if (!content.targets.contains(list))
+            continue;
+        if (!fetched(list))
+            return list;
+        if (!files(content).isEmpty())
+            return {};
+    }
+    if (const QString target = offered(content, textTargets()); !target.isEmpty()) {
+        if (!fetched(target))
+            return target;
+        if (const auto value = text(content); value && !QStringView(*value).trimmed().isEmpty())
+            return {};
+    }
+    if (content.targets.contains(png)) {
+        if (!fetched(png))
+            return png;
+        if (!content.data.value(png).isEmpty())
+            return {};
+    }
+    const QString other = otherImageTarget(content);
+    return other.isEmpty() || fetched(other) ? QString() : other;
+}
+
+QStringList types(const SelectionContent& content)
+{
+    QStringList result = content.targets;
+    if (isSecret(content))
+        result.append(concealedType);
+    return result;
+}
+
+QList<QUrl> files(const SelectionContent& content)
+{
+    if (const auto list = content.data.constFind(uriList); list != content.data.cend()) {
+        if (const QList<QUrl> found = localFiles(parseUriList(*list)); !found.isEmpty())
+            return found;
+    }
+    if (const auto list = content.data.constFind(gnomeFiles); list != content.data.cend())
+        return localFiles(parseGnomeFiles(*list));
+    return {};
+}
+
+std::optional<QString> text(const SelectionContent& content)
+{
+    const QString target = offered(content, textTargets());
+    const auto bytes = content.data.constFind(target);
+    if (target.isEmpty() || bytes == content.data.cend())
+        return std::nullopt;
+    return target == u"STRING" ? QString::fromLatin1(*bytes) : QString::fromUtf8(*bytes);
+}
+
+std::optional<QByteArray> image(const SelectionContent& content, Pasteboard::ImageType type)
+{
+    const QString target = type == Pasteboard::ImageType::png ? png : otherImageTarget(content);
+    const QByteArray bytes = content.data.value(target);
+    if (target.isEmpty() || bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+SelectionContent written(const std::optional<QString>& text, const QList<QUrl>& files,
+                         const std::optional<QByteArray>& pngBytes,
+                         const std::optional<QByteArray>& tiffBytes)
+{
+    SelectionContent content;
+    const auto add = [&](const QString& target, const QByteArray& bytes) {
+        content.targets.append(target);
+        content.data.insert(target, bytes);
+    };
+    if (text)
+        add(utf8String, text->toUtf8());
+    if (!files.isEmpty()) {
+        QByteArray list;
+        for (const QUrl& url : files)
+            list += url.toEncoded() + "\r\n";
+        add(uriList, list);
+    }
+    if (pngBytes)
+        add(png, *pngBytes);
+    if (tiffBytes)
+        add(tiff, *tiffBytes);
+    return content;
+}
+
+} // namespace ClipboardTargets
