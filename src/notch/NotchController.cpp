@@ -18,6 +18,9 @@ constexpr auto closeHideDelay = 300ms;
 constexpr auto peekHideDelay = 350ms;
 constexpr qint64 hoverDwellMs = 120;
 constexpr qint64 outsideCloseMs = 300;
+// Below the notch, the pointer this close to a screen's top edge is polled:
+// it may be on its way to the hover zone.
+constexpr double nearTopBand = 100;
 
 bool isHidden(const PanelWindow& panel)
 {
@@ -41,7 +44,7 @@ NotchController::NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvi
     if (const auto screen = Placement::notchScreen(m_screens))
         place(*screen);
     m_panel.orderFront();
-    m_mouseTimer = m_clock.every(tickInterval, tickTolerance, [this] { tick(); });
+    startTicking();
     // A visible panel stays where it is; a hidden one follows the notch screen.
     m_screens.setOnScreensChanged([this, alive = std::weak_ptr<bool>(m_alive)] {
         if (!alive.lock() || !isHidden(m_panel))
@@ -54,6 +57,12 @@ NotchController::NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvi
 NotchController::~NotchController()
 {
     m_screens.setOnScreensChanged({});
+}
+
+void NotchController::startTicking()
+{
+    if (!m_mouseTimer)
+        m_mouseTimer = m_clock.every(tickInterval, tickTolerance, [this] { tick(); });
 }
 
 void NotchController::place(const ScreenInfo& screen)
@@ -105,6 +114,7 @@ void NotchController::open(bool byHover, std::optional<NotchTab> tab)
         m_model.setFocusToken(m_model.focusToken() + 1);
     }
     m_keyMonitor = true;
+    startTicking();
     m_deferred = m_clock.after(0ms, [this] { m_model.setState(NotchState::open, Springs::open); });
 }
 
@@ -163,6 +173,7 @@ void NotchController::peek(const ClipItem& item)
         }
     }
     m_model.setPeekItem(item);
+    startTicking();
     m_deferred = m_clock.after(0ms, [this] { m_model.setState(NotchState::peek, Springs::peek); });
     m_peekWork = m_clock.after(peekDuration, [this] {
         if (m_model.state() != NotchState::peek)
@@ -185,6 +196,37 @@ void NotchController::refreshPeek(const ClipItem& item)
 void NotchController::tick()
 {
     const ScreenEnvironment::Pointer pointer = m_screens.pointer();
+    follow(pointer);
+    if (pointerMatters(pointer))
+        return;
+    // Nothing can happen until the pointer moves or a button goes down.
+    const bool sleeps = m_screens.waitForPointerMotion([this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (!alive.lock())
+            return;
+        startTicking();
+        tick();
+    });
+    if (sleeps)
+        m_mouseTimer.reset();
+}
+
+bool NotchController::pointerMatters(const ScreenEnvironment::Pointer& pointer) const
+{
+    if (m_model.state() != NotchState::closed || isShown() || pointer.buttons != 0 || m_hoverSince ||
+        m_outsideSince || m_dragBase)
+        return true;
+    const QPointF mouse = pointer.location;
+    for (const ScreenInfo& screen : m_screens.screens()) {
+        const QRectF& frame = screen.frame;
+        if (mouse.x() >= frame.left() && mouse.x() <= frame.right() &&
+            mouse.y() - frame.top() <= Placement::notchSize(screen).height() + nearTopBand)
+            return true;
+    }
+    return false;
+}
+
+void NotchController::follow(const ScreenEnvironment::Pointer& pointer)
+{
     const QPointF mouse = pointer.location;
     const int buttons = pointer.buttons;
     if (buttons & ScreenEnvironment::left) {

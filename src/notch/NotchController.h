@@ -17,8 +17,9 @@ class ShelfStore;
 struct ShelfItem;
 
 // Decides when the panel is hidden, peeking or open: polls the pointer every
-// 0.07 s for hover and drag opening and for closing a hover-opened panel,
-// and takes commands from the shell, the keys and the views. Main thread only.
+// 0.07 s for hover and drag opening and for closing a hover-opened panel
+// while that can matter, else sleeps until the pointer moves, and takes
+// commands from the shell, the keys and the views. Main thread only.
 class NotchController final
 {
 public:
@@ -38,6 +39,8 @@ public:
     void refreshPeek(const ClipItem& item);
     bool isShown() const;
     void tick();
+    // Whether the pointer is polled now (false while asleep until it moves).
+    bool ticking() const { return m_mouseTimer != nullptr; }
 
     void pick(const ClipItem& item, bool paste);
     void pickText(const QString& text, bool paste);
@@ -82,6 +85,9 @@ private:
     bool tryDragOpen(QPointF mouse);
     bool handleShelfKey(const KeyPress& press);
     void hoverOpen(QPointF mouse, int buttons);
+    void follow(const ScreenEnvironment::Pointer& pointer);
+    bool pointerMatters(const ScreenEnvironment::Pointer& pointer) const;
+    void startTicking();
 
     ClipStore& m_store;
     ShelfStore& m_shelf;

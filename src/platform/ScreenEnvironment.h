@@ -18,7 +18,7 @@ struct ScreenInfo
     friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
 };
 
-// Screens and the pointer, polled by the panel controller.
+// Screens and the pointer, polled by the panel controller while it matters.
 class ScreenEnvironment
 {
 public:
@@ -42,6 +42,14 @@ public:
     virtual Pointer pointer() const = 0;
     // Moves whenever any application starts a drag.
     virtual qint64 dragChangeCount() const = 0;
+    // Calls `callback` once, on the main thread, at the next pointer motion or
+    // button press anywhere; false where that cannot be reported and the
+    // pointer must be polled.
+    virtual bool waitForPointerMotion(std::function<void()> callback)
+    {
+        (void)callback;
+        return false;
+    }
     // Called after displays were added, removed or rearranged.
     virtual void setOnScreensChanged(std::function<void()> callback) = 0;
 };

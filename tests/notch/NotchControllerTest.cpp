@@ -1,4 +1,5 @@
 #include "notch/NotchController.h"
+#include "CaseName.h"
 #include "NotchFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -241,5 +242,64 @@ TEST_F(ControllerTest, AttachedDisplaysMoveOnlyAHiddenPanel)
     m_screens.changed();
     EXPECT_EQ(m_panel.frame, shown);
 }
+
+// Where the pointer cannot do anything, the controller stops polling it and
+// sleeps until it moves.
+class PointerSleep : public ControllerTest
+{
+protected:
+    PointerSleep() { m_screens.reportsMotion = true; }
+};
+
+TEST_F(PointerSleep, AStillPointerFarFromTheTopIsNotPolledAndMotionWakesIt)
+{
+    m_screens.move(QPointF(700, 600));
+    tick();
+    EXPECT_FALSE(m_controller->ticking());
+    const int polls = m_screens.polls;
+    m_clock.advance(60s);
+    EXPECT_EQ(m_screens.polls, polls);
+
+    // Straight onto the notch: the dwell runs on ticks again and opens.
+    m_screens.move(QPointF(756, 10));
+    EXPECT_TRUE(m_controller->ticking());
+    tick(3);
+    m_clock.advance(0ms);
+    EXPECT_EQ(state(), NotchState::open);
+}
+
+struct SleepCase
+{
+    const char* name;
+    QPointF mouse;
+    int buttons;
+    bool peeking;
+    bool keepsPolling;
+};
+
+class PointerSleepCases : public PointerSleep, public ::testing::WithParamInterface<SleepCase>
+{
+};
+
+TEST_P(PointerSleepCases, PollsOnlyWhileThePointerMatters)
+{
+    const SleepCase& c = GetParam();
+    if (c.peeking)
+        m_controller->peek(item(u"copied"_s));
+    m_screens.move(c.mouse, c.buttons);
+    tick();
+    EXPECT_EQ(m_controller->ticking(), c.keepsPolling);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerSleepCases,
+    ::testing::Values(SleepCase{"FarAway", {700, 600}, 0, false, false},
+                      SleepCase{"FarOnTheSecondScreen", {2000, 700}, 0, false, false},
+                      SleepCase{"NearTheTopBand", {200, 120}, 0, false, true},
+                      SleepCase{"BelowTheBand", {200, 140}, 0, false, false},
+                      SleepCase{"ButtonHeldFarAway", {700, 600}, ScreenEnvironment::left, false,
+                                true},
+                      SleepCase{"PeekingWhileFarAway", {700, 600}, 0, true, true}),
+    CaseName());
 
 } // namespace

@@ -107,10 +107,34 @@ public:
     {
         return list.isEmpty() ? std::nullopt : std::optional(list.first());
     }
-    Pointer pointer() const override { return {mouse, buttons}; }
+    // Off: the pointer must be polled, as on a server without raw input events.
+    bool reportsMotion = false;
+    mutable int polls = 0;
+
+    Pointer pointer() const override
+    {
+        ++polls;
+        return {mouse, buttons};
+    }
     qint64 dragChangeCount() const override { return dragCount; }
+    bool waitForPointerMotion(std::function<void()> callback) override
+    {
+        if (!reportsMotion)
+            return false;
+        onMotion = std::move(callback);
+        return true;
+    }
     void setOnScreensChanged(std::function<void()> callback) override { changed = callback; }
+    // Moves the pointer, waking whoever waits for that.
+    void move(QPointF to, int held = 0)
+    {
+        mouse = to;
+        buttons = held;
+        if (onMotion)
+            std::exchange(onMotion, {})();
+    }
     std::function<void()> changed;
+    std::function<void()> onMotion;
 };
 
 // A 1512 x 982 laptop screen whose camera housing splits the menu bar.

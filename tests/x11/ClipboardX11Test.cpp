@@ -8,12 +8,14 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -155,5 +157,58 @@ TEST_F(X11Clipboard, WrittenTextIsPastedIntoTheFocusedWindow)
     m_services.keys->pressPaste();
     EXPECT_TRUE(window.waitForLine("pasted by XTest"));
 }
+
+TEST_F(X11Clipboard, ALargeTextArrivesInPartsAndIsRecordedWhole)
+{
+    const QByteArray text = QByteArray("0123456789abcdef").repeated(3 * 1024 * 1024 / 16) + "end";
+    ASSERT_TRUE(xclip(u"UTF8_STRING"_s, text));
+    ASSERT_TRUE(pollAfterChange());
+    ASSERT_EQ(m_store->items().size(), 1);
+    EXPECT_EQ(m_store->items().first().text->size(), text.size());
+    EXPECT_TRUE(m_store->items().first().text->endsWith(u"end"_s));
+}
+
+// Owners that never answer, never finish or vanish halfway cost one skipped
+// copy: the event loop keeps running meanwhile and the next copy is read.
+class MisbehavingOwner : public X11Clipboard, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(MisbehavingOwner, IsSkippedWithoutStallingAndTheNextCopyIsRead)
+{
+    QProcess owner;
+    owner.start(QStringLiteral(X11_OWNER), {QString::fromLatin1(GetParam())});
+    ASSERT_TRUE(owner.waitForReadyRead(5000));
+    ASSERT_EQ(owner.readLine().trimmed(), "ready");
+
+    const qint64 before = m_services.pasteboard->changeCount();
+    QElapsedTimer sinceLastTurn;
+    sinceLastTurn.start();
+    qint64 longestPause = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestPause = std::max(longestPause, sinceLastTurn.restart());
+    });
+    turns.start(10);
+    // Past the wait for an answer, and long enough for a stream that never
+    // ends to reach the size limit.
+    QTest::qWait(2500);
+    turns.stop();
+    EXPECT_LT(longestPause, 250);
+    EXPECT_EQ(m_services.pasteboard->changeCount(), before);
+
+    ASSERT_TRUE(xclip(u"UTF8_STRING"_s, "the next copy"));
+    ASSERT_TRUE(pollAfterChange());
+    ASSERT_EQ(m_store->items().size(), 1);
+    EXPECT_EQ(m_store->items().first().text, u"the next copy"_s);
+    owner.kill();
+    owner.waitForFinished(2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, MisbehavingOwner,
+                         ::testing::Values("silent", "incr-forever", "incr-close"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return QString::fromLatin1(row.param).remove(u'-').toStdString();
+                         });
 
 } // namespace

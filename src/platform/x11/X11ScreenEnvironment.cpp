@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xfixes.h>
+#include <xcb/xinput.h>
 
 namespace {
 
@@ -32,6 +33,16 @@ X11ScreenEnvironment::X11ScreenEnvironment(xcb_connection_t* connection, QObject
     if (!m_connection)
         return;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    // Not below what Qt asked for on this connection: the server refuses a lower version.
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(m_connection, &xcb_input_id);
+    if (input && input->present) {
+        xcb_input_xi_query_version_reply_t* version = xcb_input_xi_query_version_reply(
+            m_connection, xcb_input_xi_query_version(m_connection, 2, 4), nullptr);
+        if (version && version->major_version >= 2)
+            m_inputOpcode = input->major_opcode;
+        free(version);
+    }
+    qGuiApp->installNativeEventFilter(this);
     const xcb_query_extension_reply_t* xfixes =
         xcb_get_extension_data(m_connection, &xcb_xfixes_id);
     if (!xfixes || !xfixes->present)
@@ -49,7 +60,6 @@ X11ScreenEnvironment::X11ScreenEnvironment(xcb_connection_t* connection, QObject
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
     free(atom);
     xcb_flush(m_connection);
-    qGuiApp->installNativeEventFilter(this);
 }
 
 X11ScreenEnvironment::~X11ScreenEnvironment()
@@ -114,12 +124,52 @@ ScreenEnvironment::Pointer X11ScreenEnvironment::pointer() const
     return result;
 }
 
+bool X11ScreenEnvironment::waitForPointerMotion(std::function<void()> callback)
+{
+    if (m_inputOpcode == 0)
+        return false;
+    m_onMotion = std::move(callback);
+    selectRawInput(true);
+    return true;
+}
+
+void X11ScreenEnvironment::selectRawInput(bool on)
+{
+    // Raw events come from every device, wherever the pointer is and whoever
+    // grabbed it; they are only asked for while somebody waits for one.
+    struct
+    {
+        xcb_input_event_mask_t head;
+        uint32_t bits;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+           on ? uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION |
+                         XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS)
+              : 0u};
+    xcb_input_xi_select_events(m_connection, m_root, 1, &mask.head);
+    xcb_flush(m_connection);
+}
+
 bool X11ScreenEnvironment::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (m_xfixesEvent == 0 || eventType != "xcb_generic_event_t")
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
+    const uint8_t type = event->response_type & ~0x80;
+    if (m_xfixesEvent != 0 && type == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
         ++m_dragCount;
-    return false;
+        return false;
+    }
+    if (m_inputOpcode == 0 || type != XCB_GE_GENERIC)
+        return false;
+    const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+    if (generic->extension != m_inputOpcode ||
+        (generic->event_type != XCB_INPUT_RAW_MOTION &&
+         generic->event_type != XCB_INPUT_RAW_BUTTON_PRESS))
+        return false;
+    // Ours alone: Qt asks for no raw events.
+    if (m_onMotion) {
+        selectRawInput(false);
+        std::exchange(m_onMotion, {})();
+    }
+    return true;
 }

@@ -9,7 +9,8 @@
 
 // Screens from Qt, with a virtual notch on the primary screen (no Linux
 // screen has a camera housing); the pointer from the X server; drags
-// counted by ownership changes of XdndSelection (XFixes).
+// counted by ownership changes of XdndSelection (XFixes); the next pointer
+// motion from raw input events (XInput 2), selected only while waited for.
 class X11ScreenEnvironment final : public QObject,
                                    public ScreenEnvironment,
                                    public QAbstractNativeEventFilter
@@ -24,6 +25,7 @@ public:
     std::optional<ScreenInfo> mainScreen() const override;
     Pointer pointer() const override;
     qint64 dragChangeCount() const override { return m_dragCount; }
+    bool waitForPointerMotion(std::function<void()> callback) override;
     void setOnScreensChanged(std::function<void()> callback) override
     {
         m_onChange = std::move(callback);
@@ -33,10 +35,13 @@ public:
 
 private:
     void refresh();
+    void selectRawInput(bool on);
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root = XCB_NONE;
     uint8_t m_xfixesEvent = 0;
+    uint8_t m_inputOpcode = 0; // 0: no XInput 2
+    std::function<void()> m_onMotion;
     QList<ScreenInfo> m_screens; // cached: handed out without copying
     QList<ScreenScale> m_scales; // each screen's own device pixel ratio
     qint64 m_dragCount = 0;
