@@ -61,6 +61,22 @@ TEST(App, SuperShiftVOpensThePanel)
         20000));
 }
 
+// The pointer is not polled while it rests far from the top; moving it onto
+// the notch must still open the panel after the dwell, and leaving closes it.
+TEST(App, APointerComingFromFarAwayOpensThePanelByHover)
+{
+    QTemporaryDir home;
+    Program program(home, true);
+    ASSERT_TRUE(waitUntilRecording());
+    QTest::qWait(500); // long asleep by now
+    ASSERT_FALSE(panelShown());
+
+    ASSERT_TRUE(run(u"xdotool"_s, {u"mousemove"_s, u"960"_s, u"5"_s}));
+    EXPECT_TRUE(QTest::qWaitFor(panelShown, 3000));
+    ASSERT_TRUE(run(u"xdotool"_s, {u"mousemove"_s, u"300"_s, u"900"_s}));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 3000));
+}
+
 TEST(App, SelfTestPicksTheSecondEntryAndQuits)
 {
     QTemporaryDir home;

@@ -33,15 +33,7 @@ X11ScreenEnvironment::X11ScreenEnvironment(xcb_connection_t* connection, QObject
     if (!m_connection)
         return;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-    // Not below what Qt asked for on this connection: the server refuses a lower version.
-    const xcb_query_extension_reply_t* input = xcb_get_extension_data(m_connection, &xcb_input_id);
-    if (input && input->present) {
-        xcb_input_xi_query_version_reply_t* version = xcb_input_xi_query_version_reply(
-            m_connection, xcb_input_xi_query_version(m_connection, 2, 4), nullptr);
-        if (version && version->major_version >= 2)
-            m_inputOpcode = input->major_opcode;
-        free(version);
-    }
+    openMotionConnection();
     qGuiApp->installNativeEventFilter(this);
     const xcb_query_extension_reply_t* xfixes =
         xcb_get_extension_data(m_connection, &xcb_xfixes_id);
@@ -66,6 +58,44 @@ X11ScreenEnvironment::~X11ScreenEnvironment()
 {
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
+    m_motionNotifier.reset();
+    if (m_motion)
+        xcb_disconnect(m_motion);
+}
+
+void X11ScreenEnvironment::openMotionConnection()
+{
+    // A connection of its own: Qt's does not hand raw input events on.
+    m_motion = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_motion))
+        return;
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(m_motion, &xcb_input_id);
+    if (!input || !input->present)
+        return;
+    xcb_input_xi_query_version_reply_t* version = xcb_input_xi_query_version_reply(
+        m_motion, xcb_input_xi_query_version(m_motion, 2, 2), nullptr);
+    const bool raw = version && version->major_version >= 2;
+    free(version);
+    if (!raw)
+        return;
+    m_motionRoot = xcb_setup_roots_iterator(xcb_get_setup(m_motion)).data->root;
+    m_motionNotifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_motion),
+                                                         QSocketNotifier::Read);
+    connect(m_motionNotifier.get(), &QSocketNotifier::activated, this,
+            &X11ScreenEnvironment::takeMotionEvents);
+}
+
+void X11ScreenEnvironment::takeMotionEvents()
+{
+    bool moved = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_motion)) {
+        moved = moved || (event->response_type & ~0x80) == XCB_GE_GENERIC;
+        free(event);
+    }
+    if (moved && m_onMotion) {
+        selectRawInput(false);
+        std::exchange(m_onMotion, {})();
+    }
 }
 
 void X11ScreenEnvironment::refresh()
@@ -126,7 +156,7 @@ ScreenEnvironment::Pointer X11ScreenEnvironment::pointer() const
 
 bool X11ScreenEnvironment::waitForPointerMotion(std::function<void()> callback)
 {
-    if (m_inputOpcode == 0)
+    if (!m_motionNotifier)
         return false;
     m_onMotion = std::move(callback);
     selectRawInput(true);
@@ -136,17 +166,18 @@ bool X11ScreenEnvironment::waitForPointerMotion(std::function<void()> callback)
 void X11ScreenEnvironment::selectRawInput(bool on)
 {
     // Raw events come from every device, wherever the pointer is and whoever
-    // grabbed it; they are only asked for while somebody waits for one.
+    // grabbed it; plain motion on the root also covers warps, which move the
+    // pointer without a device. Only asked for while somebody waits.
     struct
     {
         xcb_input_event_mask_t head;
         uint32_t bits;
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
            on ? uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION |
-                         XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS)
+                         XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_MOTION)
               : 0u};
-    xcb_input_xi_select_events(m_connection, m_root, 1, &mask.head);
-    xcb_flush(m_connection);
+    xcb_input_xi_select_events(m_motion, m_motionRoot, 1, &mask.head);
+    xcb_flush(m_motion);
 }
 
 bool X11ScreenEnvironment::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -155,21 +186,7 @@ bool X11ScreenEnvironment::nativeEventFilter(const QByteArray& eventType, void* 
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const uint8_t type = event->response_type & ~0x80;
-    if (m_xfixesEvent != 0 && type == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
+    if (m_xfixesEvent != 0 && type == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
         ++m_dragCount;
-        return false;
-    }
-    if (m_inputOpcode == 0 || type != XCB_GE_GENERIC)
-        return false;
-    const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
-    if (generic->extension != m_inputOpcode ||
-        (generic->event_type != XCB_INPUT_RAW_MOTION &&
-         generic->event_type != XCB_INPUT_RAW_BUTTON_PRESS))
-        return false;
-    // Ours alone: Qt asks for no raw events.
-    if (m_onMotion) {
-        selectRawInput(false);
-        std::exchange(m_onMotion, {})();
-    }
-    return true;
+    return false;
 }

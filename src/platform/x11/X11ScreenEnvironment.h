@@ -5,6 +5,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QSocketNotifier>
+#include <memory>
 #include <xcb/xcb.h>
 
 // Screens from Qt, with a virtual notch on the primary screen (no Linux
@@ -35,12 +37,16 @@ public:
 
 private:
     void refresh();
+    void openMotionConnection();
     void selectRawInput(bool on);
+    void takeMotionEvents();
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root = XCB_NONE;
     uint8_t m_xfixesEvent = 0;
-    uint8_t m_inputOpcode = 0; // 0: no XInput 2
+    xcb_connection_t* m_motion = nullptr; // raw input events only
+    xcb_window_t m_motionRoot = XCB_NONE;
+    std::unique_ptr<QSocketNotifier> m_motionNotifier; // absent: no XInput 2
     std::function<void()> m_onMotion;
     QList<ScreenInfo> m_screens; // cached: handed out without copying
     QList<ScreenScale> m_scales; // each screen's own device pixel ratio
