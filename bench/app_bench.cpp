@@ -1,14 +1,23 @@
 // The real program on the display in DISPLAY, with 5,000 text entries in its
-// history: time from starting the process until it watches the clipboard, and
-// its resident memory once it is idle.
+// history: time from starting the process until it watches the clipboard, its
+// resident memory and CPU once it is idle, how soon a copy is recorded and
+// what a copy costs it. KESTROVA_BENCH_PROGRAM runs another build of the
+// program instead, to compare two versions in one run.
 #include "SampleHistory.h"
 #include "history/HistoryFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <unistd.h>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QDir>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <xcb/xcb.h>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +59,7 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        m_process.start(QStringLiteral(KESTROVA_PROGRAM), {});
+        m_process.start(qEnvironmentVariable("KESTROVA_BENCH_PROGRAM", QStringLiteral(KESTROVA_PROGRAM)), {});
         QByteArray output;
         while (!output.contains("watching the clipboard")) {
             if (!m_process.waitForReadyRead(10000))
@@ -58,6 +67,35 @@ public:
             output += m_process.readAllStandardError();
         }
         return double(timer.nsecsElapsed()) / 1e9;
+    }
+
+    // CPU seconds the process has used so far, all threads.
+    double cpuSeconds() const
+    {
+        QFile stat(u"/proc/%1/stat"_s.arg(m_process.processId()));
+        stat.open(QIODevice::ReadOnly);
+        const QByteArray text = stat.readAll();
+        // Fields after the command name, which is in parentheses.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
+        return ticks / double(sysconf(_SC_CLK_TCK));
+    }
+
+    // Times any thread of the process was switched in after waiting or being preempted.
+    qint64 wakeUps() const
+    {
+        qint64 total = 0;
+        const QString tasks = u"/proc/%1/task"_s.arg(m_process.processId());
+        for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile status(tasks + u'/' + task + u"/status"_s);
+            status.open(QIODevice::ReadOnly);
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("voluntary_ctxt_switches:") ||
+                    line.startsWith("nonvoluntary_ctxt_switches:"))
+                    total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            }
+        }
+        return total;
     }
 
     double residentMegabytes() const
@@ -107,5 +145,175 @@ void BM_IdleResidentMemory(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IdleResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Whether the program shows its panel (the peek after a copy): a window of
+// that name is mapped.
+class PanelWatch
+{
+public:
+    PanelWatch() : m_connection(xcb_connect(nullptr, nullptr), xcb_disconnect) {}
+
+    bool shown()
+    {
+        if (m_windows.isEmpty()) {
+            QProcess xdotool;
+            xdotool.start(u"xdotool"_s, {u"search"_s, u"--name"_s, u"^Kestrova$"_s});
+            xdotool.waitForFinished(5000);
+            for (const QByteArray& id : xdotool.readAllStandardOutput().split('\n')) {
+                if (id.toUInt() != 0)
+                    m_windows.append(id.toUInt());
+            }
+        }
+        return std::any_of(m_windows.cbegin(), m_windows.cend(), [this](xcb_window_t window) {
+            const auto cookie = xcb_get_window_attributes(m_connection.get(), window);
+            const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> reply(
+                xcb_get_window_attributes_reply(m_connection.get(), cookie, nullptr), free);
+            return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        });
+    }
+
+    // Milliseconds until shown() is `wanted`, polled every millisecond; -1 past 5 s.
+    double waitUntil(bool wanted, const QElapsedTimer& since)
+    {
+        while (shown() != wanted) {
+            if (since.elapsed() > 5000)
+                return -1;
+            QThread::usleep(1000);
+        }
+        return double(since.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection;
+    QList<xcb_window_t> m_windows;
+};
+
+bool copy(const QString& type, const QByteArray& bytes)
+{
+    QProcess xclip;
+    xclip.start(u"xclip"_s, {u"-selection"_s, u"clipboard"_s, u"-t"_s, type, u"-i"_s});
+    xclip.write(bytes);
+    xclip.closeWriteChannel();
+    return xclip.waitForFinished(10000) && xclip.exitCode() == 0;
+}
+
+// Started, watching, past the delayed recognition pass, the pointer far from the top.
+bool settle(Launch& launch)
+{
+    QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"10"_s, u"700"_s});
+    if (launch.startAndWaitUntilWatching() < 0)
+        return false;
+    QThread::sleep(5);
+    return true;
+}
+
+void BM_IdleMinute(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Launch launch;
+        if (!settle(launch)) {
+            state.SkipWithError("the program did not start watching the clipboard");
+            return;
+        }
+        const double cpu = launch.cpuSeconds();
+        const qint64 wakeUps = launch.wakeUps();
+        QThread::sleep(60);
+        state.counters["cpu_ms"] = (launch.cpuSeconds() - cpu) * 1000;
+        state.counters["wakeups_per_s"] = double(launch.wakeUps() - wakeUps) / 60;
+    }
+}
+BENCHMARK(BM_IdleMinute)->Iterations(1)->Unit(benchmark::kSecond);
+
+// From taking the clipboard (xclip's start, a few milliseconds early) until
+// the peek of the recorded copy is on screen; the median of ten copies.
+void BM_CaptureLatency(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Launch launch;
+        PanelWatch panel;
+        if (!settle(launch)) {
+            state.SkipWithError("the program did not start watching the clipboard");
+            return;
+        }
+        QList<double> latencies;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            if (!copy(u"UTF8_STRING"_s, "latency " + QByteArray::number(i))) {
+                state.SkipWithError("xclip failed");
+                return;
+            }
+            const double ms = panel.waitUntil(true, timer);
+            if (ms < 0) {
+                state.SkipWithError("no peek");
+                return;
+            }
+            latencies.append(ms);
+            QElapsedTimer gone;
+            gone.start();
+            panel.waitUntil(false, gone);
+        }
+        std::sort(latencies.begin(), latencies.end());
+        state.SetIterationTime((latencies[4] + latencies[5]) / 2000);
+        state.counters["median_ms"] = (latencies[4] + latencies[5]) / 2;
+        state.counters["worst_ms"] = latencies.last();
+    }
+}
+BENCHMARK(BM_CaptureLatency)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A 3840 x 2160 picture with screen-like content: flat areas, lines of text.
+QByteArray screenshotPng()
+{
+    QImage image(3840, 2160, QImage::Format_RGB32);
+    image.fill(QColor(236, 239, 244));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 3840, 80, QColor(40, 44, 52));
+    QFont font;
+    font.setPixelSize(28);
+    painter.setFont(font);
+    for (int y = 140; y < 2100; y += 44)
+        painter.drawText(120, y, u"Line %1 of a document with numbers 0123456789 and words"_s.arg(y));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// Process CPU for one recorded copy: reading, hashing, adding, saving and the
+// peek, measured over the copy and the 2.5 s that follow it; five copies.
+void BM_CpuPerCopy(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    const QString type = kind == 2 ? u"image/png"_s : u"UTF8_STRING"_s;
+    for (auto _ : state) {
+        Launch launch;
+        if (!settle(launch)) {
+            state.SkipWithError("the program did not start watching the clipboard");
+            return;
+        }
+        const QByteArray text =
+            QByteArray("0123456789").repeated(kind == 0 ? 10 : 1024 * 1024 / 10);
+        const QByteArray picture = kind == 2 ? screenshotPng() : QByteArray();
+        const double before = launch.cpuSeconds();
+        for (int i = 0; i < 5; ++i) {
+            QByteArray bytes = kind == 2 ? picture : text;
+            // A different copy each time, so each is recorded anew.
+            if (kind == 2)
+                bytes.append(QByteArray(i + 1, '\0'));
+            else
+                bytes.append(QByteArray::number(i));
+            if (!copy(type, bytes)) {
+                state.SkipWithError("xclip failed");
+                return;
+            }
+            QThread::msleep(2500);
+        }
+        state.counters["cpu_ms_per_copy"] = (launch.cpuSeconds() - before) * 1000 / 5;
+    }
+}
+BENCHMARK(BM_CpuPerCopy)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"kind"})->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
