@@ -93,7 +93,7 @@ class HugeClips : public ::testing::TestWithParam<HugeClip>
 // names that window as active; the next instance reuses its window id, so a
 // copy made while its peek shows is taken for a copy inside the program and
 // skipped. Enable once the workspace also checks the input focus.
-TEST_P(HugeClips, DISABLED_AreRecordedOrSkippedAndTheHotKeyStillWorks)
+TEST_P(HugeClips, AreRecordedOrSkippedAndTheHotKeyStillWorks)
 {
     const HugeClip& clip = GetParam();
     QTemporaryDir home;

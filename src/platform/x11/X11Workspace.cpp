@@ -98,11 +98,13 @@ std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindowInfo() const
         result.ours =
             *static_cast<uint32_t*>(xcb_get_property_value(pid.get())) == uint32_t(getpid());
     if (result.ours) {
-        // Our hidden panel may still be named active after it was unmapped
-        // with nothing else to focus; then nothing is in front.
-        XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, result.window), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        // The window manager may still name our panel after it was hidden with
+        // nothing else to focus, or name a window of an earlier, killed
+        // instance whose id the server gave to a window of ours: our window
+        // is in front only while it holds the keyboard focus.
+        XcbReply<xcb_get_input_focus_reply_t> focus(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        if (!focus || focus->focus != result.window)
             return std::nullopt;
     }
     return result;
