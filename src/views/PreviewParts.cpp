@@ -7,6 +7,7 @@
 #include "views/FlowLayout.h"
 #include "views/Fonts.h"
 #include "views/Icons.h"
+#include "views/TextView.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
@@ -15,9 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -183,42 +182,25 @@ QWidget* PreviewParts::scroll(QWidget* content, bool staticRender)
 
 QWidget* PreviewParts::textView(const QString& text, const QFont& font, const QColor& color)
 {
-    auto* view = new QPlainTextEdit;
-    view->setReadOnly(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setFocusPolicy(Qt::ClickFocus);
-    view->setFont(font);
-    view->document()->setDocumentMargin(0);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::Highlight, Colors::white(0.3));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    view->setPalette(palette);
-    view->viewport()->setAutoFillBackground(false);
-    view->setPlainText(text);
+    auto* view = new TextView(font, color);
+    view->setText(text);
     return view;
 }
 
 QWidget* PreviewParts::code(const QString& text)
 {
     const Code::Highlighted highlighted = Code::highlight(text);
-    auto* view = static_cast<QPlainTextEdit*>(
-        textView(highlighted.text, Fonts::mono(11.5), Colors::white(0.9)));
-    QTextCursor cursor(view->document());
+    QList<QTextLayout::FormatRange> formats;
     for (const Code::Span& span : highlighted.spans) {
         if (span.role == Code::Role::plain)
             continue;
         const Code::Rgba c = Code::colorOf(span.role);
         QTextCharFormat format;
         format.setForeground(QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)));
-        cursor.setPosition(int(span.start));
-        cursor.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
+        formats.append({int(span.start), int(span.length), format});
     }
+    auto* view = new TextView(Fonts::mono(11.5), Colors::white(0.9));
+    view->setText(highlighted.text, formats);
     auto* box = new Rounded(Colors::white(0.05), 8);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(10, 10, 10, 10);

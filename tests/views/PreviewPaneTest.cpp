@@ -3,11 +3,10 @@
 #include "ScopedEnv.h"
 #include "views/Chip.h"
 #include "views/FlowLayout.h"
+#include "views/TextView.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -94,8 +93,8 @@ protected:
         for (const QLabel* label : m_pane->findChildren<QLabel*>())
             if (label->text().contains(text))
                 return true;
-        for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
-            if (view->toPlainText().contains(text))
+        for (const TextView* view : m_pane->findChildren<TextView*>())
+            if (view->text().contains(text))
                 return true;
         return false;
     }
@@ -179,11 +178,9 @@ TEST_F(Preview, CodeIsHighlightedWithoutChips)
     show(u"for (int i = 0; i < n; ++i) {\n    total += values[i];\n}"_s);
     EXPECT_TRUE(chipTitles().isEmpty());
     bool coloured = false;
-    for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
-        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
-            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-                coloured |=
-                    fragment.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush);
+    for (const TextView* view : m_pane->findChildren<TextView*>())
+        for (const QTextLayout::FormatRange& range : view->formats())
+            coloured |= range.format.hasProperty(QTextFormat::ForegroundBrush);
     EXPECT_TRUE(coloured);
 }
 
@@ -192,8 +189,9 @@ TEST_F(Preview, DetailsCountCharactersOfTheWholeText)
     const QString long30k(30000, u'x');
     show(long30k);
     EXPECT_TRUE(showsText(u"30000 chars"_s));
-    for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
-        EXPECT_EQ(view->toPlainText().size(), 20000);
+    const auto views = m_pane->findChildren<TextView*>();
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_EQ(views[0]->text().size(), 20000);
 }
 
 TEST_F(Preview, FilesListEveryPathInOrder)
