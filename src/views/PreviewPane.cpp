@@ -44,16 +44,11 @@ QWidget* stack(const QList<QWidget*>& children, int spacing)
     return box;
 }
 
-QWidget* row(const QList<QWidget*>& children, int spacing)
+QColor blueGlobe()
 {
-    auto* box = new QWidget;
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget* child : children)
-        layout->addWidget(child);
-    layout->addStretch();
-    return box;
+    QColor blue = Colors::blue;
+    blue.setAlphaF(0.9f);
+    return blue;
 }
 
 QString iconForScheme(const QString& scheme)
@@ -146,11 +141,9 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                      10);
     }
     if (const auto* math = std::get_if<SmartMath>(&smart->value)) {
-        QLabel* result = label(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
-                               Colors::white(1), true);
-        result->setWordWrap(false);
         return stack({label(text.trimmed(), Fonts::system(15), Colors::white(0.5), false, 3),
-                      result,
+                      fittedLabel(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
+                                  Colors::white(1), 0.4),
                       new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
                                [this, value = math->result] { m_actions.pasteText(value, true); })},
                      6);
@@ -174,7 +167,8 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                            "This link has tracking tags (utm etc.) — “No Tracking” pastes a clean "
                            "one."),
                          Fonts::system(10.5), Colors::white(0.4));
-        return stack({host, address, row(chips, 6), note}, 8);
+        return stack(
+            {row({glyph(u"globe"_s, blueGlobe(), 18), host}, 8), address, row(chips, 6), note}, 8);
     }
     if (const auto* json = std::get_if<SmartJson>(&smart->value)) {
         QWidget* chips =
@@ -241,17 +235,18 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
         parts << picture(*path, hasText ? 120 : 0);
     if (!item.ocrText) {
         const bool enabled = Settings::standard().flag(SettingsKey::ocr);
-        parts << label(enabled ? L("Читаю текст на картинке…", "Reading text in the image…")
-                               : L("Распознавание текста выключено в меню",
-                                   "Text recognition is off in the menu"),
-                       Fonts::system(11), Colors::white(0.45));
+        parts << progress(enabled ? L("Читаю текст на картинке…", "Reading text in the image…")
+                                  : L("Распознавание текста выключено в меню",
+                                      "Text recognition is off in the menu"),
+                          Fonts::system(11), Colors::white(0.45), !m_staticRender);
     } else if (!hasText) {
-        parts << label(L("Текста на картинке нет", "No text in this image"), Fonts::system(11),
-                       Colors::white(0.35));
+        parts << glyphLabel(u"text.viewfinder"_s,
+                            L("Текста на картинке нет", "No text in this image"), Fonts::system(11),
+                            Colors::white(0.35));
     } else {
         const QString text = *item.ocrText;
-        parts << label(L("Текст с картинки", "Text from image"),
-                       Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
+        parts << glyphLabel(u"text.viewfinder"_s, L("Текст с картинки", "Text from image"),
+                            Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
         parts << textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
         QList<QWidget*> chips = {new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
                                           u"Ctrl T"_s,

@@ -1,12 +1,16 @@
 #include "views/PreviewPane.h"
 #include "NotchFixture.h"
 #include "ScopedEnv.h"
+#include "notch/NotchModel.h"
 #include "views/Chip.h"
 #include "views/FlowLayout.h"
+#include "views/HistoryBody.h"
 #include "views/TextView.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QLabel>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +77,44 @@ protected:
         m_pane->resize(360, 380);
         m_pane->setItem(item);
         return *m_pane;
+    }
+    // An image entry of the store with a 300 x 200 picture.
+    ClipItem addImage(std::optional<QString> ocrText)
+    {
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        ClipItem item;
+        item.id = QUuid::createUuid();
+        item.kind = ClipKind::image;
+        item.imageName = item.id.toString(QUuid::WithoutBraces) + u".png"_s;
+        item.hash = u"i:"_s + item.id.toString();
+        item.date = QDateTime::currentDateTimeUtc();
+        item.ocrText = std::move(ocrText);
+        return m_store.add(item, png);
+    }
+    PreviewPane& showImage(std::optional<QString> ocrText, bool staticRender = true)
+    {
+        m_pane = std::make_unique<PreviewPane>(m_store, m_actions, staticRender);
+        m_pane->resize(360, 380);
+        m_pane->setItem(addImage(std::move(ocrText)));
+        m_pane->show();
+        return *m_pane;
+    }
+    bool spinning() const
+    {
+        const auto timers = m_pane->findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
+    }
+    QStringList chipIcons() const
+    {
+        QStringList icons;
+        for (const Chip* chip : m_pane->findChildren<Chip*>())
+            icons << chip->icon().value_or(QString());
+        return icons;
     }
     QStringList chipTitles() const
     {
@@ -202,6 +244,82 @@ TEST_F(Preview, FilesListEveryPathInOrder)
         if (label->text().startsWith(u"/tmp/"_s))
             paths << label->text();
     EXPECT_EQ(paths, QStringList({u"/tmp/a.txt"_s, u"/tmp/b.txt"_s, u"/tmp/c.txt"_s}));
+}
+
+struct ImageCase
+{
+    const char* name;
+    std::optional<QString> ocrText;
+    bool recognitionOn;
+    bool staticRender;
+    QString shown;
+    bool spinner;
+};
+
+class ImageCard : public Preview, public testing::WithParamInterface<ImageCase>
+{
+};
+
+TEST_P(ImageCard, SaysWhereRecognitionStands)
+{
+    const ImageCase& c = GetParam();
+    Settings::standard().set(u"ocr"_s, c.recognitionOn);
+    showImage(c.ocrText, c.staticRender);
+    EXPECT_TRUE(showsText(c.shown));
+    EXPECT_EQ(spinning(), c.spinner);
+    Settings::standard().set(u"ocr"_s, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ImageCard,
+    testing::Values(ImageCase{"Reading", std::nullopt, true, false, u"Reading text in the image…"_s,
+                              true},
+                    ImageCase{"RecognitionOff", std::nullopt, false, false,
+                              u"Text recognition is off in the menu"_s, true},
+                    ImageCase{"SnapshotHasNoSpinner", std::nullopt, true, true,
+                              u"Reading text in the image…"_s, false},
+                    ImageCase{"NoText", u""_s, true, false, u"No text in this image"_s, false},
+                    ImageCase{"Text", u"Hello there"_s, true, false, u"Text from image"_s, false}),
+    [](const testing::TestParamInfo<ImageCase>& param) { return std::string(param.param.name); });
+
+TEST_F(Preview, RecognisedTextIsPastedCopiedAndItsLinksOpened)
+{
+    const QString text = u"See https://example.com and www.test.org,\n"
+                         u"write ann@mail.ru or call +7 495 123-45-67"_s;
+    showImage(text);
+    EXPECT_EQ(chipIcons(), QStringList({u"text.cursor"_s, u"doc.on.doc"_s, u"link"_s, u"link"_s,
+                                        u"envelope"_s, u"phone"_s}))
+        << chipTitles().join(u", "_s).toStdString();
+    click(u"Paste Text"_s);
+    click(u"Copy"_s);
+    EXPECT_EQ(pasted, (QList<std::pair<QString, bool>>{{text, true}, {text, false}}));
+    click(u"example.com"_s);
+    EXPECT_EQ(opened.value(0).host(), u"example.com"_s);
+}
+
+// The history tab over the store: recognition finishing shows its text
+// without anything else happening.
+TEST_F(Preview, ImageCardFollowsRecognition)
+{
+    const ClipItem item = addImage(std::nullopt);
+    NotchModel model(m_store);
+    HistoryBody body(model, m_store, m_actions);
+    body.resize(700, 400);
+    model.setSelected(0);
+    m_pane.reset();
+    const auto shows = [&](const QString& text) {
+        for (const QLabel* label : body.preview().findChildren<QLabel*>())
+            if (label->text() == text)
+                return true;
+        for (const TextView* view : body.preview().findChildren<TextView*>())
+            if (view->text() == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(u"Reading text in the image…"_s));
+    m_store.setOCR(item.id, u"Recognised words"_s);
+    EXPECT_TRUE(shows(u"Recognised words"_s));
+    EXPECT_FALSE(shows(u"Reading text in the image…"_s));
 }
 
 } // namespace
