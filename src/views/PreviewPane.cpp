@@ -31,7 +31,9 @@ QColor colorOf(const SmartColor& c)
     return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a));
 }
 
-QWidget* stack(const QList<QWidget*>& children, int spacing)
+// Children top to bottom; `fill`, one of them, takes the height left over,
+// else the space stays empty below them.
+QWidget* stack(const QList<QWidget*>& children, int spacing, QWidget* fill = nullptr)
 {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
@@ -39,8 +41,9 @@ QWidget* stack(const QList<QWidget*>& children, int spacing)
     layout->setSpacing(spacing);
     for (QWidget* child : children)
         if (child)
-            layout->addWidget(child);
-    layout->addStretch();
+            layout->addWidget(child, child == fill ? 1 : 0);
+    if (!fill)
+        layout->addStretch();
     return box;
 }
 
@@ -177,13 +180,8 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                  new Chip(L("В одну строку", "One Line"), u"arrow.left.and.right"_s, std::nullopt,
                           [this, v = json->compact] { m_actions.pasteText(v, true); })},
                 6);
-        auto* box = new QWidget;
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(8);
-        layout->addWidget(code(json->pretty), 1);
-        layout->addWidget(chips);
-        return box;
+        QWidget* pretty = code(json->pretty);
+        return stack({pretty, chips}, 8, pretty);
     }
     if (const auto* email = std::get_if<SmartEmail>(&smart->value)) {
         QWidget* chip = nullptr;
@@ -230,6 +228,7 @@ QWidget* PreviewPane::fileList(const ClipItem& item)
 QWidget* PreviewPane::imageCard(const ClipItem& item)
 {
     QList<QWidget*> parts;
+    QWidget* fill = nullptr;
     const bool hasText = item.ocrText && !item.ocrText->isEmpty();
     if (const auto path = m_store.imageURL(item))
         parts << picture(*path, hasText ? 120 : 0);
@@ -247,7 +246,8 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
         const QString text = *item.ocrText;
         parts << glyphLabel(u"text.viewfinder"_s, L("Текст с картинки", "Text from image"),
                             Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
-        parts << textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
+        fill = textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
+        parts << fill;
         QList<QWidget*> chips = {new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
                                           u"Ctrl T"_s,
                                           [this, text] { m_actions.pasteText(text, true); }),
@@ -258,6 +258,5 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
                               [this, url = link.url] { m_actions.open(url); });
         parts << flow(chips);
     }
-    parts.removeAll(nullptr);
-    return stack(parts, 8);
+    return stack(parts, 8, fill);
 }

@@ -382,7 +382,7 @@ QWidget* PreviewParts::layoutBanner(const QString& fix, std::function<void()> ac
     keycap->setStyleSheet(
         u"QLabel { color: %1; background: %2; border-radius: 4px; padding: 2px 5px; }"_s.arg(
             cssColor(Colors::white(0.7)), cssColor(Colors::white(0.12))));
-    row->addWidget(keycap);
+    row->addWidget(keycap, 0, Qt::AlignVCenter);
     return new Clickable(box, std::move(action));
 }
 

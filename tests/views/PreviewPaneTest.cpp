@@ -1,4 +1,5 @@
 #include "views/PreviewPane.h"
+#include "CaseName.h"
 #include "NotchFixture.h"
 #include "ScopedEnv.h"
 #include "notch/NotchModel.h"
@@ -280,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                               u"Reading text in the image…"_s, false},
                     ImageCase{"NoText", u""_s, true, false, u"No text in this image"_s, false},
                     ImageCase{"Text", u"Hello there"_s, true, false, u"Text from image"_s, false}),
-    [](const testing::TestParamInfo<ImageCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(Preview, RecognisedTextIsPastedCopiedAndItsLinksOpened)
 {
