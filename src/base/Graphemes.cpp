@@ -33,8 +33,9 @@ namespace Graphemes {
 
 qsizetype count(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
+    // The property check is far cheaper than ICU's iterator on a huge clip.
+    if (unitsAreCharacters(text))
+        return text.size();
     icu::BreakIterator* it = iteratorFor(text);
     if (!it)
         return text.size();

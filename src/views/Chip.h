@@ -16,6 +16,7 @@ public:
     Chip(const QString& title, std::optional<QString> icon, std::optional<QString> keycap,
          std::function<void()> action, QWidget* parent = nullptr);
 
+    const std::optional<QString>& icon() const { return m_icon; }
     QSize sizeHint() const override;
 
 protected:

@@ -31,7 +31,9 @@ QColor colorOf(const SmartColor& c)
     return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a));
 }
 
-QWidget* stack(const QList<QWidget*>& children, int spacing)
+// Children top to bottom; `fill`, one of them, takes the height left over,
+// else the space stays empty below them.
+QWidget* stack(const QList<QWidget*>& children, int spacing, QWidget* fill = nullptr)
 {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
@@ -39,21 +41,17 @@ QWidget* stack(const QList<QWidget*>& children, int spacing)
     layout->setSpacing(spacing);
     for (QWidget* child : children)
         if (child)
-            layout->addWidget(child);
-    layout->addStretch();
+            layout->addWidget(child, child == fill ? 1 : 0);
+    if (!fill)
+        layout->addStretch();
     return box;
 }
 
-QWidget* row(const QList<QWidget*>& children, int spacing)
+QColor blueGlobe()
 {
-    auto* box = new QWidget;
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget* child : children)
-        layout->addWidget(child);
-    layout->addStretch();
-    return box;
+    QColor blue = Colors::blue;
+    blue.setAlphaF(0.9f);
+    return blue;
 }
 
 QString iconForScheme(const QString& scheme)
@@ -146,11 +144,9 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                      10);
     }
     if (const auto* math = std::get_if<SmartMath>(&smart->value)) {
-        QLabel* result = label(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
-                               Colors::white(1), true);
-        result->setWordWrap(false);
         return stack({label(text.trimmed(), Fonts::system(15), Colors::white(0.5), false, 3),
-                      result,
+                      fittedLabel(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
+                                  Colors::white(1), 0.4),
                       new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
                                [this, value = math->result] { m_actions.pasteText(value, true); })},
                      6);
@@ -174,7 +170,8 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                            "This link has tracking tags (utm etc.) — “No Tracking” pastes a clean "
                            "one."),
                          Fonts::system(10.5), Colors::white(0.4));
-        return stack({host, address, row(chips, 6), note}, 8);
+        return stack(
+            {row({glyph(u"globe"_s, blueGlobe(), 18), host}, 8), address, row(chips, 6), note}, 8);
     }
     if (const auto* json = std::get_if<SmartJson>(&smart->value)) {
         QWidget* chips =
@@ -183,13 +180,8 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                  new Chip(L("В одну строку", "One Line"), u"arrow.left.and.right"_s, std::nullopt,
                           [this, v = json->compact] { m_actions.pasteText(v, true); })},
                 6);
-        auto* box = new QWidget;
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(8);
-        layout->addWidget(code(json->pretty), 1);
-        layout->addWidget(chips);
-        return box;
+        QWidget* pretty = code(json->pretty);
+        return stack({pretty, chips}, 8, pretty);
     }
     if (const auto* email = std::get_if<SmartEmail>(&smart->value)) {
         QWidget* chip = nullptr;
@@ -236,23 +228,26 @@ QWidget* PreviewPane::fileList(const ClipItem& item)
 QWidget* PreviewPane::imageCard(const ClipItem& item)
 {
     QList<QWidget*> parts;
+    QWidget* fill = nullptr;
     const bool hasText = item.ocrText && !item.ocrText->isEmpty();
     if (const auto path = m_store.imageURL(item))
         parts << picture(*path, hasText ? 120 : 0);
     if (!item.ocrText) {
         const bool enabled = Settings::standard().flag(SettingsKey::ocr);
-        parts << label(enabled ? L("Читаю текст на картинке…", "Reading text in the image…")
-                               : L("Распознавание текста выключено в меню",
-                                   "Text recognition is off in the menu"),
-                       Fonts::system(11), Colors::white(0.45));
+        parts << progress(enabled ? L("Читаю текст на картинке…", "Reading text in the image…")
+                                  : L("Распознавание текста выключено в меню",
+                                      "Text recognition is off in the menu"),
+                          Fonts::system(11), Colors::white(0.45), !m_staticRender);
     } else if (!hasText) {
-        parts << label(L("Текста на картинке нет", "No text in this image"), Fonts::system(11),
-                       Colors::white(0.35));
+        parts << glyphLabel(u"text.viewfinder"_s,
+                            L("Текста на картинке нет", "No text in this image"), Fonts::system(11),
+                            Colors::white(0.35));
     } else {
         const QString text = *item.ocrText;
-        parts << label(L("Текст с картинки", "Text from image"),
-                       Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
-        parts << textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
+        parts << glyphLabel(u"text.viewfinder"_s, L("Текст с картинки", "Text from image"),
+                            Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
+        fill = textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
+        parts << fill;
         QList<QWidget*> chips = {new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
                                           u"Ctrl T"_s,
                                           [this, text] { m_actions.pasteText(text, true); }),
@@ -263,6 +258,5 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
                               [this, url = link.url] { m_actions.open(url); });
         parts << flow(chips);
     }
-    parts.removeAll(nullptr);
-    return stack(parts, 8);
+    return stack(parts, 8, fill);
 }

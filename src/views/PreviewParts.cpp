@@ -7,6 +7,7 @@
 #include "views/FlowLayout.h"
 #include "views/Fonts.h"
 #include "views/Icons.h"
+#include "views/TextView.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
@@ -15,9 +16,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +97,63 @@ private:
     QColor m_color;
 };
 
+// A small indeterminate progress indicator: an arc that turns while shown.
+class Spinner final : public QWidget
+{
+public:
+    Spinner()
+    {
+        setFixedSize(12, 12);
+        m_turn->setInterval(50);
+        connect(m_turn, &QTimer::timeout, this, [this] {
+            m_angle = (m_angle + 30) % 360;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { m_turn->start(); }
+    void hideEvent(QHideEvent*) override { m_turn->stop(); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Colors::white(0.45), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(rect()).adjusted(1, 1, -1, -1), -m_angle * 16, 270 * 16);
+    }
+
+private:
+    QTimer* m_turn = new QTimer(this);
+    int m_angle = 0;
+};
+
+// One line that shrinks its font, down to a floor, until it fits its width.
+class FittedLabel final : public QLabel
+{
+public:
+    FittedLabel(QFont font, double minimumScale)
+        : m_full(std::move(font)), m_minimumScale(minimumScale)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setFixedHeight(int(std::ceil(QFontMetricsF(m_full).height())));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const double natural = QFontMetricsF(m_full).horizontalAdvance(text());
+        const double scale = natural > width() ? std::max(m_minimumScale, width() / natural) : 1.0;
+        QFont font = m_full;
+        font.setPixelSize(std::max(1, int(m_full.pixelSize() * scale)));
+        setFont(font);
+        QLabel::resizeEvent(event);
+    }
+
+private:
+    QFont m_full;
+    double m_minimumScale;
+};
+
 class Picture final : public QWidget
 {
 public:
@@ -137,10 +194,12 @@ private:
 
 } // namespace
 
-QLabel* PreviewParts::label(const QString& text, const QFont& font, const QColor& color,
-                            bool selectable, int maxLines)
+namespace {
+
+template <typename Label>
+Label* styled(Label* label, const QString& text, const QFont& font, const QColor& color,
+              bool selectable, int maxLines)
 {
-    auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     QPalette palette = label->palette();
@@ -164,6 +223,55 @@ QLabel* PreviewParts::label(const QString& text, const QFont& font, const QColor
     return label;
 }
 
+} // namespace
+
+QWidget* PreviewParts::row(const QList<QWidget*>& children, int spacing)
+{
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget* child : children)
+        layout->addWidget(child, 0, Qt::AlignVCenter);
+    layout->addStretch();
+    return box;
+}
+
+QLabel* PreviewParts::label(const QString& text, const QFont& font, const QColor& color,
+                            bool selectable, int maxLines)
+{
+    return styled(new QLabel, text, font, color, selectable, maxLines);
+}
+
+QLabel* PreviewParts::fittedLabel(const QString& text, const QFont& font, const QColor& color,
+                                  double minimumScale)
+{
+    QLabel* label = styled(new FittedLabel(font, minimumScale), text, font, color, true, 0);
+    label->setWordWrap(false);
+    return label;
+}
+
+QWidget* PreviewParts::glyph(const QString& name, const QColor& color, double size)
+{
+    return new GlyphLabel(name, color, size);
+}
+
+QWidget* PreviewParts::glyphLabel(const QString& icon, const QString& title, const QFont& font,
+                                  const QColor& color)
+{
+    QLabel* text = label(title, font, color);
+    text->setWordWrap(false);
+    return row({glyph(icon, color, font.pixelSize()), text}, 5);
+}
+
+QWidget* PreviewParts::progress(const QString& text, const QFont& font, const QColor& color,
+                                bool spinning)
+{
+    QLabel* shown = label(text, font, color);
+    shown->setWordWrap(false);
+    return spinning ? row({new Spinner, shown}, 6) : row({shown}, 6);
+}
+
 QWidget* PreviewParts::scroll(QWidget* content, bool staticRender)
 {
     if (staticRender)
@@ -183,42 +291,25 @@ QWidget* PreviewParts::scroll(QWidget* content, bool staticRender)
 
 QWidget* PreviewParts::textView(const QString& text, const QFont& font, const QColor& color)
 {
-    auto* view = new QPlainTextEdit;
-    view->setReadOnly(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setFocusPolicy(Qt::ClickFocus);
-    view->setFont(font);
-    view->document()->setDocumentMargin(0);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::Highlight, Colors::white(0.3));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    view->setPalette(palette);
-    view->viewport()->setAutoFillBackground(false);
-    view->setPlainText(text);
+    auto* view = new TextView(font, color);
+    view->setText(text);
     return view;
 }
 
 QWidget* PreviewParts::code(const QString& text)
 {
     const Code::Highlighted highlighted = Code::highlight(text);
-    auto* view = static_cast<QPlainTextEdit*>(
-        textView(highlighted.text, Fonts::mono(11.5), Colors::white(0.9)));
-    QTextCursor cursor(view->document());
+    QList<QTextLayout::FormatRange> formats;
     for (const Code::Span& span : highlighted.spans) {
         if (span.role == Code::Role::plain)
             continue;
         const Code::Rgba c = Code::colorOf(span.role);
         QTextCharFormat format;
         format.setForeground(QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)));
-        cursor.setPosition(int(span.start));
-        cursor.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
+        formats.append({int(span.start), int(span.length), format});
     }
+    auto* view = new TextView(Fonts::mono(11.5), Colors::white(0.9));
+    view->setText(highlighted.text, formats);
     auto* box = new Rounded(Colors::white(0.05), 8);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -291,7 +382,7 @@ QWidget* PreviewParts::layoutBanner(const QString& fix, std::function<void()> ac
     keycap->setStyleSheet(
         u"QLabel { color: %1; background: %2; border-radius: 4px; padding: 2px 5px; }"_s.arg(
             cssColor(Colors::white(0.7)), cssColor(Colors::white(0.12))));
-    row->addWidget(keycap);
+    row->addWidget(keycap, 0, Qt::AlignVCenter);
     return new Clickable(box, std::move(action));
 }
 

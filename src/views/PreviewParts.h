@@ -11,8 +11,21 @@ class QLabel;
 // Small widgets the preview cards are made of.
 namespace PreviewParts {
 
+// Children left to right, centred vertically, the rest of the width empty.
+QWidget* row(const QList<QWidget*>& children, int spacing);
 QLabel* label(const QString& text, const QFont& font, const QColor& color, bool selectable = false,
               int maxLines = 0);
+// One selectable line whose font shrinks, down to `minimumScale` of its
+// size, until the text fits the width.
+QLabel* fittedLabel(const QString& text, const QFont& font, const QColor& color,
+                    double minimumScale);
+QWidget* glyph(const QString& name, const QColor& color, double size);
+// A glyph before a one-line title, both in the title's colour.
+QWidget* glyphLabel(const QString& icon, const QString& title, const QFont& font,
+                    const QColor& color);
+// A line saying something is under way, after a spinner unless `spinning` is
+// false (a snapshot shows no motion).
+QWidget* progress(const QString& text, const QFont& font, const QColor& color, bool spinning);
 // The content inside a vertical scroll view without bars, or the content
 // itself in a snapshot (where everything is laid out at its natural height).
 QWidget* scroll(QWidget* content, bool staticRender);

@@ -28,31 +28,6 @@ void writeHistory(const QTemporaryDir& home)
         R"("hash":"t:3"}])");
 }
 
-bool xdotool(const QStringList& arguments)
-{
-    return run(u"xdotool"_s, arguments);
-}
-
-// The window that has the X input focus, which typed keys go to.
-QString focusedWindowName()
-{
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, {u"getwindowfocus"_s, u"getwindowname"_s});
-    xdotool.waitForFinished(5000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
-// Presses the hot key until the panel has the keyboard focus.
-bool openPanel()
-{
-    return QTest::qWaitFor(
-        [] {
-            xdotool({u"key"_s, u"super+shift+v"_s});
-            return QTest::qWaitFor([] { return focusedWindowName() == u"Kestrova"; }, 1500);
-        },
-        20000);
-}
-
 QByteArray savedHistory(const QTemporaryDir& home)
 {
     QFile history(home.path() + u"/own/history.json"_s);

@@ -79,6 +79,31 @@ inline QString activeWindowName()
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
+inline bool xdotool(const QStringList& arguments)
+{
+    return run(u"xdotool"_s, arguments);
+}
+
+// The window that has the X input focus, which typed keys go to.
+inline QString focusedWindowName()
+{
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"getwindowfocus"_s, u"getwindowname"_s});
+    xdotool.waitForFinished(5000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// Presses the hot key until the panel has the keyboard focus.
+inline bool openPanel()
+{
+    return QTest::qWaitFor(
+        [] {
+            xdotool({u"key"_s, u"super+shift+v"_s});
+            return QTest::qWaitFor([] { return focusedWindowName() == u"Kestrova"; }, 1500);
+        },
+        20000);
+}
+
 // Copies until the program peeks, which shows it records the clipboard (and
 // has grabbed the hot key, which launch does first), then waits for the
 // peek to end.

@@ -12,11 +12,6 @@ namespace {
 
 using namespace e2e;
 
-bool xdotool(const QStringList& arguments)
-{
-    return run(u"xdotool"_s, arguments);
-}
-
 QStringList at(QPoint p)
 {
     return {QString::number(p.x()), QString::number(p.y())};

@@ -1,13 +1,17 @@
 #include "views/PreviewPane.h"
+#include "CaseName.h"
 #include "NotchFixture.h"
 #include "ScopedEnv.h"
+#include "notch/NotchModel.h"
 #include "views/Chip.h"
 #include "views/FlowLayout.h"
+#include "views/HistoryBody.h"
+#include "views/TextView.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextBlock>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +79,44 @@ protected:
         m_pane->setItem(item);
         return *m_pane;
     }
+    // An image entry of the store with a 300 x 200 picture.
+    ClipItem addImage(std::optional<QString> ocrText)
+    {
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        ClipItem item;
+        item.id = QUuid::createUuid();
+        item.kind = ClipKind::image;
+        item.imageName = item.id.toString(QUuid::WithoutBraces) + u".png"_s;
+        item.hash = u"i:"_s + item.id.toString();
+        item.date = QDateTime::currentDateTimeUtc();
+        item.ocrText = std::move(ocrText);
+        return m_store.add(item, png);
+    }
+    PreviewPane& showImage(std::optional<QString> ocrText, bool staticRender = true)
+    {
+        m_pane = std::make_unique<PreviewPane>(m_store, m_actions, staticRender);
+        m_pane->resize(360, 380);
+        m_pane->setItem(addImage(std::move(ocrText)));
+        m_pane->show();
+        return *m_pane;
+    }
+    bool spinning() const
+    {
+        const auto timers = m_pane->findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
+    }
+    QStringList chipIcons() const
+    {
+        QStringList icons;
+        for (const Chip* chip : m_pane->findChildren<Chip*>())
+            icons << chip->icon().value_or(QString());
+        return icons;
+    }
     QStringList chipTitles() const
     {
         QStringList titles;
@@ -94,8 +136,8 @@ protected:
         for (const QLabel* label : m_pane->findChildren<QLabel*>())
             if (label->text().contains(text))
                 return true;
-        for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
-            if (view->toPlainText().contains(text))
+        for (const TextView* view : m_pane->findChildren<TextView*>())
+            if (view->text().contains(text))
                 return true;
         return false;
     }
@@ -179,11 +221,9 @@ TEST_F(Preview, CodeIsHighlightedWithoutChips)
     show(u"for (int i = 0; i < n; ++i) {\n    total += values[i];\n}"_s);
     EXPECT_TRUE(chipTitles().isEmpty());
     bool coloured = false;
-    for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
-        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
-            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-                coloured |=
-                    fragment.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush);
+    for (const TextView* view : m_pane->findChildren<TextView*>())
+        for (const QTextLayout::FormatRange& range : view->formats())
+            coloured |= range.format.hasProperty(QTextFormat::ForegroundBrush);
     EXPECT_TRUE(coloured);
 }
 
@@ -192,8 +232,9 @@ TEST_F(Preview, DetailsCountCharactersOfTheWholeText)
     const QString long30k(30000, u'x');
     show(long30k);
     EXPECT_TRUE(showsText(u"30000 chars"_s));
-    for (const QPlainTextEdit* view : m_pane->findChildren<QPlainTextEdit*>())
-        EXPECT_EQ(view->toPlainText().size(), 20000);
+    const auto views = m_pane->findChildren<TextView*>();
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_EQ(views[0]->text().size(), 20000);
 }
 
 TEST_F(Preview, FilesListEveryPathInOrder)
@@ -204,6 +245,82 @@ TEST_F(Preview, FilesListEveryPathInOrder)
         if (label->text().startsWith(u"/tmp/"_s))
             paths << label->text();
     EXPECT_EQ(paths, QStringList({u"/tmp/a.txt"_s, u"/tmp/b.txt"_s, u"/tmp/c.txt"_s}));
+}
+
+struct ImageCase
+{
+    const char* name;
+    std::optional<QString> ocrText;
+    bool recognitionOn;
+    bool staticRender;
+    QString shown;
+    bool spinner;
+};
+
+class ImageCard : public Preview, public testing::WithParamInterface<ImageCase>
+{
+};
+
+TEST_P(ImageCard, SaysWhereRecognitionStands)
+{
+    const ImageCase& c = GetParam();
+    Settings::standard().set(u"ocr"_s, c.recognitionOn);
+    showImage(c.ocrText, c.staticRender);
+    EXPECT_TRUE(showsText(c.shown));
+    EXPECT_EQ(spinning(), c.spinner);
+    Settings::standard().set(u"ocr"_s, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ImageCard,
+    testing::Values(ImageCase{"Reading", std::nullopt, true, false, u"Reading text in the image…"_s,
+                              true},
+                    ImageCase{"RecognitionOff", std::nullopt, false, false,
+                              u"Text recognition is off in the menu"_s, true},
+                    ImageCase{"SnapshotHasNoSpinner", std::nullopt, true, true,
+                              u"Reading text in the image…"_s, false},
+                    ImageCase{"NoText", u""_s, true, false, u"No text in this image"_s, false},
+                    ImageCase{"Text", u"Hello there"_s, true, false, u"Text from image"_s, false}),
+    CaseName());
+
+TEST_F(Preview, RecognisedTextIsPastedCopiedAndItsLinksOpened)
+{
+    const QString text = u"See https://example.com and www.test.org,\n"
+                         u"write ann@mail.ru or call +7 495 123-45-67"_s;
+    showImage(text);
+    EXPECT_EQ(chipIcons(), QStringList({u"text.cursor"_s, u"doc.on.doc"_s, u"link"_s, u"link"_s,
+                                        u"envelope"_s, u"phone"_s}))
+        << chipTitles().join(u", "_s).toStdString();
+    click(u"Paste Text"_s);
+    click(u"Copy"_s);
+    EXPECT_EQ(pasted, (QList<std::pair<QString, bool>>{{text, true}, {text, false}}));
+    click(u"example.com"_s);
+    EXPECT_EQ(opened.value(0).host(), u"example.com"_s);
+}
+
+// The history tab over the store: recognition finishing shows its text
+// without anything else happening.
+TEST_F(Preview, ImageCardFollowsRecognition)
+{
+    const ClipItem item = addImage(std::nullopt);
+    NotchModel model(m_store);
+    HistoryBody body(model, m_store, m_actions);
+    body.resize(700, 400);
+    model.setSelected(0);
+    m_pane.reset();
+    const auto shows = [&](const QString& text) {
+        for (const QLabel* label : body.preview().findChildren<QLabel*>())
+            if (label->text() == text)
+                return true;
+        for (const TextView* view : body.preview().findChildren<TextView*>())
+            if (view->text() == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(u"Reading text in the image…"_s));
+    m_store.setOCR(item.id, u"Recognised words"_s);
+    EXPECT_TRUE(shows(u"Recognised words"_s));
+    EXPECT_FALSE(shows(u"Reading text in the image…"_s));
 }
 
 } // namespace
