@@ -45,6 +45,12 @@ void HistoryBody::followModel()
     // not for every move of the selection.
     if (m_storeChanged || m_model.query() != m_listedQuery)
         refreshList();
+    // The preview is built only for a panel that shows it: a copy recorded
+    // while the panel is closed costs nothing here.
+    if (m_model.state() != NotchState::open) {
+        m_list->followSelection();
+        return;
+    }
     const QList<ClipItem>& items = m_list->items();
     const int selected = m_model.selected();
     m_preview->setItem(selected >= 0 && selected < items.size() ? std::optional(items[selected])

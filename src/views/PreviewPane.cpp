@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -199,8 +201,11 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
 QWidget* PreviewPane::transforms(const QString& text)
 {
     QList<QWidget*> chips;
+    // Judged on the part the pane shows: trying every transform on a copied
+    // 40 MB log would hold the panel for seconds.
+    const QStringView shown = QStringView(text).left(plainTextLimit);
     for (TextTransform transform : TextTransforms::allCases()) {
-        if (!TextTransforms::available(transform, text))
+        if (!TextTransforms::available(transform, shown))
             continue;
         chips << new Chip(TextTransforms::title(transform), std::nullopt,
                           TextTransforms::key(transform), [this, transform, text] {
@@ -213,16 +218,40 @@ QWidget* PreviewPane::transforms(const QString& text)
 QWidget* PreviewPane::fileList(const ClipItem& item)
 {
     static QFileIconProvider icons;
-    QList<QWidget*> rows;
-    for (const QString& path : item.paths()) {
+    const auto fileRow = [](const QString& path) {
         auto* icon = new QLabel;
         icon->setPixmap(icons.icon(QFileInfo(path)).pixmap(22, 22));
         icon->setFixedSize(22, 22);
         QLabel* name = label(path, Fonts::system(11.5), Colors::white(0.85), false, 2);
-        rows << row({icon, name}, 8);
-        static_cast<QHBoxLayout*>(rows.last()->layout())->setStretch(1, 1);
-    }
-    return PreviewParts::scroll(stack(rows, 6), m_staticRender);
+        QWidget* made = row({icon, name}, 8);
+        static_cast<QHBoxLayout*>(made->layout())->setStretch(1, 1);
+        return made;
+    };
+    // Rows are made a batch at a time as the list scrolls towards its end: a
+    // copied folder of 100,000 files must not cost 100,000 widgets at once.
+    constexpr qsizetype batch = 100;
+    const QStringList paths = item.paths();
+    QList<QWidget*> rows;
+    for (qsizetype i = 0; i < std::min(batch, paths.size()); ++i)
+        rows << fileRow(paths[i]);
+    QWidget* list = stack(rows, 6);
+    QWidget* wrapped = PreviewParts::scroll(list, m_staticRender);
+    auto* area = qobject_cast<QScrollArea*>(wrapped);
+    if (!area || paths.size() <= batch)
+        return wrapped;
+    auto made = std::make_shared<qsizetype>(batch);
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area,
+                     [area, list, paths, made, fileRow](int value) {
+                         if (*made >= paths.size() ||
+                             value < area->verticalScrollBar()->maximum() -
+                                         area->viewport()->height())
+                             return;
+                         auto* layout = static_cast<QVBoxLayout*>(list->layout());
+                         const qsizetype end = std::min(paths.size(), *made + batch);
+                         for (; *made < end; ++*made) // before the closing stretch
+                             layout->insertWidget(layout->count() - 1, fileRow(paths[*made]));
+                     });
+    return area;
 }
 
 QWidget* PreviewPane::imageCard(const ClipItem& item)

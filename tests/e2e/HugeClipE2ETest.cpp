@@ -88,11 +88,6 @@ class HugeClips : public ::testing::TestWithParam<HugeClip>
 {
 };
 
-// Run by hand (--gtest_also_run_disabled_tests), one row per fresh X server:
-// after a row has opened the panel and killed the program, openbox still
-// names that window as active; the next instance reuses its window id, so a
-// copy made while its peek shows is taken for a copy inside the program and
-// skipped. Enable once the workspace also checks the input focus.
 TEST_P(HugeClips, AreRecordedOrSkippedAndTheHotKeyStillWorks)
 {
     const HugeClip& clip = GetParam();

@@ -306,6 +306,7 @@ TEST_F(Preview, ImageCardFollowsRecognition)
     NotchModel model(m_store);
     HistoryBody body(model, m_store, m_actions);
     body.resize(700, 400);
+    model.setState(NotchState::open); // a closed panel builds no preview
     model.setSelected(0);
     m_pane.reset();
     const auto shows = [&](const QString& text) {
