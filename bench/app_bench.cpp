@@ -282,7 +282,9 @@ QByteArray screenshotPng()
 }
 
 // Process CPU for one recorded copy: reading, hashing, adding, saving and the
-// peek, measured over the copy and the 2.5 s that follow it; five copies.
+// peek, measured over the copy and the 2.5 s that follow it; five copies
+// after one that loads what the first copy needs (the spell checker's
+// dictionaries for the peek's layout check).
 void BM_CpuPerCopy(benchmark::State& state)
 {
     const int kind = int(state.range(0));
@@ -296,6 +298,11 @@ void BM_CpuPerCopy(benchmark::State& state)
         const QByteArray text =
             QByteArray("0123456789").repeated(kind == 0 ? 10 : 1024 * 1024 / 10);
         const QByteArray picture = kind == 2 ? screenshotPng() : QByteArray();
+        if (!copy(u"UTF8_STRING"_s, "warm up")) {
+            state.SkipWithError("xclip failed");
+            return;
+        }
+        QThread::msleep(2500);
         const double before = launch.cpuSeconds();
         for (int i = 0; i < 5; ++i) {
             QByteArray bytes = kind == 2 ? picture : text;
