@@ -177,8 +177,8 @@ void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)
     }
     if (presence <= 0 || !m_peekShown)
         return;
-    const PeekContent peek(*m_peekShown, m_store, m_model.notchSize(), NotchModel::peekWing);
-    const QSizeF size = peek.size();
+    const QPixmap& picture = peekPicture(painter.device()->devicePixelRatioF());
+    const QSizeF size = picture.deviceIndependentSize();
     // Centred in the shape; the row is wider than the space between the
     // insets and reaches a few points into each.
     const QRectF row(shapeRect.center().x() - size.width() / 2, shapeRect.top(), size.width(),
@@ -190,7 +190,27 @@ void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)
         painter.translate(row.center());
         painter.scale(scale, scale);
         painter.translate(-row.center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
-    peek.paint(painter, row);
+    painter.drawPixmap(row.topLeft(), picture);
     painter.restore();
+}
+
+const QPixmap& NotchRoot::peekPicture(double ratio)
+{
+    if (!m_peekPicture.isNull() && m_peekPictureItem == m_peekShown &&
+        m_peekPictureNotch == m_model.notchSize() && m_peekPicture.devicePixelRatio() == ratio)
+        return m_peekPicture;
+    const PeekContent peek(*m_peekShown, m_store, m_model.notchSize(), NotchModel::peekWing);
+    const QSizeF size = peek.size();
+    m_peekPicture = QPixmap((size * ratio).toSize());
+    m_peekPicture.setDevicePixelRatio(ratio);
+    m_peekPicture.fill(Qt::transparent);
+    QPainter painter(&m_peekPicture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    peek.paint(painter, QRectF(QPointF(0, 0), size));
+    m_peekPictureItem = m_peekShown;
+    m_peekPictureNotch = m_model.notchSize();
+    return m_peekPicture;
 }

@@ -6,6 +6,7 @@
 #include "views/Shadow.h"
 #include "views/TabBar.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -54,6 +55,7 @@ private:
     QRect openFrame() const;
     void moveOpenContent(QPainter& painter) const;
     void paintPeek(QPainter& painter, const QRectF& shapeRect);
+    const QPixmap& peekPicture(double ratio);
 
     NotchModel& m_model;
     ClipStore& m_store;
@@ -63,4 +65,9 @@ private:
     Shadow m_shadow;
     NotchState m_state;
     std::optional<ClipItem> m_peekShown; // kept while it fades out
+    // The peek row as drawn last, and what it was drawn for: its frames
+    // differ only in scale and opacity.
+    QPixmap m_peekPicture;
+    std::optional<ClipItem> m_peekPictureItem;
+    QSizeF m_peekPictureNotch;
 };
