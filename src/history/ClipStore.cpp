@@ -122,8 +122,10 @@ ClipItem ClipStore::add(const ClipItem& item, const std::optional<QByteArray>& i
         const qsizetype index = indexOf(existing);
         replaceAt(index, std::move(again));
         moveToFront(index);
+        // A copy: whoever hears of the change may change the list again.
+        ClipItem front = m_items.first();
         changed();
-        return m_items.first();
+        return front;
     }
 
     if (imageBytes) {
@@ -156,7 +158,7 @@ std::optional<ClipItem> ClipStore::setOCR(const QUuid& id, const QString& text)
         return std::nullopt;
     ClipItem recognised = m_items[index];
     recognised.ocrText = text;
-    const ClipItem& updated = replaceAt(index, std::move(recognised));
+    ClipItem updated = replaceAt(index, std::move(recognised));
     changed();
     return updated;
 }

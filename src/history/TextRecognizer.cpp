@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStringList>
+#include <malloc.h>
 #include <memory>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
@@ -189,6 +190,8 @@ void TesseractRecognizer::releaseEngine()
         [this] {
             m_engine.reset();
             m_holdsEngine = false;
+            // glibc keeps freed pages in this thread's arena; hand them back.
+            ::malloc_trim(0);
         },
         Qt::QueuedConnection);
 }
