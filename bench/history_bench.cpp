@@ -1,6 +1,8 @@
 // History store figures with 5,000 text entries of about 100 characters.
+#include "FakeClock.h"
 #include "SampleHistory.h"
 #include "base/Clock.h"
+#include "base/SaveQueue.h"
 #include "history/ClipStore.h"
 #include "history/HistoryFile.h"
 #include "platform/null/NullAppIconSource.h"
@@ -77,6 +79,26 @@ void BM_SaveHistory(benchmark::State& state)
         store->saveNow();
 }
 BENCHMARK(BM_SaveHistory)->Unit(benchmark::kMillisecond);
+
+// The main thread's share of a delayed save: the snapshot and handing it
+// over. Encoding, writing and syncing happen on the save queue's thread.
+void BM_SaveMainThread(benchmark::State& state)
+{
+    Fixture fixture;
+    FakeClock clock;
+    ClipStore store(fixture.dir.path(), Settings(fixture.dir.path() + u"/settings.json"), clock,
+                    fixture.icons);
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.bump(store.items().last().id);
+        state.ResumeTiming();
+        clock.advance(std::chrono::milliseconds(400));
+        state.PauseTiming();
+        SaveQueue::waitForAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveMainThread)->Unit(benchmark::kMillisecond);
 
 // Re-copies the entry at the given position; it moves to the front, so the
 // next round finds the next one at the same place.

@@ -51,12 +51,23 @@ struct History
     NotchModel model{store};
 };
 
+// One keystroke: the query alternates between `query` and `query` without
+// its last letter, so every call filters anew (an unchanged query would be
+// answered from the kept list).
+void typeAndErase(benchmark::State& state, History& history, const QString& query)
+{
+    bool full = false;
+    for (auto _ : state) {
+        full = !full;
+        history.model.setQuery(full ? query : query.chopped(1));
+        benchmark::DoNotOptimize(history.model.visible());
+    }
+}
+
 void BM_VisibleThreeLetters(benchmark::State& state)
 {
     History history;
-    history.model.setQuery(u"бул"_s);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(history.model.visible());
+    typeAndErase(state, history, u"бул"_s);
 }
 BENCHMARK(BM_VisibleThreeLetters)->Unit(benchmark::kMillisecond);
 
@@ -64,11 +75,26 @@ BENCHMARK(BM_VisibleThreeLetters)->Unit(benchmark::kMillisecond);
 void BM_VisibleThreeLettersNoMatch(benchmark::State& state)
 {
     History history;
-    history.model.setQuery(u"жзщ"_s);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(history.model.visible());
+    typeAndErase(state, history, u"жзщ"_s);
 }
 BENCHMARK(BM_VisibleThreeLettersNoMatch)->Unit(benchmark::kMillisecond);
+
+// One more entry of 10 MB (a log file), which no query here matches.
+void BM_VisibleWithTenMegabyteEntry(benchmark::State& state)
+{
+    History history;
+    const QString line = u"2026-03-14 09:26:53 INFO worker-7 request 4711 served in 12 ms\n"_s;
+    ClipItem big;
+    big.id = QUuid::createUuid();
+    big.text = line.repeated(10'000'000 / line.size());
+    big.hash = big.id.toString();
+    big.date = history.clock.now();
+    history.store.add(big);
+    history.model.setQuery(u"ж"_s);
+    benchmark::DoNotOptimize(history.model.visible()); // folds every text once
+    typeAndErase(state, history, u"жзщ"_s);
+}
+BENCHMARK(BM_VisibleWithTenMegabyteEntry)->Unit(benchmark::kMillisecond);
 
 void BM_VisibleEmptyQuery(benchmark::State& state)
 {
@@ -78,13 +104,18 @@ void BM_VisibleEmptyQuery(benchmark::State& state)
 }
 BENCHMARK(BM_VisibleEmptyQuery)->Unit(benchmark::kMillisecond);
 
-// One pinned entry: the list has to be rebuilt with it on top.
+// One pinned entry: the list has to be rebuilt with it on top. The oldest
+// entry is copied again before every call, so the history always changed.
 void BM_VisibleEmptyQueryOnePinned(benchmark::State& state)
 {
     History history;
     history.store.togglePin(history.store.items()[2500].id);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        history.store.bump(history.store.items().last().id);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(history.model.visible());
+    }
 }
 BENCHMARK(BM_VisibleEmptyQueryOnePinned)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,15 @@
 // Text recognition figures: our recognition against the tesseract program on
 // the same screenshot, and the character error rate on rendered screenshots.
+#include "SampleHistory.h"
+#include "base/Clock.h"
+#include "history/ClipStore.h"
+#include "history/HistoryFile.h"
 #include "history/TextRecognizer.h"
+#include "platform/null/NullAppIconSource.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
@@ -11,7 +18,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -145,5 +154,55 @@ BENCHMARK(BM_CharacterErrorRate)
     ->ArgNames({"lang", "px"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / 1048576.0
+                             : 0;
+}
+
+void runEventLoop(std::chrono::milliseconds duration)
+{
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Resident memory of a program holding 5,000 entries: before any
+// recognition, right after one screenshot, and once the idle engine has gone.
+void BM_ResidentMemoryOfRecognition(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    {
+        QFile file(dir.path() + u"/history.json");
+        file.open(QIODevice::WriteOnly);
+        file.write(HistoryFile::encode(sampleHistory(5000)));
+    }
+    const QString path = dir.path() + u"/shot.png";
+    screenshot(sample(english + russian, 40), 14).save(path);
+    SystemClock clock;
+    NullAppIconSource icons;
+    for (auto _ : state) {
+        Settings settings(dir.path() + u"/settings.json");
+        settings.set(u"maxItems"_s, 5000);
+        ClipStore store(dir.path(), settings, clock, icons);
+        TesseractRecognizer recognizer(clock);
+        runEventLoop(std::chrono::milliseconds(500));
+        state.counters["idleMB"] = residentMegabytes();
+        QEventLoop recognised;
+        recognizer.recognize(path, &recognised,
+                             [&](const std::optional<QString>&) { recognised.quit(); });
+        recognised.exec();
+        state.counters["recognisedMB"] = residentMegabytes();
+        runEventLoop(std::chrono::seconds(70));
+        state.counters["after70sMB"] = residentMegabytes();
+        state.counters["engineHeld"] = recognizer.holdsEngine();
+    }
+}
+BENCHMARK(BM_ResidentMemoryOfRecognition)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

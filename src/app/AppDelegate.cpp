@@ -64,7 +64,7 @@ void showAlert(const QString& message, const QString& detail)
 
 AppDelegate::AppDelegate()
     : m_settings(Settings::standard()), m_services(PlatformServices::create(explainPasting)),
-      m_recognizer(std::make_unique<TesseractRecognizer>()),
+      m_recognizer(std::make_unique<TesseractRecognizer>(m_clock)),
       m_store(std::make_unique<ClipStore>(DataFolder::resolve(m_settings), m_settings, m_clock,
                                           *m_services.appIcons))
 {

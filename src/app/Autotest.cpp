@@ -62,7 +62,7 @@ void Autotest::run()
 
 void Autotest::pickSecond()
 {
-    const QList<ClipItem> visible = m_parts.notch.model().visible();
+    const ClipRecords visible = m_parts.notch.model().visible();
     // With fewer than two entries there is nothing to pick; the line still comes.
     if (visible.size() < 2) {
         log(u"picked: -"_s);

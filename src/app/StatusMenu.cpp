@@ -98,16 +98,16 @@ std::vector<MenuEntry> StatusMenu::build() const
 
 std::vector<MenuEntry> StatusMenu::recentEntries() const
 {
-    const QList<ClipItem>& items = m_parts.store.items();
+    const ClipRecords& items = m_parts.store.items();
     if (items.isEmpty()) {
         MenuEntry empty = item(L("История пуста", "History is empty"), MenuAction::none);
         empty.enabled = false;
         return {empty};
     }
     std::vector<MenuEntry> recent;
-    for (const ClipItem& entry : items.first(std::min(recentCount, items.size())))
-        recent.push_back(item(recentTitle(entry), MenuAction::pickRecent,
-                              entry.id.toString(QUuid::WithoutBraces)));
+    for (qsizetype i = 0; i < std::min(recentCount, items.size()); ++i)
+        recent.push_back(item(recentTitle(items[i]), MenuAction::pickRecent,
+                              items[i].id.toString(QUuid::WithoutBraces)));
     return recent;
 }
 
@@ -190,7 +190,7 @@ void StatusMenu::perform(const MenuEntry& entry)
 void StatusMenu::pickRecent(const QString& id)
 {
     const QUuid uuid(id);
-    const QList<ClipItem>& items = m_parts.store.items();
+    const ClipRecords& items = m_parts.store.items();
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const ClipItem& entry) { return entry.id == uuid; });
     // Deleted since the menu was built: nothing to pick.

@@ -1,6 +1,7 @@
 #include "history/ClipStore.h"
 
 #include "base/AtomicFile.h"
+#include "base/SaveQueue.h"
 #include "history/HistoryFile.h"
 #include "history/TextRecognizer.h"
 #include "platform/AppIconSource.h"
@@ -40,7 +41,13 @@ ClipStore::ClipStore(QString dir, Settings settings, Clock& clock, const AppIcon
     load();
 }
 
-ClipStore::~ClipStore() = default;
+ClipStore::~ClipStore()
+{
+    if (m_saveWork)
+        save();
+    // The queued writes read this store's members.
+    SaveQueue::waitForAll();
+}
 
 QString ClipStore::hash(QByteArrayView bytes)
 {
@@ -66,6 +73,8 @@ QString ClipStore::historyPath() const
 
 void ClipStore::load()
 {
+    // Another store of this folder may still be writing it.
+    SaveQueue::waitForAll();
     QFile file(historyPath());
     if (!file.exists()) {
         m_sweepImages = true;
@@ -80,7 +89,12 @@ void ClipStore::load()
         m_keepUnreadableFile = true;
         return;
     }
-    m_items = std::move(*decoded);
+    QList<ClipRecord> records;
+    records.reserve(decoded->size());
+    for (ClipItem& item : *decoded)
+        records.append(std::make_shared<const ClipItem>(std::move(item)));
+    m_items = ClipRecords(std::move(records));
+    m_index.rebuild(m_items);
     m_sweepImages = true;
 }
 
@@ -93,93 +107,95 @@ void ClipStore::setMaxItems(int limit)
 {
     m_settings.set(QLatin1StringView(SettingsKey::maxItems), limit);
     trim();
-    scheduleSave();
-    Q_EMIT itemsChanged();
+    changed();
 }
 
 ClipItem ClipStore::add(const ClipItem& item, const std::optional<QByteArray>& imageBytes)
 {
-    const auto found = std::find_if(m_items.cbegin(), m_items.cend(),
-                                    [&](const ClipItem& e) { return e.hash == item.hash; });
-    if (found != m_items.cend()) {
-        moveToFront(found - m_items.cbegin());
-        ClipItem& existing = m_items.first();
-        existing.date = m_clock.now();
+    if (const ClipItem* existing = m_index.byHash(item.hash)) {
+        ClipItem again = *existing;
+        again.date = m_clock.now();
         if (item.app) {
-            existing.app = item.app;
-            existing.appBundle = item.appBundle;
+            again.app = item.app;
+            again.appBundle = item.appBundle;
         }
-        scheduleSave();
-        Q_EMIT itemsChanged();
-        return existing;
+        const qsizetype index = indexOf(existing);
+        replaceAt(index, std::move(again));
+        moveToFront(index);
+        // A copy: whoever hears of the change may change the list again.
+        ClipItem front = m_items.first();
+        changed();
+        return front;
     }
 
     if (imageBytes) {
         if (const auto path = imageURL(item))
             writeFileAtomically(*path, *imageBytes); // a failed write still adds the entry
     }
-    m_items.prepend(item);
+    m_items.records().prepend(std::make_shared<const ClipItem>(item));
+    m_index.add(&m_items.first());
     trim();
-    scheduleSave();
-    Q_EMIT itemsChanged();
+    changed();
     return item;
 }
 
 void ClipStore::bump(const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
+    const qsizetype index = indexOf(m_index.byId(id));
     if (index < 0)
         return;
+    ClipItem again = m_items[index];
+    again.date = m_clock.now();
+    replaceAt(index, std::move(again));
     moveToFront(index);
-    m_items.first().date = m_clock.now();
-    scheduleSave();
-    Q_EMIT itemsChanged();
+    changed();
 }
 
 std::optional<ClipItem> ClipStore::setOCR(const QUuid& id, const QString& text)
 {
-    const qsizetype index = indexOf(id);
+    const qsizetype index = indexOf(m_index.byId(id));
     if (index < 0)
         return std::nullopt;
-    m_items[index].ocrText = text;
-    scheduleSave();
-    Q_EMIT itemsChanged();
-    return m_items[index];
+    ClipItem recognised = m_items[index];
+    recognised.ocrText = text;
+    ClipItem updated = replaceAt(index, std::move(recognised));
+    changed();
+    return updated;
 }
 
 void ClipStore::togglePin(const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
+    const qsizetype index = indexOf(m_index.byId(id));
     if (index < 0)
         return;
-    m_items[index].pinned = !m_items[index].pinned;
-    scheduleSave();
-    Q_EMIT itemsChanged();
+    ClipItem toggled = m_items[index];
+    toggled.pinned = !toggled.pinned;
+    replaceAt(index, std::move(toggled));
+    changed();
 }
 
 void ClipStore::deleteItem(const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
+    const qsizetype index = indexOf(m_index.byId(id));
     if (index < 0)
         return;
     removeFiles(m_items[index]);
-    m_items.removeAt(index);
-    scheduleSave();
-    Q_EMIT itemsChanged();
+    removeAt(index);
+    changed();
 }
 
 void ClipStore::clear(bool keepPinned)
 {
-    QList<ClipItem> kept;
-    for (const ClipItem& item : std::as_const(m_items)) {
-        if (keepPinned && item.pinned)
-            kept.append(item);
+    QList<ClipRecord> kept;
+    for (const ClipRecord& record : m_items.records()) {
+        if (keepPinned && record->pinned)
+            kept.append(record);
         else
-            removeFiles(item);
+            removeFiles(*record);
     }
-    m_items = std::move(kept);
-    scheduleSave();
-    Q_EMIT itemsChanged();
+    m_items = ClipRecords(std::move(kept));
+    m_index.rebuild(m_items);
+    changed();
 }
 
 std::optional<QString> ClipStore::imageURL(const ClipItem& item) const
@@ -241,26 +257,46 @@ void ClipStore::recognizeIfNeeded(const ClipItem& item, std::function<void(const
 
 void ClipStore::backfillOCR()
 {
-    const QList<ClipItem> snapshot = m_items;
+    const ClipRecords snapshot = m_items;
     for (const ClipItem& item : snapshot)
         recognizeIfNeeded(item);
 }
 
+void ClipStore::changed()
+{
+    ++m_revision;
+    scheduleSave();
+    Q_EMIT itemsChanged();
+}
+
 void ClipStore::scheduleSave()
 {
-    m_saveWork = m_clock.after(saveDelay, [this] { saveNow(); });
+    m_saveWork = m_clock.after(saveDelay, [this] { save(); });
+}
+
+void ClipStore::save()
+{
+    m_saveWork.reset();
+    // The records never change, so the copy is the history as it is now.
+    SaveQueue::post([this, snapshot = m_items] { write(snapshot); });
 }
 
 void ClipStore::saveNow()
 {
-    m_saveWork.reset();
+    save();
+    SaveQueue::waitForAll();
+}
+
+// On the save queue's thread.
+void ClipStore::write(const ClipRecords& snapshot)
+{
     if (m_keepUnreadableFile) {
         if (!keepUnreadableFile(historyPath()))
             return; // never overwrite what we could not read
         m_keepUnreadableFile = false;
     }
     // A failed write changes nothing in memory; the next change writes everything again.
-    writeFileAtomically(historyPath(), HistoryFile::encode(m_items));
+    writeFileAtomically(historyPath(), HistoryFile::encodeRecords(snapshot));
 }
 
 void ClipStore::trim()
@@ -272,7 +308,7 @@ void ClipStore::trim()
         if (m_items[i].pinned)
             continue;
         removeFiles(m_items[i]);
-        m_items.removeAt(i);
+        removeAt(i);
         --unpinned;
     }
     if (std::exchange(m_sweepImages, false))
@@ -303,20 +339,36 @@ void ClipStore::removeFiles(const ClipItem& item)
         m_thumbs.remove(*item.imageName);
 }
 
-void ClipStore::moveToFront(qsizetype index)
+qsizetype ClipStore::indexOf(const ClipItem* item) const
 {
-    // Shifts only the entries in front of it; taking it out and prepending
-    // would move the whole tail of a long history.
-    ClipItem item = std::move(m_items[index]);
-    std::move_backward(m_items.begin(), m_items.begin() + index, m_items.begin() + index + 1);
-    m_items.first() = std::move(item);
+    if (!item)
+        return -1;
+    const QList<ClipRecord>& records = m_items.records();
+    const auto found = std::find_if(records.cbegin(), records.cend(),
+                                    [item](const ClipRecord& r) { return r.get() == item; });
+    return found != records.cend() ? found - records.cbegin() : -1;
 }
 
-qsizetype ClipStore::indexOf(const QUuid& id) const
+const ClipItem& ClipStore::replaceAt(qsizetype index, ClipItem changed)
 {
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].id == id)
-            return i;
-    }
-    return -1;
+    ClipRecord& slot = m_items.records()[index];
+    const ClipRecord before =
+        std::exchange(slot, std::make_shared<const ClipItem>(std::move(changed)));
+    m_index.replace(before.get(), slot.get());
+    return *slot;
+}
+
+void ClipStore::removeAt(qsizetype index)
+{
+    const ClipRecord gone = m_items.records().takeAt(index);
+    m_index.remove(gone.get(), m_items);
+}
+
+void ClipStore::moveToFront(qsizetype index)
+{
+    // Shifts only the pointers in front of it; taking it out and prepending
+    // would move the whole tail of a long history.
+    QList<ClipRecord>& records = m_items.records();
+    std::rotate(records.begin(), records.begin() + index, records.begin() + index + 1);
+    m_index.moveToFront(records.first().get());
 }

@@ -2,7 +2,8 @@
 
 #include "base/Clock.h"
 #include "base/Settings.h"
-#include "history/ClipItem.h"
+#include "history/ClipIndex.h"
+#include "history/ClipRecords.h"
 
 #include <QCache>
 #include <QHash>
@@ -16,7 +17,8 @@ class TextRecognizer;
 
 // The clipboard history: the entries newest first, "history.json" and the
 // PNG files of image entries in the data folder, and caches for the views.
-// Lives on the main thread; every change emits itemsChanged().
+// Lives on the main thread; every change emits itemsChanged(). The file is
+// written on the save queue's thread from a snapshot of the entries.
 class ClipStore final : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
     // Creates the images folder inside `dir` and loads "history.json".
     ClipStore(QString dir, Settings settings, Clock& clock, const AppIconSource& icons,
               QObject* parent = nullptr);
+    // Writes a change still waiting for its delayed save and waits for the disk.
     ~ClipStore() override;
     ClipStore(const ClipStore&) = delete;
     ClipStore& operator=(const ClipStore&) = delete;
@@ -32,7 +35,9 @@ public:
     // 64 lowercase hexadecimal digits of the SHA-256 digest.
     static QString hash(QByteArrayView bytes);
 
-    const QList<ClipItem>& items() const { return m_items; }
+    const ClipRecords& items() const { return m_items; }
+    // Moves on with every change of the entries.
+    quint64 revision() const { return m_revision; }
     const QString& dir() const { return m_dir; }
     const QString& imagesDir() const { return m_imagesDir; }
 
@@ -55,7 +60,8 @@ public:
     std::optional<QImage> image(const ClipItem& item) const;
     std::optional<QImage> appIcon(const ClipItem& item) const;
 
-    // Writes "history.json" now, cancelling a pending save.
+    // Writes "history.json" now, cancelling a pending save, and returns once
+    // it is on disk.
     void saveNow();
 
     // Text recognition of image entries; without a recognizer nothing is recognised.
@@ -72,15 +78,23 @@ Q_SIGNALS:
 
 private:
     void load();
+    void changed();
     void scheduleSave();
+    void save();
+    void write(const ClipRecords& snapshot);
     void trim();
     void removeFiles(const ClipItem& item);
     void removeUnnamedImages();
+    qsizetype indexOf(const ClipItem* item) const;
+    // Puts `changed` in place of the entry at `index`; returns the new record.
+    const ClipItem& replaceAt(qsizetype index, ClipItem changed);
+    void removeAt(qsizetype index);
     void moveToFront(qsizetype index);
-    qsizetype indexOf(const QUuid& id) const;
     QString historyPath() const;
 
-    QList<ClipItem> m_items;
+    ClipRecords m_items;
+    ClipIndex m_index;
+    quint64 m_revision = 0;
     QString m_dir;
     QString m_imagesDir;
     Settings m_settings;
@@ -88,6 +102,7 @@ private:
     const AppIconSource& m_icons;
     std::unique_ptr<ScheduledTask> m_saveWork;
     // An unreadable "history.json" is moved aside before the first save.
+    // After loading only the save queue's thread touches it.
     bool m_keepUnreadableFile = false;
     // Pictures whose entry never reached the file (the program was killed
     // between the two writes) go at the first trim after a good load.

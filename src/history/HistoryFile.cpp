@@ -128,22 +128,7 @@ std::optional<ClipItem> readItem(element entry)
     return item;
 }
 
-} // namespace
-
-namespace HistoryFile {
-
-QByteArray readPadded(QFile& file)
-{
-    QByteArray bytes;
-    bytes.reserve(file.size() + qsizetype(simdjson::SIMDJSON_PADDING));
-    bytes = file.read(file.size());
-    // Files that grow while being read are still read whole.
-    if (!file.atEnd())
-        bytes += file.readAll();
-    return bytes;
-}
-
-QByteArray encode(const QList<ClipItem>& items)
+template <typename Items> QByteArray encodeItems(const Items& items)
 {
     // Reserve once: growing a buffer of megabytes copies it and faults in fresh pages.
     qsizetype estimate = 2;
@@ -160,6 +145,35 @@ QByteArray encode(const QList<ClipItem>& items)
     }
     out.append(']');
     return out;
+}
+
+} // namespace
+
+namespace HistoryFile {
+
+QByteArray readPadded(QFile& file)
+{
+    const qsizetype size = file.size();
+    QByteArray bytes;
+    bytes.reserve(size + qsizetype(simdjson::SIMDJSON_PADDING));
+    // Read into the reserved buffer: assigning read()'s result would drop the padding.
+    bytes.resize(size);
+    const qint64 read = file.read(bytes.data(), size);
+    bytes.resize(std::max<qint64>(read, 0));
+    // Files that grow while being read are still read whole.
+    if (!file.atEnd())
+        bytes += file.readAll();
+    return bytes;
+}
+
+QByteArray encode(const QList<ClipItem>& items)
+{
+    return encodeItems(items);
+}
+
+QByteArray encodeRecords(const ClipRecords& items)
+{
+    return encodeItems(items);
 }
 
 std::optional<QList<ClipItem>> decode(const QByteArray& bytes)

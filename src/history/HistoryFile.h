@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/ClipItem.h"
+#include "history/ClipRecords.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,7 +12,9 @@
 namespace HistoryFile {
 
 QByteArray encode(const QList<ClipItem>& items);
-// Reads an open file whole, leaving room for the parser to read past the end.
+QByteArray encodeRecords(const ClipRecords& items);
+// Reads an open file whole, leaving room after it for the parser to read
+// past the end, so decode() parses it where it lies.
 QByteArray readPadded(QFile& file);
 // All or nothing: absent when any entry is malformed.
 std::optional<QList<ClipItem>> decode(const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "history/TextRecognizer.h"
 
+#include "base/Clock.h"
 #include "history/ImageDecode.h"
 #include "history/OcrLines.h"
 
@@ -9,9 +10,16 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStringList>
+#include <malloc.h>
 #include <memory>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
+
+void TesseractDeleter::operator()(tesseract::TessBaseAPI* api) const
+{
+    api->End();
+    delete api;
+}
 
 namespace {
 
@@ -25,14 +33,6 @@ QString tessdataFolder()
     return prefix.isEmpty() ? QStringLiteral("/usr/share/tesseract-ocr/5/tessdata") : prefix;
 }
 
-struct TesseractDeleter
-{
-    void operator()(tesseract::TessBaseAPI* api) const
-    {
-        api->End();
-        delete api;
-    }
-};
 using Tesseract = std::unique_ptr<tesseract::TessBaseAPI, TesseractDeleter>;
 
 Tesseract makeEngine()
@@ -51,18 +51,6 @@ Tesseract makeEngine()
         return nullptr;
     made->SetPageSegMode(tesseract::PSM_AUTO);
     return made;
-}
-
-// One engine per thread, created on first use and kept: loading the
-// language models takes far longer than recognising a screenshot. Without
-// language data it is tried again at the next use, so data installed while
-// the program runs is found.
-tesseract::TessBaseAPI* engine()
-{
-    thread_local Tesseract api;
-    if (!api)
-        api = makeEngine();
-    return api.get();
 }
 
 // Transparent pixels have no colour of their own: dark text on a clear
@@ -91,16 +79,18 @@ QImage onContrastingBackground(const QImage& picture)
     return laid;
 }
 
-} // namespace
-
-namespace OCR {
-
-std::optional<QString> recognizeNow(const QString& imagePath)
+// Recognises with `engine`, made first when there is none: loading the
+// language models takes far longer than recognising a screenshot. Without
+// language data it is tried again at the next use, so data installed while
+// the program runs is found.
+std::optional<QString> recognizeWith(Tesseract& engine, const QString& imagePath)
 {
     QImage image = ImageDecode::fromFile(imagePath);
     if (image.isNull() || image.width() < minimumWidth || image.height() < minimumHeight)
         return QString();
-    tesseract::TessBaseAPI* api = engine();
+    if (!engine)
+        engine = makeEngine();
+    tesseract::TessBaseAPI* api = engine.get();
     if (!api)
         return std::nullopt;
     image = onContrastingBackground(image).convertToFormat(QImage::Format_Grayscale8);
@@ -132,12 +122,24 @@ std::optional<QString> recognizeNow(const QString& imagePath)
         } while (it->Next(tesseract::RIL_TEXTLINE));
     }
     api->Clear();
-    return buildLines(observations);
+    return OCR::buildLines(observations);
+}
+
+} // namespace
+
+namespace OCR {
+
+std::optional<QString> recognizeNow(const QString& imagePath)
+{
+    // One engine per thread, kept for the life of the thread.
+    thread_local Tesseract engine;
+    return recognizeWith(engine, imagePath);
 }
 
 } // namespace OCR
 
-TesseractRecognizer::TesseractRecognizer()
+TesseractRecognizer::TesseractRecognizer(Clock& clock, std::chrono::milliseconds idleRelease)
+    : m_clock(clock), m_idleRelease(idleRelease)
 {
     m_thread.setObjectName(QStringLiteral("kestrova.ocr"));
     m_worker.moveToThread(&m_thread);
@@ -153,20 +155,43 @@ TesseractRecognizer::~TesseractRecognizer()
 void TesseractRecognizer::recognize(const QString& imagePath, QObject* context,
                                     Completion completion)
 {
+    ++m_running;
+    m_release.reset();
     QPointer<QObject> target(context);
     QMetaObject::invokeMethod(
         &m_worker,
-        [imagePath, target, completion = std::move(completion)] {
-            const std::optional<QString> text = OCR::recognizeNow(imagePath);
+        [this, imagePath, target, completion = std::move(completion)] {
+            const std::optional<QString> text = recognizeWith(m_engine, imagePath);
+            m_holdsEngine = m_engine != nullptr;
             // Whether the context is still there is asked on the main thread,
-            // where it is destroyed: asking here could race with that.
+            // where it is destroyed: asking here could race with that. The
+            // recognizer outlives its thread's queued calls, not the main
+            // thread's, hence the application as the receiver.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [target, completion, text] {
+                [this, alive = QPointer<QObject>(&m_worker), target, completion, text] {
+                    if (alive && --m_running == 0)
+                        m_release = m_clock.after(m_idleRelease, [this] { releaseEngine(); });
                     if (target)
                         completion(text);
                 },
                 Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void TesseractRecognizer::releaseEngine()
+{
+    m_release.reset();
+    // Only scheduled while no recognition is under way; one asked for after
+    // this is queued behind it and loads the engine again.
+    QMetaObject::invokeMethod(
+        &m_worker,
+        [this] {
+            m_engine.reset();
+            m_holdsEngine = false;
+            // glibc keeps freed pages in this thread's arena; hand them back.
+            ::malloc_trim(0);
         },
         Qt::QueuedConnection);
 }

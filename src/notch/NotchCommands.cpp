@@ -43,7 +43,7 @@ bool NotchController::handleKey(const KeyPress& press)
     if (m_model.tab() == NotchTab::shelf)
         return handleShelfKey(press);
 
-    const QList<ClipItem> list = m_model.visible();
+    const ClipRecords list = m_model.visible();
     const int n = int(list.size());
     const int selected = m_model.selected();
     const std::optional<ClipItem> entry =

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "history/ClipItem.h"
+#include "history/ClipRecords.h"
+#include "notch/HistoryFilter.h"
 #include "notch/Spring.h"
 
 #include <QObject>
@@ -63,11 +65,11 @@ public:
     const ClipStore& store() const { return m_store; }
 
     // The history as the open panel lists it: filtered by the query, pinned
-    // entries first. Computed on every call.
-    QList<ClipItem> visible() const;
+    // entries first. Computed again only after the query or the history changed.
+    ClipRecords visible() const;
 
     // Makes every view redraw without changing anything (after a language switch).
-    void notifyChanged() { Q_EMIT changed(); }
+    void notifyChanged();
 
 Q_SIGNALS:
     void changed();
@@ -85,4 +87,5 @@ private:
     bool m_dropTargeted = false;
     bool m_staticRender = false;
     QSizeF m_notchSize{190, 32};
+    mutable HistoryFilter m_filter;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstring>
 #include <memory>
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
@@ -11,7 +12,7 @@ namespace {
 
 // Folds into a buffer that lives for the thread, so searching allocates
 // nothing once it has grown to the longest text.
-QStringView fold(QStringView text, std::vector<UChar>& buffer)
+QStringView foldInto(QStringView text, std::vector<UChar>& buffer)
 {
     if (text.isEmpty())
         return {};
@@ -106,7 +107,63 @@ Found searchFolded(QStringView text, QStringView folded, const std::vector<char1
     return sawSpecial ? Found::unsure : Found::no;
 }
 
+// Eight code units side by side, compared in one instruction where the
+// processor has vector registers.
+using Units = unsigned short __attribute__((vector_size(16)));
+constexpr qsizetype unitsPerVector = 8;
+
+// Whether `needle` occurs in `haystack`, unit for unit. Candidates are the
+// places where the needle's first two units both match, tested eight places
+// at a time; the scan runs at memory speed on long texts.
+bool containsUnits(QStringView haystack, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    if (n == 0)
+        return true;
+    if (n > haystack.size())
+        return false;
+    if (n == 1)
+        return haystack.contains(needle.front());
+    const char16_t* h = haystack.utf16();
+    const char16_t* rest = needle.utf16() + 2;
+    const qsizetype restBytes = (n - 2) * qsizetype(sizeof(char16_t));
+    const auto first = static_cast<unsigned short>(needle[0].unicode());
+    const auto second = static_cast<unsigned short>(needle[1].unicode());
+    const qsizetype starts = haystack.size() - n + 1;
+    qsizetype i = 0;
+    // Loads units i .. i + 8 and so stays within the text.
+    for (; i + unitsPerVector <= starts; i += unitsPerVector) {
+        Units at, next;
+        std::memcpy(&at, h + i, sizeof at);
+        std::memcpy(&next, h + i + 1, sizeof next);
+        const Units hits = (at == first) & (next == second);
+        quint64 halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if (!(halves[0] | halves[1]))
+            continue;
+        for (qsizetype k = 0; k < unitsPerVector; ++k) {
+            if (hits[k] && std::memcmp(h + i + k + 2, rest, size_t(restBytes)) == 0)
+                return true;
+        }
+    }
+    for (; i < starts; ++i) {
+        if (h[i] == first && h[i + 1] == second &&
+            std::memcmp(h + i + 2, rest, size_t(restBytes)) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QString TextSearch::fold(const QString& text)
+{
+    std::vector<UChar> buffer;
+    const QStringView folded = foldInto(text, buffer);
+    if (folded == QStringView(text))
+        return text;
+    return folded.toString();
+}
 
 TextSearch::TextSearch(QStringView query) : m_simpleQuery(simpleFoldingIsExact(query))
 {
@@ -126,7 +183,7 @@ TextSearch::TextSearch(QStringView query) : m_simpleQuery(simpleFoldingIsExact(q
         }
     }
     std::vector<UChar> buffer;
-    m_folded = fold(query, buffer).toString();
+    m_folded = foldInto(query, buffer).toString();
 }
 
 bool TextSearch::foundIn(QStringView text) const
@@ -141,5 +198,10 @@ bool TextSearch::foundIn(QStringView text) const
             return found == Found::yes;
     }
     thread_local std::vector<UChar> buffer;
-    return fold(text, buffer).contains(m_folded);
+    return containsUnits(foldInto(text, buffer), m_folded);
+}
+
+bool TextSearch::foundInFolded(QStringView folded) const
+{
+    return containsUnits(folded, m_folded);
 }

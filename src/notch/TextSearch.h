@@ -11,6 +11,11 @@ class TextSearch
 public:
     explicit TextSearch(QStringView query);
     bool foundIn(QStringView text) const;
+    // The same answer for a text already folded by fold(): no folding per search.
+    bool foundInFolded(QStringView folded) const;
+
+    // Full case folding; an already folded text comes back shared, not copied.
+    static QString fold(const QString& text);
 
 private:
     bool m_simpleQuery;

@@ -76,7 +76,7 @@ QMimeData* dragData(const ClipItem& item, const ClipStore& store)
 
 } // namespace
 
-void ClipListModel::setItems(QList<ClipItem> items)
+void ClipListModel::setItems(ClipRecords items)
 {
     beginResetModel();
     m_items = std::move(items);
@@ -122,7 +122,7 @@ ClipList::ClipList(NotchModel& model, const ClipStore& store, const NotchActions
     setStyleSheet(u"QListView { background: transparent; }"_s);
 }
 
-void ClipList::setItems(QList<ClipItem> items, bool fromTop)
+void ClipList::setItems(ClipRecords items, bool fromTop)
 {
     m_items.setItems(std::move(items));
     if (fromTop && m_items.rowCount() > 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/ClipItem.h"
+#include "history/ClipRecords.h"
 #include "notch/NotchActions.h"
 
 #include <QAbstractListModel>
@@ -17,14 +17,14 @@ class ClipListModel final : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setItems(QList<ClipItem> items);
-    const QList<ClipItem>& items() const { return m_items; }
+    void setItems(ClipRecords items);
+    const ClipRecords& items() const { return m_items; }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QList<ClipItem> m_items;
+    ClipRecords m_items;
 };
 
 // The history list: only the rows in sight are painted, hover selects, a
@@ -40,8 +40,8 @@ public:
              QWidget* parent = nullptr);
 
     // A new list; `fromTop` scrolls back to its first row (a new query).
-    void setItems(QList<ClipItem> items, bool fromTop);
-    const QList<ClipItem>& items() const { return m_items.items(); }
+    void setItems(ClipRecords items, bool fromTop);
+    const ClipRecords& items() const { return m_items.items(); }
     // Scrolls just enough to show the selected row.
     void followSelection();
 

@@ -51,7 +51,7 @@ void HistoryBody::followModel()
         m_list->followSelection();
         return;
     }
-    const QList<ClipItem>& items = m_list->items();
+    const ClipRecords& items = m_list->items();
     const int selected = m_model.selected();
     m_preview->setItem(selected >= 0 && selected < items.size() ? std::optional(items[selected])
                                                                 : std::nullopt);
@@ -63,7 +63,7 @@ void HistoryBody::refreshList()
     const bool newQuery = m_model.query() != m_listedQuery;
     m_listedQuery = m_model.query();
     m_storeChanged = false;
-    QList<ClipItem> items = m_model.visible();
+    ClipRecords items = m_model.visible();
     const bool empty = items.isEmpty();
     m_search->setMatches(int(items.size()));
     m_list->setItems(std::move(items), newQuery);

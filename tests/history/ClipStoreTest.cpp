@@ -1,5 +1,7 @@
 #include "history/ClipStore.h"
 #include "FakeClock.h"
+#include "base/SaveQueue.h"
+#include "history/HistoryFile.h"
 #include "platform/AppIconSource.h"
 
 #include <QBuffer>
@@ -7,7 +9,9 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -225,8 +229,8 @@ TEST_F(ClipStoreTest, BurstOfChangesIsWrittenOnce400msAfterTheLast)
     m_clock.advance(369ms); // 399 ms after the last change
     EXPECT_FALSE(QFile::exists(historyPath()));
     m_clock.advance(1ms);
+    EXPECT_EQ(openStore()->items().size(), 10); // waits for the write in flight
     EXPECT_TRUE(QFile::exists(historyPath()));
-    EXPECT_EQ(openStore()->items().size(), 10);
     EXPECT_EQ(m_clock.pendingTasks(), 0);
 }
 
@@ -239,6 +243,84 @@ TEST_F(ClipStoreTest, SaveNowWritesAtOnceAndCancelsThePendingSave)
     EXPECT_EQ(m_clock.pendingTasks(), 0);
     ASSERT_EQ(openStore()->items().size(), 1);
     EXPECT_EQ(openStore()->items().first().text, u"last words"_s);
+}
+
+TEST_F(ClipStoreTest, ClosingRightAfterAChangeLeavesItOnDisk)
+{
+    auto store = openStore();
+    store->add(text(u"older"_s));
+    store->saveNow();
+    store->add(text(u"just copied"_s));
+    store.reset(); // quitting before the delayed save
+
+    const auto reopened = openStore();
+    ASSERT_EQ(reopened->items().size(), 2);
+    EXPECT_EQ(reopened->items().first().text, u"just copied"_s);
+}
+
+// Saves are written on another thread; holding that thread shows the main
+// thread does not wait for them and that they land in the order made.
+TEST_F(ClipStoreTest, SavesLandInOrderWithoutHoldingTheMainThread)
+{
+    auto store = openStore();
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = true;
+    SaveQueue::post([&] {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return !held; });
+    });
+    store->add(text(u"first"_s));
+    m_clock.advance(400ms);
+    store->add(text(u"second"_s));
+    m_clock.advance(400ms);
+    EXPECT_FALSE(QFile::exists(historyPath()));
+    {
+        const std::lock_guard lock(mutex);
+        held = false;
+    }
+    released.notify_all();
+    SaveQueue::waitForAll();
+
+    QFile file(historyPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto saved = HistoryFile::decode(HistoryFile::readPadded(file));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 2);
+    EXPECT_EQ(saved->first().text, u"second"_s);
+}
+
+// A hand-edited file may hold one content twice: the frontmost is the one a
+// copy of it finds, and the other takes over when the frontmost goes.
+TEST_F(ClipStoreTest, DuplicateHashesInTheFileResolveFrontFirst)
+{
+    ClipItem front = text(u"twice"_s);
+    ClipItem back = text(u"twice"_s);
+    const ClipItem between = text(u"between"_s);
+    QDir().mkpath(dataDir());
+    {
+        QFile file(historyPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(HistoryFile::encode(QList<ClipItem>{front, between, back, text(u"last"_s)}));
+    }
+    auto store = openStore();
+    store->add(text(u"newest"_s));
+
+    EXPECT_EQ(store->add(text(u"twice"_s)).id, front.id);
+    QList<QUuid> order;
+    for (const ClipItem& item : store->items())
+        order.append(item.id);
+    ASSERT_EQ(order.size(), 5);
+    EXPECT_EQ(order[0], front.id);
+    EXPECT_EQ(order[2], between.id);
+    EXPECT_EQ(order[3], back.id);
+
+    store->deleteItem(front.id);
+    EXPECT_EQ(store->add(text(u"twice"_s)).id, back.id);
+    EXPECT_EQ(store->items().size(), 4);
+    store->deleteItem(back.id);
+    EXPECT_NE(store->add(text(u"twice"_s)).id, back.id);
+    EXPECT_EQ(store->items().size(), 4);
 }
 
 TEST_F(ClipStoreTest, FilesArePrivateToTheUser)

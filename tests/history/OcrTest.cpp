@@ -302,7 +302,8 @@ TEST(TesseractRecognizer, CompletesOnTheMainThread)
 {
     QTemporaryDir dir;
     const QString path = render(dir, "bg", {u"Background"_s}, {400, 80});
-    TesseractRecognizer recognizer;
+    SystemClock clock;
+    TesseractRecognizer recognizer(clock);
     QObject context;
     QString result;
     bool onMain = false;
@@ -313,6 +314,34 @@ TEST(TesseractRecognizer, CompletesOnTheMainThread)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !result.isEmpty(); }, 30000));
     EXPECT_EQ(result, u"Background"_s);
     EXPECT_TRUE(onMain);
+}
+
+TEST(TesseractRecognizer, LetsTheEngineGoWhenIdleAndLoadsItAgain)
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    const QString path = render(dir, "idle", {u"Hello world"_s}, {400, 80});
+    FakeClock clock;
+    TesseractRecognizer recognizer(clock);
+    const auto recognise = [&] {
+        QObject context;
+        std::optional<QString> result;
+        recognizer.recognize(path, &context,
+                             [&](const std::optional<QString>& text) { result = text; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+        return result.value_or(QString());
+    };
+
+    EXPECT_FALSE(recognizer.holdsEngine());
+    EXPECT_EQ(recognise(), u"Hello world"_s);
+    EXPECT_TRUE(recognizer.holdsEngine());
+    clock.advance(59s);
+    EXPECT_EQ(clock.pendingTasks(), 1);
+    clock.advance(1s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recognizer.holdsEngine(); }, 5000));
+
+    EXPECT_EQ(recognise(), u"Hello world"_s);
+    EXPECT_TRUE(recognizer.holdsEngine());
 }
 
 } // namespace

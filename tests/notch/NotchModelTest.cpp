@@ -3,11 +3,14 @@
 #include "FakeClock.h"
 #include "ScopedEnv.h"
 #include "history/ClipStore.h"
+#include "notch/TextSearch.h"
 #include "platform/null/NullAppIconSource.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +140,95 @@ TEST_F(VisibleTest, FullCaseFoldingMatchesSharpS)
     m_store.add(item);
     EXPECT_EQ(visibleLabels(u"STRASSE"_s), (QStringList{u"Hauptstraße 5"_s}));
 }
+
+TEST_F(VisibleTest, ListFollowsTheHistoryUnderTheSameQuery)
+{
+    EXPECT_EQ(visibleLabels(u"total"_s), QStringList{u"Shotwell"_s});
+    const ClipItem preview =
+        *std::find_if(m_store.items().begin(), m_store.items().end(),
+                      [](const ClipItem& item) { return item.app == u"Preview"; });
+    m_store.setOCR(preview.id, u"Grand TOTAL 12"_s);
+    EXPECT_EQ(m_model.visible().size(), 2);
+    m_store.togglePin(preview.id);
+    EXPECT_EQ(visibleLabels(u"total"_s), (QStringList{u"Preview"_s, u"Shotwell"_s}));
+    m_store.deleteItem(preview.id);
+    EXPECT_EQ(visibleLabels(u"total"_s), QStringList{u"Shotwell"_s});
+}
+
+// The rule the search must give: ICU's full case folding of both texts, then
+// a plain substring test. No normalisation: a precomposed letter and its
+// decomposed form are different texts.
+bool foundByTheRule(const QString& text, const QString& query)
+{
+    const auto fold = [](const QString& s) {
+        std::vector<UChar> out(size_t(s.size()) * 3 + 1);
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t n = u_strFoldCase(out.data(), int32_t(out.size()),
+                                        reinterpret_cast<const UChar*>(s.utf16()),
+                                        int32_t(s.size()), U_FOLD_CASE_DEFAULT, &status);
+        return QString(reinterpret_cast<const QChar*>(out.data()), n);
+    };
+    return fold(text).contains(fold(query));
+}
+
+struct FoldingCase
+{
+    const char* name;
+    QString text;
+    QString query;
+    bool found;
+};
+
+class SearchFolding : public ::testing::TestWithParam<FoldingCase>
+{
+};
+
+TEST_P(SearchFolding, AgreesWithFullFoldingThenSubstring)
+{
+    const FoldingCase& c = GetParam();
+    ASSERT_EQ(foundByTheRule(c.text, c.query), c.found) << "the table itself";
+    const TextSearch search(c.query);
+    EXPECT_EQ(search.foundIn(c.text), c.found);
+    EXPECT_EQ(search.foundInFolded(TextSearch::fold(c.text)), c.found);
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    NullAppIconSource icons;
+    ClipStore store(dir.path(), Settings(dir.path() + u"/s.json"), clock, icons);
+    ClipItem item;
+    item.id = QUuid::createUuid();
+    item.text = c.text;
+    item.hash = u"t"_s;
+    store.add(item);
+    NotchModel model(store);
+    model.setQuery(c.query);
+    EXPECT_EQ(model.visible().size(), c.found ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchFolding,
+    ::testing::Values(
+        FoldingCase{"SharpSFoundBySs", u"Hauptstraße"_s, u"STRASSE"_s, true},
+        FoldingCase{"SsFoundBySharpS", u"HAUPTSTRASSE"_s, u"straße"_s, true},
+        FoldingCase{"CapitalSharpS", u"GROẞ"_s, u"gross"_s, true},
+        FoldingCase{"HalfOfSharpS", u"Fuß"_s, u"fus"_s, true},
+        FoldingCase{"DottedCapitalIKeepsItsDot", u"İstanbul"_s, u"istanbul"_s, false},
+        FoldingCase{"DottedCapitalIWithTheDot", u"İSTANBUL"_s, u"i\u0307stanbul"_s, true},
+        FoldingCase{"RestAfterDottedI", u"İstanbul"_s, u"STANBUL"_s, true},
+        FoldingCase{"DotlessIIsNotI", u"kapı"_s, u"KAPI"_s, false},
+        FoldingCase{"DecomposedIsNotPrecomposed", u"cafe\u0301"_s, u"café"_s, false},
+        FoldingCase{"DecomposedFoundDecomposed", u"cafe\u0301"_s, u"CAFE\u0301"_s, true},
+        FoldingCase{"BareLetterBeforeAMark", u"cafe\u0301"_s, u"caf"_s, true},
+        FoldingCase{"Emoji", u"deploy 🚀 DONE"_s, u"🚀 done"_s, true},
+        FoldingCase{"OtherEmoji", u"deploy 🚀 done"_s, u"🚁"_s, false},
+        FoldingCase{"YoIsNotYe", u"ёлка"_s, u"елка"_s, false},
+        FoldingCase{"YeIsNotYo", u"елка"_s, u"ЁЛКА"_s, false},
+        FoldingCase{"CapitalYo", u"ЁЛКА"_s, u"ёлка"_s, true},
+        FoldingCase{"FinalSigma", u"ΟΔΟΣ"_s, u"οδος"_s, true},
+        FoldingCase{"KelvinSign", u"300 \u212A"_s, u"300 k"_s, true},
+        FoldingCase{"LigatureUnfolds", u"the ﬃce"_s, u"FFI"_s, true},
+        FoldingCase{"NothingInAnEmptyText", QString(), u"a"_s, false}),
+    CaseName());
 
 TEST_F(VisibleTest, ChangedQueryResetsTheSelection)
 {

@@ -59,8 +59,8 @@ Reply AgentCommands::perform(const Request& request)
 Reply AgentCommands::list(const Request& request) const
 {
     NotchModel model(m_parts.store);
-    const QList<ClipItem> all = model.visible();
-    QList<ClipItem> shown = all;
+    const ClipRecords all = model.visible();
+    ClipRecords shown = all;
     if (request.command == u"search") {
         model.setQuery(request.query);
         shown = model.visible();
@@ -82,7 +82,7 @@ Reply AgentCommands::list(const Request& request) const
 
 Reply AgentCommands::onEntry(const Request& request)
 {
-    const QList<ClipItem> all = NotchModel(m_parts.store).visible();
+    const ClipRecords all = NotchModel(m_parts.store).visible();
     const int index = *request.index;
     if (index < 1 || index > all.size())
         return failure(L("Нет записи %1", "No entry %1").arg(index));
