@@ -1,5 +1,6 @@
 #include "platform/x11/SelectionReader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -103,11 +104,15 @@ struct SelectionReader::Connection
             }
             if (xcb_connection_has_error(c))
                 return {reply<xcb_generic_event_t>(nullptr), Interrupt::stop};
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left <= 0ms)
-                return {reply<xcb_generic_event_t>(nullptr), Interrupt::timeout};
-            if (waitReadable(int(left.count())) == Interrupt::stop)
+            int ms = -1; // no deadline: sleep until something happens
+            if (deadline != Clock::time_point::max()) {
+                const auto left =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+                if (left <= 0ms)
+                    return {reply<xcb_generic_event_t>(nullptr), Interrupt::timeout};
+                ms = int(std::min<long long>(left.count(), 60'000));
+            }
+            if (waitReadable(ms) == Interrupt::stop)
                 return {reply<xcb_generic_event_t>(nullptr), Interrupt::stop};
         }
     }
