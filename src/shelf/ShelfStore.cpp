@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QSet>
 
 namespace {
 
@@ -34,17 +35,65 @@ bool liesInside(const QString& path, const QString& folder)
            (parent == root || parent.startsWith(root + u'/'));
 }
 
+// A link is removed, never what it points to.
+void removeFileOrFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
 // A damaged or edited shelf.json, or a data folder copied elsewhere, may mark
 // a path outside this shelf folder as owned: such a path is left alone.
 void removeOwnedFile(const ShelfItem& item, const QString& shelfFolder)
 {
-    if (!item.owned || !item.path || !liesInside(*item.path, shelfFolder))
-        return;
-    const QFileInfo info(*item.path);
-    if (info.isDir() && !info.isSymLink())
-        QDir(*item.path).removeRecursively();
-    else
-        QFile::remove(*item.path);
+    if (item.owned && item.path && liesInside(*item.path, shelfFolder))
+        removeFileOrFolder(*item.path);
+}
+
+// The names in the shelf folder that entries lead to: the top-level file or
+// folder their path lies in, by the path as written or as resolved.
+QSet<QString> namedInFolder(const QList<ShelfItem>& items, const QString& shelfFolder)
+{
+    const QStringList roots = {QDir::cleanPath(QDir(shelfFolder).absolutePath()),
+                               QDir(shelfFolder).canonicalPath()};
+    QSet<QString> named;
+    for (const ShelfItem& item : items) {
+        if (!item.path)
+            continue;
+        for (const QString& path :
+             {QDir::cleanPath(*item.path), QFileInfo(*item.path).canonicalFilePath()}) {
+            for (const QString& root : roots) {
+                if (!root.isEmpty() && path.startsWith(root + u'/'))
+                    named.insert(path.mid(root.size() + 1).section(u'/', 0, 0));
+            }
+        }
+        // A data folder moved or copied elsewhere names its own files by the
+        // old folder's paths.
+        if (item.owned)
+            named.insert(QFileInfo(*item.path).fileName());
+    }
+    return named;
+}
+
+// A drop cut short (the program killed while a file was copied in or a
+// picture written, before the entry was saved) leaves a file that no entry
+// will ever name or delete. Called only after a good load: files of a
+// shelf.json that could not be read are never touched.
+void removeUnnamedFiles(const QList<ShelfItem>& items, const QString& shelfFolder)
+{
+    const QSet<QString> named = namedInFolder(items, shelfFolder);
+    const QDir folder(shelfFolder);
+    const QStringList names =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (name == u"shelf.json" || name.startsWith(u"shelf.json.unreadable-") ||
+            named.contains(name))
+            continue;
+        removeFileOrFolder(folder.filePath(name));
+    }
 }
 
 } // namespace
@@ -58,14 +107,16 @@ ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor 
     m_lifetime->store = this;
     makePrivateFolder(m_dir);
     QFile file(m_dir + u"/shelf.json");
-    if (!file.exists())
-        return;
-    const auto decoded =
-        file.open(QIODevice::ReadOnly) ? ShelfFile::decode(file.readAll()) : std::nullopt;
-    if (decoded)
+    if (file.exists()) {
+        const auto decoded =
+            file.open(QIODevice::ReadOnly) ? ShelfFile::decode(file.readAll()) : std::nullopt;
+        if (!decoded) {
+            m_keepUnreadableFile = true;
+            return;
+        }
         m_items = *decoded;
-    else
-        m_keepUnreadableFile = true;
+    }
+    removeUnnamedFiles(m_items, m_dir);
 }
 
 ShelfStore::~ShelfStore()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,14 @@ private:
     QProcess m_process;
 };
 
+// A number from the environment, for the soaks' knobs.
+inline int envNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
 inline bool run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
@@ -82,6 +91,20 @@ inline QString activeWindowName()
 inline bool xdotool(const QStringList& arguments)
 {
     return run(u"xdotool"_s, arguments);
+}
+
+inline QStringList at(QPoint p)
+{
+    return {QString::number(p.x()), QString::number(p.y())};
+}
+
+// Moves the pressed pointer in steps, as a hand would.
+inline void glide(QPoint from, QPoint to, int steps = 8)
+{
+    for (int step = 1; step <= steps; ++step) {
+        QTest::qWait(60);
+        xdotool(QStringList{u"mousemove"_s} + at(from + (to - from) * step / steps));
+    }
 }
 
 // The window that has the X input focus, which typed keys go to.

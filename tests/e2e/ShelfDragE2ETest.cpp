@@ -12,20 +12,6 @@ namespace {
 
 using namespace e2e;
 
-QStringList at(QPoint p)
-{
-    return {QString::number(p.x()), QString::number(p.y())};
-}
-
-// Moves the pressed pointer in steps, as a hand would.
-void glide(QPoint from, QPoint to, int steps = 8)
-{
-    for (int step = 1; step <= steps; ++step) {
-        QTest::qWait(60);
-        xdotool(QStringList{u"mousemove"_s} + at(from + (to - from) * step / steps));
-    }
-}
-
 QByteArray savedShelf(const QTemporaryDir& home)
 {
     QFile shelf(home.path() + u"/own/shelf/shelf.json"_s);

@@ -19,13 +19,6 @@ namespace {
 
 using namespace e2e;
 
-int envNumber(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
 // history.json as an independent reader sees it: entry ids with their
 // picture's file name (empty for texts and file lists).
 std::optional<QHash<QString, QString>> savedEntries(const QString& path)

@@ -255,6 +255,92 @@ TEST_F(ShelfStoreTest, ACopiedDataFolderDeletesOnlyItsOwnFiles)
     EXPECT_TRUE(QFile::exists(shelfDir() + u"/photo.png"_s));
 }
 
+// What a kill in the middle of drops leaves in the shelf folder next to the
+// entries' own files, and what the next start makes of it.
+struct LeftoverCase
+{
+    const char* name;
+    // shelf.json, written from the shelf folder's path; absent: no file.
+    std::function<std::optional<QByteArray>(const QString& shelf)> json;
+    QStringList remaining; // top-level names in the shelf folder afterwards
+    qsizetype entries;
+};
+
+class ShelfLeftovers : public ShelfStoreTest, public ::testing::WithParamInterface<LeftoverCase>
+{
+};
+
+TEST_P(ShelfLeftovers, GoAfterAGoodLoadOnly)
+{
+    const QString shelf = shelfDir();
+    writeFile(shelf + u"/kept.png"_s, "png");
+    writeFile(shelf + u"/moved.png"_s, "png");
+    writeFile(shelf + u"/referenced.txt"_s, "ref");
+    writeFile(shelf + u"/opened folder/inner.txt"_s, "inner");
+    writeFile(shelf + u"/shelf.json.unreadable-20240501T093000Z"_s, "old");
+    writeFile(shelf + u"/cut short.bin"_s, "half");
+    writeFile(shelf + u"/cut folder/part.txt"_s, "part");
+    writeFile(shelf + u"/.hidden.part"_s, "part");
+    writeFile(shelf + u"/shelf.json.a1B2c3"_s, "[{");
+    QTemporaryDir outside;
+    writeFile(outside.path() + u"/precious.txt"_s, "mine");
+    ASSERT_TRUE(QFile::link(outside.path(), shelf + u"/away"_s));
+    const std::optional<QByteArray> json = GetParam().json(shelf);
+    if (json)
+        writeFile(shelfFile(), *json);
+
+    auto store = open();
+    EXPECT_EQ(store->items().size(), GetParam().entries);
+    QStringList remaining = QDir(shelf).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
+    remaining.sort();
+    QStringList expected = GetParam().remaining;
+    expected.sort();
+    EXPECT_EQ(remaining.join(u" | "_s).toStdString(), expected.join(u" | "_s).toStdString());
+    EXPECT_EQ(readFile(outside.path() + u"/precious.txt"_s), "mine");
+    if (json) {
+        EXPECT_EQ(readFile(shelfFile()), *json);
+    }
+    if (expected.contains(u"opened folder"_s)) {
+        EXPECT_EQ(readFile(shelf + u"/opened folder/inner.txt"_s), "inner");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShelfLeftovers,
+    ::testing::Values(
+        LeftoverCase{"GoodFile",
+                     [](const QString& shelf) -> std::optional<QByteArray> {
+                         return ShelfFile::encode({
+                             entry(ShelfItem::Kind::file, shelf + u"/kept.png"_s, {}, true),
+                             // Named by the folder the data lived in before it was moved.
+                             entry(ShelfItem::Kind::file, u"/old/data/shelf/moved.png"_s, {}, true),
+                             entry(ShelfItem::Kind::file, shelf + u"/referenced.txt"_s, {}),
+                             entry(ShelfItem::Kind::file, shelf + u"/opened folder/inner.txt"_s,
+                                   {}),
+                             entry(ShelfItem::Kind::text, {}, u"cut short.bin"_s),
+                         });
+                     },
+                     {u"kept.png"_s, u"moved.png"_s, u"referenced.txt"_s, u"opened folder"_s,
+                      u"shelf.json"_s, u"shelf.json.unreadable-20240501T093000Z"_s},
+                     5},
+        LeftoverCase{"NoFile",
+                     [](const QString&) -> std::optional<QByteArray> { return {}; },
+                     {u"shelf.json.unreadable-20240501T093000Z"_s},
+                     0},
+        // Until the unreadable file is set aside, its entries' files may be anywhere here.
+        LeftoverCase{"UnreadableFile",
+                     [](const QString& shelf) -> std::optional<QByteArray> {
+                         return R"([{"id":"not an id","kind":"file","path":")" + shelf.toUtf8() +
+                                R"(/cut short.bin","owned":true}])";
+                     },
+                     {u"kept.png"_s, u"moved.png"_s, u"referenced.txt"_s, u"opened folder"_s,
+                      u"shelf.json"_s, u"shelf.json.unreadable-20240501T093000Z"_s,
+                      u"cut short.bin"_s, u"cut folder"_s, u".hidden.part"_s,
+                      u"shelf.json.a1B2c3"_s, u"away"_s},
+                     0}),
+    CaseName());
+
 TEST_F(ShelfStoreTest, ADanglingLinkIsAMissingFile)
 {
     const QString link = m_dir.path() + u"/gone.txt"_s;

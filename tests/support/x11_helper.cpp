@@ -7,9 +7,10 @@
 //   x11_helper droptarget X Y W H              accepts drops, prints "text: ...",
 //                                              "url: ...", "gnome: <first line>" and
 //                                              "png: <bytes>" for each
-//   x11_helper dragsource X Y W H KIND VALUE   a window that starts a drag when pressed
-//                                              and moved: KIND file (VALUE a path),
-//                                              image (a PNG file, its bytes only) or text
+//   x11_helper dragsource X Y W H KIND VALUE...  a window that starts a drag when pressed
+//                                              and moved: KIND file (VALUE one path or
+//                                              more), image (a PNG file, its bytes only)
+//                                              or text
 //   x11_helper watch                           prints "changed" whenever another
 //                                              client takes the clipboard
 #include <QApplication>
@@ -125,11 +126,14 @@ int dropTarget(const QStringList& geometry)
     return QApplication::exec();
 }
 
-// A window that drags one thing out as soon as the pressed pointer moves.
+// A window that drags one thing (or several files) out as soon as the pressed pointer moves.
 class DragSource final : public QWidget
 {
 public:
-    DragSource(QString kind, QString value) : m_kind(std::move(kind)), m_value(std::move(value)) {}
+    DragSource(QString kind, QStringList values)
+        : m_kind(std::move(kind)), m_values(std::move(values))
+    {
+    }
 
 protected:
     void mousePressEvent(QMouseEvent*) override { m_pressed = true; }
@@ -141,13 +145,16 @@ protected:
         m_pressed = false;
         auto* mime = new QMimeData;
         if (m_kind == u"file") {
-            mime->setUrls({QUrl::fromLocalFile(m_value)});
+            QList<QUrl> urls;
+            for (const QString& path : std::as_const(m_values))
+                urls.append(QUrl::fromLocalFile(path));
+            mime->setUrls(urls);
         } else if (m_kind == u"image") {
-            QFile file(m_value);
+            QFile file(m_values.value(0));
             if (file.open(QIODevice::ReadOnly))
                 mime->setData(QStringLiteral("image/png"), file.readAll());
         } else {
-            mime->setText(m_value);
+            mime->setText(m_values.value(0));
         }
         auto* drag = new QDrag(this);
         drag->setMimeData(mime);
@@ -158,13 +165,13 @@ protected:
 
 private:
     QString m_kind;
-    QString m_value;
+    QStringList m_values;
     bool m_pressed = false;
 };
 
 int dragSource(const QStringList& args)
 {
-    DragSource source(args.value(4), args.value(5));
+    DragSource source(args.value(4), args.mid(5));
     source.setWindowTitle(QStringLiteral("Kestrova drag source"));
     source.setWindowFlag(Qt::FramelessWindowHint);
     source.setGeometry(args.value(0).toInt(), args.value(1).toInt(), args.value(2).toInt(),
