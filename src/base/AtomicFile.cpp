@@ -10,12 +10,19 @@
 QString writeFileAtomically(const QString& path, const QByteArray& bytes,
                             QFileDevice::Permissions permissions)
 {
+    return writeFileAtomically(
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, permissions);
+}
+
+QString writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
+                            QFileDevice::Permissions permissions)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     // Set before any byte is written so the content is never readable by others.
     file.setPermissions(permissions);
-    if (file.write(bytes) != bytes.size()) {
+    if (!write(file)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return reason;

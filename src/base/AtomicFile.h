@@ -3,11 +3,17 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <functional>
 
 // Replaces the file at `path` in one step (temporary file, then rename), so a
 // reader never sees half a file. Returns an empty string on success, else the
 // reason the write failed.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes,
+                            QFileDevice::Permissions permissions = QFileDevice::ReadOwner |
+                                                                   QFileDevice::WriteOwner);
+// The same with the content written by `write`, which returns false when the
+// device refused bytes: for content too large to build in memory first.
+QString writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
                             QFileDevice::Permissions permissions = QFileDevice::ReadOwner |
                                                                    QFileDevice::WriteOwner);
 

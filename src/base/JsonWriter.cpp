@@ -8,16 +8,22 @@ namespace JsonWriter {
 
 void appendString(QByteArray& out, QStringView text)
 {
+    out.append('"');
+    appendStringContent(out, text);
+    out.append('"');
+}
+
+void appendStringContent(QByteArray& out, QStringView text)
+{
     static constexpr char hex[] = "0123456789abcdef";
     // Encode straight into the buffer: the worst case is six bytes per unit
-    // (a control character as \u00XX), plus the quotes.
+    // (a control character as \u00XX).
     const qsizetype start = out.size();
-    const qsizetype worst = text.size() * 6 + 2;
+    const qsizetype worst = text.size() * 6;
     if (out.capacity() - start < worst)
         out.reserve(std::max(out.capacity() * 2, start + worst));
     out.resize(start + worst);
     char* p = out.data() + start;
-    *p++ = '"';
     const char16_t* u = text.utf16();
     const char16_t* const end = u + text.size();
     while (u != end) {
@@ -87,7 +93,6 @@ void appendString(QByteArray& out, QStringView text)
         }
         *p++ = static_cast<char>(0x80 | (c & 0x3F));
     }
-    *p++ = '"';
     out.resize(p - out.constData());
 }
 

@@ -9,6 +9,9 @@
 namespace JsonWriter {
 
 void appendString(QByteArray& out, QStringView text);
+// The same without the quotes, for a string written a piece at a time; a
+// piece must not end between the two halves of a surrogate pair.
+void appendStringContent(QByteArray& out, QStringView text);
 // Shortest form that reads back to the same double; whole values have no fraction.
 void appendNumber(QByteArray& out, double value);
 void appendBool(QByteArray& out, bool value);

@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/SaveQueue.h"
+#include "base/TextPieces.h"
 #include "history/HistoryFile.h"
 #include "history/TextRecognizer.h"
 #include "platform/AppIconSource.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <memory>
+#include <openssl/evp.h>
 #include <openssl/sha.h>
 
 namespace {
@@ -26,6 +29,18 @@ bool isPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
            !name.contains(QChar(0));
+}
+
+QString hexDigest(const unsigned char (&digest)[SHA256_DIGEST_LENGTH])
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    QString text(2 * SHA256_DIGEST_LENGTH, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const unsigned char byte : digest) {
+        *out++ = QLatin1Char(hex[byte >> 4]);
+        *out++ = QLatin1Char(hex[byte & 0xf]);
+    }
+    return text;
 }
 
 } // namespace
@@ -56,14 +71,21 @@ QString ClipStore::hash(QByteArrayView bytes)
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<size_t>(bytes.size()),
            digest);
-    static constexpr char hex[] = "0123456789abcdef";
-    QString text(2 * SHA256_DIGEST_LENGTH, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const unsigned char byte : digest) {
-        *out++ = QLatin1Char(hex[byte >> 4]);
-        *out++ = QLatin1Char(hex[byte & 0xf]);
-    }
-    return text;
+    return hexDigest(digest);
+}
+
+QString ClipStore::hashText(QStringView text)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                          EVP_MD_CTX_free);
+    EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr);
+    forEachTextPiece(text, 1 << 16, [&](QStringView piece) {
+        const QByteArray utf8 = piece.toUtf8();
+        EVP_DigestUpdate(context.get(), utf8.constData(), static_cast<size_t>(utf8.size()));
+    });
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    EVP_DigestFinal_ex(context.get(), digest, nullptr);
+    return hexDigest(digest);
 }
 
 QString ClipStore::historyPath() const
@@ -296,7 +318,8 @@ void ClipStore::write(const ClipRecords& snapshot)
         m_keepUnreadableFile = false;
     }
     // A failed write changes nothing in memory; the next change writes everything again.
-    writeFileAtomically(historyPath(), HistoryFile::encodeRecords(snapshot));
+    writeFileAtomically(historyPath(),
+                        [&](QIODevice& file) { return HistoryFile::writeRecords(file, snapshot); });
 }
 
 void ClipStore::trim()

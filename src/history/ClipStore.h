@@ -34,6 +34,9 @@ public:
 
     // 64 lowercase hexadecimal digits of the SHA-256 digest.
     static QString hash(QByteArrayView bytes);
+    // The digest of the text's UTF-8, converted a piece at a time: a huge
+    // text is never copied whole for it.
+    static QString hashText(QStringView text);
 
     const ClipRecords& items() const { return m_items; }
     // Moves on with every change of the entries.

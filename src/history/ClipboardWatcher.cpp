@@ -98,7 +98,7 @@ bool ClipboardWatcher::recordFiles(const std::optional<RunningApplication>& app)
         paths.append(url.toLocalFile());
     ClipItem item = newItem(ClipKind::files, app);
     item.text = paths.join(u'\n');
-    item.hash = u"f:" + ClipStore::hash(item.text->toUtf8());
+    item.hash = u"f:" + ClipStore::hashText(*item.text);
     record(item);
     return true;
 }
@@ -110,7 +110,7 @@ bool ClipboardWatcher::recordText(const std::optional<RunningApplication>& app)
         return false;
     ClipItem item = newItem(ClipKind::text, app);
     item.text = *text;
-    item.hash = u"t:" + ClipStore::hash(text->toUtf8());
+    item.hash = u"t:" + ClipStore::hashText(*text);
     record(item);
     return true;
 }
@@ -178,6 +178,6 @@ void ClipboardWatcher::writeText(const QString& text)
     m_lastChange = m_pasteboard.changeCount();
     ClipItem item = newItem(ClipKind::text, RunningApplication{QStringLiteral("Kestrova"), {}});
     item.text = text;
-    item.hash = u"t:" + ClipStore::hash(text.toUtf8());
+    item.hash = u"t:" + ClipStore::hashText(text);
     m_store.add(item);
 }

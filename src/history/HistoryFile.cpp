@@ -3,6 +3,7 @@
 #include "base/IsoDate.h"
 #include "base/JsonRead.h"
 #include "base/JsonWriter.h"
+#include "base/TextPieces.h"
 #include "base/UuidText.h"
 
 #include <QFile>
@@ -10,16 +11,31 @@
 
 namespace {
 
-void appendOptionalString(QByteArray& out, const char* key, const std::optional<QString>& value)
+// Long texts are encoded a piece at a time and handed to `spill` between
+// pieces, so a file writer never holds the whole encoding of a huge entry.
+template <typename Spill>
+void appendLongString(QByteArray& out, QStringView text, const Spill& spill)
+{
+    out.append('"');
+    forEachTextPiece(text, 1 << 16, [&](QStringView piece) {
+        JsonWriter::appendStringContent(out, piece);
+        spill(out);
+    });
+    out.append('"');
+}
+
+template <typename Spill>
+void appendOptionalString(QByteArray& out, const char* key, const std::optional<QString>& value,
+                          const Spill& spill)
 {
     if (!value)
         return;
     out.append(',');
     JsonWriter::appendKey(out, key);
-    JsonWriter::appendString(out, *value);
+    appendLongString(out, *value, spill);
 }
 
-void appendItem(QByteArray& out, const ClipItem& item)
+template <typename Spill> void appendItem(QByteArray& out, const ClipItem& item, const Spill& spill)
 {
     out.append('{');
     JsonWriter::appendKey(out, "id");
@@ -27,8 +43,8 @@ void appendItem(QByteArray& out, const ClipItem& item)
     out.append(',');
     JsonWriter::appendKey(out, "kind");
     JsonWriter::appendString(out, clipKindName(item.kind));
-    appendOptionalString(out, "text", item.text);
-    appendOptionalString(out, "imageName", item.imageName);
+    appendOptionalString(out, "text", item.text, spill);
+    appendOptionalString(out, "imageName", item.imageName, spill);
     if (item.imageSize) {
         out.append(',');
         JsonWriter::appendKey(out, "imageSize");
@@ -44,13 +60,26 @@ void appendItem(QByteArray& out, const ClipItem& item)
     out.append(',');
     JsonWriter::appendKey(out, "pinned");
     JsonWriter::appendBool(out, item.pinned);
-    appendOptionalString(out, "app", item.app);
-    appendOptionalString(out, "appBundle", item.appBundle);
+    appendOptionalString(out, "app", item.app, spill);
+    appendOptionalString(out, "appBundle", item.appBundle, spill);
     out.append(',');
     JsonWriter::appendKey(out, "hash");
     JsonWriter::appendString(out, item.hash);
-    appendOptionalString(out, "ocrText", item.ocrText);
+    appendOptionalString(out, "ocrText", item.ocrText, spill);
     out.append('}');
+}
+
+template <typename Items, typename Spill>
+void appendItems(QByteArray& out, const Items& items, const Spill& spill)
+{
+    out.append('[');
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out.append(',');
+        appendItem(out, items[i], spill);
+        spill(out);
+    }
+    out.append(']');
 }
 
 using simdjson::dom::element;
@@ -128,25 +157,6 @@ std::optional<ClipItem> readItem(element entry)
     return item;
 }
 
-template <typename Items> QByteArray encodeItems(const Items& items)
-{
-    // Reserve once: growing a buffer of megabytes copies it and faults in fresh pages.
-    qsizetype estimate = 2;
-    for (const ClipItem& item : items)
-        estimate += 320 + 3 * (item.text.value_or(QString()).size() +
-                               item.ocrText.value_or(QString()).size());
-    QByteArray out;
-    out.reserve(estimate);
-    out.append('[');
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            out.append(',');
-        appendItem(out, items[i]);
-    }
-    out.append(']');
-    return out;
-}
-
 } // namespace
 
 namespace HistoryFile {
@@ -168,12 +178,31 @@ QByteArray readPadded(QFile& file)
 
 QByteArray encode(const QList<ClipItem>& items)
 {
-    return encodeItems(items);
+    // Reserve once: growing a buffer of megabytes copies it and faults in fresh pages.
+    qsizetype estimate = 2;
+    for (const ClipItem& item : items)
+        estimate += 320 + 3 * (item.text.value_or(QString()).size() +
+                               item.ocrText.value_or(QString()).size());
+    QByteArray out;
+    out.reserve(estimate);
+    appendItems(out, items, [](QByteArray&) {});
+    return out;
 }
 
-QByteArray encodeRecords(const ClipRecords& items)
+bool writeRecords(QIODevice& device, const ClipRecords& items)
 {
-    return encodeItems(items);
+    constexpr qsizetype spillAt = 1 << 20;
+    QByteArray out;
+    out.reserve(2 * spillAt);
+    bool written = true;
+    const auto spill = [&](QByteArray& bytes) {
+        if (bytes.size() < spillAt)
+            return;
+        written = written && device.write(bytes) == bytes.size();
+        bytes.resize(0); // keeps the capacity
+    };
+    appendItems(out, items, spill);
+    return written && device.write(out) == out.size();
 }
 
 std::optional<QList<ClipItem>> decode(const QByteArray& bytes)

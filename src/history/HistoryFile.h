@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QList>
 #include <optional>
 
@@ -12,7 +13,10 @@
 namespace HistoryFile {
 
 QByteArray encode(const QList<ClipItem>& items);
-QByteArray encodeRecords(const ClipRecords& items);
+// The same bytes as encode(), written to `device` about a megabyte at a time:
+// a history holding a huge text never has its whole encoding in memory.
+// False when the device refused bytes.
+bool writeRecords(QIODevice& device, const ClipRecords& items);
 // Reads an open file whole, leaving room after it for the parser to read
 // past the end, so decode() parses it where it lies.
 QByteArray readPadded(QFile& file);

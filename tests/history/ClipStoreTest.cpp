@@ -97,6 +97,17 @@ TEST_F(ClipStoreTest, HashIsLowerCaseSha256Hex)
               u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"_s);
 }
 
+// A text's digest, taken a piece at a time, is the digest of its whole UTF-8:
+// the same hash whether a copy was recorded before or after the change.
+TEST_F(ClipStoreTest, TextHashIsTheHashOfItsUtf8)
+{
+    const QString pairAcrossPieces = QString(65535, u'x') + u"😀"_s + QString(70000, u'ё');
+    const QString loneHalfAtAPieceEnd = QString(65535, u'x') + QChar(0xD83D) + u"tail"_s;
+    for (const QString& text : {QString(), u"abc"_s, u"Привет, мир 📌"_s, pairAcrossPieces,
+                                loneHalfAtAPieceEnd, QString(300000, u'\u0301')})
+        EXPECT_EQ(ClipStore::hashText(text), ClipStore::hash(text.toUtf8())) << text.size();
+}
+
 TEST_F(ClipStoreTest, RepeatedCopyMovesTheEntryToTheFront)
 {
     auto store = openStore();

@@ -1,6 +1,7 @@
 #include "history/HistoryFile.h"
 
 #include "CaseName.h"
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,70 @@ TEST(HistoryFile, WritesTheExactCompactForm)
         R"("hash":"f:bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"}])";
     EXPECT_EQ(HistoryFile::encode({fullImageItem(), filesItem()}), expected);
     EXPECT_EQ(HistoryFile::encode({}), "[]");
+}
+
+ClipRecords recordsOf(const QList<ClipItem>& items)
+{
+    QList<ClipRecord> records;
+    for (const ClipItem& item : items)
+        records.append(std::make_shared<const ClipItem>(item));
+    return ClipRecords(records);
+}
+
+ClipItem textItem(const QString& text)
+{
+    ClipItem item = filesItem();
+    item.kind = ClipKind::text;
+    item.text = text;
+    return item;
+}
+
+struct WrittenCase {
+    const char* name;
+    QList<ClipItem> items;
+};
+
+class WrittenInPieces : public ::testing::TestWithParam<WrittenCase>
+{
+};
+
+// Writing to the file a piece at a time gives the very bytes of encode().
+TEST_P(WrittenInPieces, AreTheBytesOfTheWholeEncoding)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(HistoryFile::writeRecords(file, recordsOf(GetParam().items)));
+    EXPECT_EQ(file.data(), HistoryFile::encode(GetParam().items));
+}
+
+// Texts longer than one piece (65,536 units), with a surrogate pair or an
+// escape where a piece ends.
+QString pairAcrossPieces()
+{
+    return QString(65535, u'x') + u"😀"_s + QString(70000, u'y');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HistoryFile, WrittenInPieces,
+    ::testing::Values(WrittenCase{"Empty", {}},
+                      WrittenCase{"SmallEntries", {fullImageItem(), filesItem()}},
+                      WrittenCase{"PairAcrossPieces", {textItem(pairAcrossPieces())}},
+                      WrittenCase{"EscapesAtPieceEnds",
+                                  {textItem(QString(65535, u'a') + u"\\"_s +
+                                            QString(65535, u'"') + u"\n\u0001"_s)}},
+                      WrittenCase{"LoneHalfAtTheEnd",
+                                  {textItem(QString(65535, u'z') + QChar(0xD83D))}},
+                      // Several megabytes: spilled to the file many times over.
+                      WrittenCase{"Megabytes",
+                                  {textItem(QString(3 * 1000 * 1000, u'\u0416')), filesItem(),
+                                   textItem(QString(2 * 1000 * 1000, u'/'))}}),
+    CaseName());
+
+TEST(HistoryFile, WritingToAFullDeviceFails)
+{
+    QBuffer file;
+    file.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(HistoryFile::writeRecords(file, recordsOf({filesItem()})));
 }
 
 TEST(HistoryFile, RoundTripKeepsEveryField)
