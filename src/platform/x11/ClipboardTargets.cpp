@@ -1,6 +1,8 @@
 #include "platform/x11/ClipboardTargets.h"
 
 #include <QImageReader>
+#include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -30,23 +32,56 @@ QList<QUrl> localFiles(const QList<QUrl>& urls)
     return files;
 }
 
-// One URL per line; lines starting with '#' are comments.
-QList<QUrl> parseUriList(const QByteArray& bytes)
+// Calls `take` with each URL line of a URI list (one URL per line; lines
+// starting with '#' are comments) until it returns false.
+template <typename Take> void forEachUriLine(QByteArrayView bytes, Take take)
+{
+    while (!bytes.isEmpty()) {
+        qsizetype end = bytes.indexOf('\n');
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.first(end).trimmed();
+        if (!line.isEmpty() && !line.startsWith('#') && !take(line))
+            return;
+        bytes = bytes.sliced(std::min(end + 1, bytes.size()));
+    }
+}
+
+QList<QUrl> parseUriList(QByteArrayView bytes)
 {
     QList<QUrl> urls;
-    for (const QByteArray& line : bytes.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith('#'))
-            urls.append(QUrl::fromEncoded(trimmed));
-    }
+    forEachUriLine(bytes, [&](QByteArrayView line) {
+        urls.append(QUrl::fromEncoded(line.toByteArray()));
+        return true;
+    });
     return urls;
 }
 
+// Stops at the first local file: deciding what to fetch must not parse a
+// list of 100,000 files whole (the list is parsed again when recorded).
+bool listsLocalFile(QByteArrayView bytes)
+{
+    bool found = false;
+    forEachUriLine(bytes, [&](QByteArrayView line) {
+        found = QUrl::fromEncoded(line.toByteArray()).isLocalFile();
+        return !found;
+    });
+    return found;
+}
+
 // "copy" or "cut", then one URL per line.
-QList<QUrl> parseGnomeFiles(const QByteArray& bytes)
+QByteArrayView gnomeFileLines(QByteArrayView bytes)
 {
     const qsizetype firstLineEnd = bytes.indexOf('\n');
-    return firstLineEnd < 0 ? QList<QUrl>() : parseUriList(bytes.mid(firstLineEnd + 1));
+    return firstLineEnd < 0 ? QByteArrayView() : bytes.sliced(firstLineEnd + 1);
+}
+
+bool hasFiles(const SelectionContent& content)
+{
+    const auto uris = content.data.constFind(uriList);
+    const auto gnome = content.data.constFind(gnomeFiles);
+    return (uris != content.data.cend() && listsLocalFile(*uris)) ||
+           (gnome != content.data.cend() && listsLocalFile(gnomeFileLines(*gnome)));
 }
 
 bool isSecret(const SelectionContent& content)
@@ -77,6 +112,26 @@ QString otherImageTarget(const SelectionContent& content)
     return {};
 }
 
+// Whether the text holds anything but white space, decoded a piece at a time
+// so a huge text is not converted whole just to decide.
+bool hasVisibleText(const SelectionContent& content)
+{
+    const QString target = offered(content, textTargets());
+    const auto bytes = content.data.constFind(target);
+    if (target.isEmpty() || bytes == content.data.cend())
+        return false;
+    QStringDecoder decoder(target == u"STRING" ? QStringDecoder::Latin1 : QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom);
+    constexpr qsizetype piece = 1 << 16;
+    for (qsizetype at = 0; at < bytes->size(); at += piece) {
+        const QString decoded = decoder.decode(QByteArrayView(*bytes).sliced(at).first(
+            std::min(piece, bytes->size() - at)));
+        if (!QStringView(decoded).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace ClipboardTargets {
@@ -99,13 +154,13 @@ QString next(const SelectionContent& content)
             continue;
         if (!fetched(list))
             return list;
-        if (!files(content).isEmpty())
+        if (hasFiles(content))
             return {};
     }
     if (const QString target = offered(content, textTargets()); !target.isEmpty()) {
         if (!fetched(target))
             return target;
-        if (const auto value = text(content); value && !QStringView(*value).trimmed().isEmpty())
+        if (hasVisibleText(content))
             return {};
     }
     if (content.targets.contains(png)) {
@@ -133,7 +188,7 @@ QList<QUrl> files(const SelectionContent& content)
             return found;
     }
     if (const auto list = content.data.constFind(gnomeFiles); list != content.data.cend())
-        return localFiles(parseGnomeFiles(*list));
+        return localFiles(parseUriList(gnomeFileLines(*list)));
     return {};
 }
 

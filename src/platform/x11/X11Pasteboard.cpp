@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <cstdlib>
+#include <malloc.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -32,6 +33,8 @@ quint32 clipboardOwner()
     std::free(owner);
     return window;
 }
+
+constexpr qsizetype largeContentBytes = 1024 * 1024;
 
 } // namespace
 
@@ -69,6 +72,13 @@ void X11Pasteboard::receive(SelectionContent content)
     ++m_changeCount;
     if (m_onChange)
         m_onChange();
+    // Recording a large clip (a list of 100,000 files) frees many megabytes of
+    // small allocations, which glibc would otherwise keep for good.
+    qsizetype bytes = 0;
+    for (const QByteArray& data : std::as_const(m_content.data))
+        bytes += data.size();
+    if (bytes >= largeContentBytes)
+        ::malloc_trim(0);
 }
 
 QStringList X11Pasteboard::types() const
