@@ -50,7 +50,14 @@ ShelfView::ShelfView(const ShelfStore& shelf, NotchModel& model, const NotchActi
     : QWidget(parent), m_shelf(shelf), m_model(model), m_actions(actions)
 {
     setMouseTracking(true);
-    connect(&model, &NotchModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&model, &NotchModel::changed, this, [this] {
+        // A selection moved by the keys may leave the visible rows.
+        if (m_model.shelfSelected() != m_revealed) {
+            m_revealed = m_model.shelfSelected();
+            reveal(m_revealed);
+        }
+        update();
+    });
     connect(&shelf, &ShelfStore::itemsChanged, this, [this] {
         m_captions.clear();
         scrollTo(m_scroll);
@@ -74,6 +81,18 @@ void ShelfView::scrollTo(double offset)
 {
     const double most = std::max(0.0, contentHeight() - gridArea().height());
     m_scroll = std::clamp(offset, 0.0, most);
+}
+
+void ShelfView::reveal(int index)
+{
+    if (index < 0 || index >= int(m_shelf.items().size()))
+        return;
+    const QRectF tile = tileRect(index);
+    const double bottom = gridArea().bottom() - gap;
+    if (tile.top() < gridTop)
+        scrollTo(m_scroll + tile.top() - gridTop);
+    else if (tile.bottom() > bottom)
+        scrollTo(m_scroll + tile.bottom() - bottom);
 }
 
 void ShelfView::resizeEvent(QResizeEvent*)
@@ -226,10 +245,13 @@ void ShelfView::mouseMoveEvent(QMouseEvent* event)
             startDrag(*pressed);
         return;
     }
-    // Entering a tile selects it; leaving it changes nothing.
+    // Entering a tile selects it; leaving it changes nothing. A tile under the
+    // pointer is not scrolled: the grid would move beneath it.
     const auto hovered = tileAt(at);
-    if (hovered && hovered != m_hovered)
+    if (hovered && hovered != m_hovered) {
+        m_revealed = *hovered;
         m_model.setShelfSelected(*hovered);
+    }
     m_hovered = hovered;
 }
 

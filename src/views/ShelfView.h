@@ -42,6 +42,8 @@ private:
     QRectF gridArea() const;
     double contentHeight() const;
     void scrollTo(double offset);
+    // Scrolls just enough for the whole tile to show.
+    void reveal(int index);
     std::optional<int> tileAt(QPointF position) const;
     void paintEmpty(QPainter& painter) const;
     void paintGrid(QPainter& painter);
@@ -53,6 +55,7 @@ private:
     NotchModel& m_model;
     const NotchActions& m_actions;
     double m_scroll = 0;
+    int m_revealed = 0; // the selection last brought into view
     std::optional<int> m_hovered;
     std::optional<QPointF> m_pressedAt;
     QHash<QString, QStringList> m_captions;

@@ -92,6 +92,26 @@ TEST_F(ShelfViewTest, OnlyTheSelectedTileHasARemoveButton)
     EXPECT_EQ(m_calls.log, QStringList{u"remove 4"_s});
 }
 
+TEST_F(ShelfViewTest, KeyboardSelectionIsScrolledIntoViewHoverIsNot)
+{
+    for (int i = 7; i < 40; ++i)
+        m_shelf.add({textItem(QString::number(i))});
+    const QRectF grid(0, 0, m_view.width(), m_view.height() - ShelfView::barHeight);
+    m_model.setShelfSelected(39);
+    EXPECT_TRUE(grid.contains(m_view.tileRect(39))) << m_view.tileRect(39).top();
+    m_model.setShelfSelected(0);
+    EXPECT_TRUE(grid.contains(m_view.tileRect(0))) << m_view.tileRect(0).top();
+
+    // A tile cut by the bar: hovering selects it where it is.
+    int cut = 0;
+    while (m_view.tileRect(cut).bottom() <= grid.bottom())
+        ++cut;
+    const QRectF before = m_view.tileRect(cut);
+    QTest::mouseMove(&m_view, QPoint(int(before.center().x()), int(before.top()) + 4));
+    EXPECT_EQ(m_model.shelfSelected(), cut);
+    EXPECT_EQ(m_view.tileRect(cut), before);
+}
+
 TEST_F(ShelfViewTest, ClearEmptiesWithoutAsking)
 {
     QTest::mouseClick(&m_view, Qt::LeftButton, {}, m_view.clearButton().center().toPoint());
