@@ -173,7 +173,7 @@ QString title(TextTransform transform)
 std::optional<QString> key(TextTransform transform)
 {
     if (transform == TextTransform::layout)
-        return QStringLiteral("Ctrl+L");
+        return QStringLiteral("Ctrl L");
     return std::nullopt;
 }
 

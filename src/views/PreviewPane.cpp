@@ -146,12 +146,16 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                      10);
     }
     if (const auto* math = std::get_if<SmartMath>(&smart->value)) {
-        return stack({label(text.trimmed(), Fonts::system(15), Colors::white(0.5), false, 3),
-                      fittedLabel(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
-                                  Colors::white(1), 0.4),
-                      new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
-                               [this, value = math->result] { m_actions.pasteText(value, true); })},
-                     6);
+        QWidget* box =
+            stack({label(text.trimmed(), Fonts::system(15), Colors::white(0.5), false, 3),
+                   fittedLabel(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
+                               Colors::white(1), 0.4),
+                   new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
+                            [this, value = math->result] { m_actions.pasteText(value, true); })},
+                  6);
+        // The chip sits a little apart from the result.
+        static_cast<QVBoxLayout*>(box->layout())->insertSpacing(2, 4);
+        return box;
     }
     if (const auto* link = std::get_if<SmartUrl>(&smart->value)) {
         QList<QWidget*> chips = {new Chip(L("Открыть", "Open"), u"safari"_s, std::nullopt,

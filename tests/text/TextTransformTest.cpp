@@ -112,7 +112,7 @@ TEST(TextTransform, TitlesIdsAndKey)
     ScopedEnv lang("KESTROVA_LANG", QByteArray("en"));
     EXPECT_EQ(TextTransforms::title(T::oneLine), u"One Line"_s);
     EXPECT_EQ(TextTransforms::id(T::oneLine), u"oneLine"_s);
-    EXPECT_EQ(TextTransforms::key(T::layout), u"Ctrl+L"_s);
+    EXPECT_EQ(TextTransforms::key(T::layout), u"Ctrl L"_s);
     EXPECT_FALSE(TextTransforms::key(T::upper));
     ScopedEnv russian("KESTROVA_LANG", QByteArray("ru"));
     EXPECT_EQ(TextTransforms::title(T::layout), u"Раскладка"_s);
