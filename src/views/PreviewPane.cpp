@@ -168,8 +168,8 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
         QLabel* host =
             label(link->url.host(), Fonts::system(17, QFont::DemiBold), Colors::white(1));
         host->setWordWrap(false);
-        QLabel* address = label(link->url.toString(QUrl::FullyEncoded), Fonts::system(11.5),
-                                Colors::white(0.55), true, 6);
+        QLabel* address = middleCutLabel(link->url.toString(QUrl::FullyEncoded),
+                                         Fonts::system(11.5), Colors::white(0.55), true, 6);
         QWidget* note = nullptr;
         if (link->clean && *link->clean != link->url)
             note = label(L("В ссылке есть метки слежки (utm и др.) — «Без слежки» вставит чистую.",
@@ -226,7 +226,7 @@ QWidget* PreviewPane::fileList(const ClipItem& item)
         auto* icon = new QLabel;
         icon->setPixmap(icons.icon(QFileInfo(path)).pixmap(22, 22));
         icon->setFixedSize(22, 22);
-        QLabel* name = label(path, Fonts::system(11.5), Colors::white(0.85), false, 2);
+        QLabel* name = middleCutLabel(path, Fonts::system(11.5), Colors::white(0.85), false, 2);
         QWidget* made = row({icon, name}, 8);
         static_cast<QHBoxLayout*>(made->layout())->setStretch(1, 1);
         return made;

@@ -7,6 +7,7 @@
 #include "views/FlowLayout.h"
 #include "views/Fonts.h"
 #include "views/Icons.h"
+#include "views/ShelfText.h"
 #include "views/TextView.h"
 
 #include <QAbstractButton>
@@ -154,6 +155,51 @@ private:
     double m_minimumScale;
 };
 
+// Text over at most `maxLines` lines of the label's width, its middle
+// replaced by "…" when it does not fit: both ends of a path or an address
+// stay in sight.
+class MiddleCutLabel final : public QLabel
+{
+public:
+    MiddleCutLabel(QString full, int maxLines) : m_full(std::move(full)), m_maxLines(maxLines)
+    {
+        // The width comes from the pane, never from the text; the height from the width.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return int(std::ceil(double(lines(width).size()) * QFontMetricsF(font()).lineSpacing()));
+    }
+    QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(width())}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        setText(lines(width()).join(u'\n'));
+        QLabel::resizeEvent(event);
+    }
+
+private:
+    const QStringList& lines(int width) const
+    {
+        if (width != m_linesWidth) {
+            m_lines = ShelfText::caption(m_full, font(), std::max(width, 1), m_maxLines);
+            m_linesWidth = width;
+        }
+        return m_lines;
+    }
+
+    QString m_full;
+    int m_maxLines;
+    mutable int m_linesWidth = -1;
+    mutable QStringList m_lines;
+};
+
 class Picture final : public QWidget
 {
 public:
@@ -241,6 +287,14 @@ QLabel* PreviewParts::label(const QString& text, const QFont& font, const QColor
                             bool selectable, int maxLines)
 {
     return styled(new QLabel, text, font, color, selectable, maxLines);
+}
+
+QLabel* PreviewParts::middleCutLabel(const QString& text, const QFont& font,
+                                     const QColor& color, bool selectable, int maxLines)
+{
+    QLabel* label = styled(new MiddleCutLabel(text, maxLines), text, font, color, selectable, 0);
+    label->setWordWrap(false);
+    return label;
 }
 
 QLabel* PreviewParts::fittedLabel(const QString& text, const QFont& font, const QColor& color,

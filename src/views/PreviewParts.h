@@ -15,6 +15,10 @@ namespace PreviewParts {
 QWidget* row(const QList<QWidget*>& children, int spacing);
 QLabel* label(const QString& text, const QFont& font, const QColor& color, bool selectable = false,
               int maxLines = 0);
+// Text over at most `maxLines` lines, its middle cut out when it does not
+// fit, so that both its ends show (a path's file name, an address's end).
+QLabel* middleCutLabel(const QString& text, const QFont& font, const QColor& color,
+                       bool selectable, int maxLines);
 // One selectable line whose font shrinks, down to `minimumScale` of its
 // size, until the text fits the width.
 QLabel* fittedLabel(const QString& text, const QFont& font, const QColor& color,

@@ -247,6 +247,23 @@ TEST_F(Preview, FilesListEveryPathInOrder)
     EXPECT_EQ(paths, QStringList({u"/tmp/a.txt"_s, u"/tmp/b.txt"_s, u"/tmp/c.txt"_s}));
 }
 
+// A path too long for two lines of the pane keeps its start and its file name.
+TEST_F(Preview, LongPathsAreCutInTheMiddle)
+{
+    const QString longPath = u"/home/u/"_s + QString(400, u'd') + u"/report-final.pdf"_s;
+    show(longPath + u"\n/tmp/b.txt"_s, ClipKind::files).show();
+    QStringList shown;
+    for (const QLabel* label : m_pane->findChildren<QLabel*>())
+        if (label->text().startsWith(u"/"_s))
+            shown << label->text();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith(u"/home/u/ddd"_s)) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(u"report-final.pdf"_s)) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(u'…'));
+    EXPECT_LE(shown[0].count(u'\n'), 1);
+    EXPECT_EQ(shown[1], u"/tmp/b.txt"_s);
+}
+
 struct ImageCase
 {
     const char* name;
