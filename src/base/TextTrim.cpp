@@ -8,22 +8,6 @@ bool isHorizontalSpace(QChar c)
            (c.unicode() > 0x7f && c.category() == QChar::Separator_Space);
 }
 
-bool isNewline(char16_t c)
-{
-    switch (c) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case u'\u0085':
-    case u'\u2028':
-    case u'\u2029':
-        return true;
-    default:
-        return false;
-    }
-}
-
 QStringView horizontally(QStringView text)
 {
     qsizetype begin = 0;

@@ -76,11 +76,6 @@ const std::array<Pass, 4>& passes()
     return compiled;
 }
 
-bool isLineBreak(char16_t c)
-{
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
 bool endsLikeCode(QStringView line)
 {
     const QStringView s = TextTrim::horizontally(line);
@@ -94,17 +89,23 @@ namespace Code {
 
 bool looksLikeCode(QStringView text)
 {
-    QList<QStringView> lines;
+    // One pass, keeping no lines: a huge clip costs a single scan.
+    qsizetype lines = 0;
+    qsizetype codeLines = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isLineBreak(text[i].unicode()))
+        if (i < text.size() && !TextTrim::isNewline(text[i].unicode()))
             continue;
-        if (i > start)
-            lines.append(text.sliced(start, i - start));
+        if (i > start) {
+            ++lines;
+            // Three code-like lines decide it, with or without a marker.
+            if (endsLikeCode(text.sliced(start, i - start)) && ++codeLines == 3)
+                return true;
+        }
         start = i + 1;
     }
 
-    if (lines.size() == 1) {
+    if (lines == 1) {
         const QStringView s = TextTrim::horizontally(text);
         for (const QStringView prefix : cliStarts) {
             if (s.startsWith(prefix))
@@ -113,10 +114,9 @@ bool looksLikeCode(QStringView text)
         return false;
     }
 
-    const auto codeLines = std::count_if(lines.cbegin(), lines.cend(), endsLikeCode);
     const bool hasMarker = std::any_of(markers.cbegin(), markers.cend(),
                                        [&](QStringView marker) { return text.contains(marker); });
-    return hasMarker ? codeLines >= 1 : codeLines >= 3;
+    return hasMarker && codeLines >= 1;
 }
 
 Highlighted highlight(const QString& text)
