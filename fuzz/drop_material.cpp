@@ -23,20 +23,13 @@ const std::array<QString, 12> types = {QStringLiteral("text/uri-list"),
 
 } // namespace
 
-// The input is a list of entries: one byte picks the type, one byte the
-// length of the data that follows (the rest of the input for the last).
+// The input is a list of entries, each a type and its data.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QMimeData drop;
-    size_t at = 0;
-    while (at + 2 <= size) {
-        const QString& type = types[data[at] % types.size()];
-        const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
-        const bool last = at + 2 + length >= size || data[at + 1] == 0xff;
-        const size_t taken = last ? size - at - 2 : length;
-        drop.setData(type, FuzzInput::bytes(data + at + 2, taken));
-        at += 2 + taken;
-    }
+    FuzzInput::forEachEntry(data, size, [&](uint8_t pick, const QByteArray& bytes) {
+        drop.setData(types[pick % types.size()], bytes);
+    });
     for (const DropMaterial::Thing& thing : DropMaterial::split(drop)) {
         if (const auto* url = std::get_if<QUrl>(&thing)) {
             // What accepting it asks of the URL.

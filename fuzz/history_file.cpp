@@ -2,6 +2,7 @@
 #include "FuzzInput.h"
 #include "history/HistoryFile.h"
 
+#include <QBuffer>
 #include <cstdlib>
 #include <simdjson.h>
 
@@ -22,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray saved = HistoryFile::encode(*items);
     const auto again = HistoryFile::decode(saved);
     if (!again || HistoryFile::encode(*again) != saved)
+        std::abort();
+    // Written to the file a piece at a time: the same bytes.
+    QList<ClipRecord> records;
+    for (const ClipItem& item : *items)
+        records.append(std::make_shared<const ClipItem>(item));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    if (!HistoryFile::writeRecords(file, ClipRecords(records)) || file.data() != saved)
         std::abort();
     return 0;
 }

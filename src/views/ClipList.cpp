@@ -153,7 +153,7 @@ void ClipList::mouseMoveEvent(QMouseEvent* event)
         const ClipItem* item = itemAt(*m_pressedAt);
         m_pressedAt.reset();
         if (item)
-            startDrag(*item);
+            dragOut(*item);
         return;
     }
     if (index.isValid() && index.row() != m_model.selected())
@@ -195,7 +195,7 @@ void ClipList::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-void ClipList::startDrag(const ClipItem& item)
+void ClipList::dragOut(const ClipItem& item)
 {
     auto* drag = new QDrag(this);
     drag->setMimeData(dragData(item, m_store));

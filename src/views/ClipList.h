@@ -53,7 +53,7 @@ protected:
 
 private:
     const ClipItem* itemAt(QPoint position) const;
-    void startDrag(const ClipItem& item);
+    void dragOut(const ClipItem& item);
 
     NotchModel& m_model;
     const ClipStore& m_store;
