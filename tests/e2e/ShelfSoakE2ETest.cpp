@@ -7,6 +7,7 @@
 // KESTROVA_SOAK_KILLS sets the number of kills (10 in the test run);
 // KESTROVA_SOAK_DRAW repeats a run's random choices.
 #include "HelperProcess.h"
+#include "DataFiles.h"
 #include "Program.h"
 
 #include <QDirIterator>
@@ -44,15 +45,11 @@ struct Saved
 // shelf.json by entry id; absent when it cannot be read or does not parse.
 std::optional<QHash<QString, Saved>> savedShelf(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
+    const auto array = jsonArrayIn(path);
+    if (!array)
         return std::nullopt;
     QHash<QString, Saved> entries;
-    for (const QJsonValue& entry : document.array()) {
+    for (const QJsonValue& entry : *array) {
         if (!entry.isObject())
             return std::nullopt;
         entries.insert(entry[u"id"].toString(),
@@ -60,17 +57,6 @@ std::optional<QHash<QString, Saved>> savedShelf(const QString& path)
                         entry[u"text"].toString(), entry[u"owned"].toBool()});
     }
     return entries;
-}
-
-// Every file under `dir`, relative to it.
-QStringList filesUnder(const QString& dir)
-{
-    QStringList files;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(dir).relativeFilePath(it.next()));
-    files.sort();
-    return files;
 }
 
 // What the shelf folder may hold: shelf.json and the files owned entries name.

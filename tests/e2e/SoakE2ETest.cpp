@@ -3,6 +3,7 @@
 // saved is lost and nothing half-written stays behind.
 // KESTROVA_SOAK_KILLS sets the number of kills (20 in the test run);
 // KESTROVA_SOAK_DRAW repeats a run's random choices.
+#include "DataFiles.h"
 #include "Program.h"
 
 #include <QDirIterator>
@@ -23,28 +24,13 @@ using namespace e2e;
 // picture's file name (empty for texts and file lists).
 std::optional<QHash<QString, QString>> savedEntries(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
+    const auto array = jsonArrayIn(path);
+    if (!array)
         return std::nullopt;
     QHash<QString, QString> entries;
-    for (const QJsonValue& entry : document.array())
+    for (const QJsonValue& entry : *array)
         entries.insert(entry[u"id"].toString(), entry[u"imageName"].toString());
     return entries;
-}
-
-// Every file under the data folder, relative to it.
-QStringList filesUnder(const QString& dir)
-{
-    QStringList files;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(dir).relativeFilePath(it.next()));
-    files.sort();
-    return files;
 }
 
 class Soak
