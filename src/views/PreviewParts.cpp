@@ -2,6 +2,7 @@
 
 #include "base/Lang.h"
 #include "text/Code.h"
+#include "text/TextTransform.h"
 #include "views/Chip.h"
 #include "views/Colors.h"
 #include "views/FlowLayout.h"
@@ -431,7 +432,7 @@ QWidget* PreviewParts::layoutBanner(const QString& fix, std::function<void()> ac
                            Fonts::system(10.5), note));
     texts->addWidget(label(fix, Fonts::system(13, QFont::Medium), Colors::white(1), false, 2));
     row->addLayout(texts, 1);
-    auto* keycap = new QLabel(u"Ctrl L"_s);
+    auto* keycap = new QLabel(*TextTransforms::key(TextTransform::layout));
     keycap->setFont(Fonts::system(10, QFont::DemiBold));
     keycap->setStyleSheet(
         u"QLabel { color: %1; background: %2; border-radius: 4px; padding: 2px 5px; }"_s.arg(
