@@ -173,7 +173,11 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
     {
-        return int(std::ceil(double(lines(width).size()) * QFontMetricsF(font()).lineSpacing()));
+        // Measured as the label draws its lines, descenders of the last one included.
+        return fontMetrics()
+            .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::AlignLeft | Qt::AlignTop,
+                          lines(width).join(u'\n'))
+            .height();
     }
     QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
     QSize minimumSizeHint() const override { return {0, heightForWidth(width())}; }
