@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     ClipStore store(dir.path() + u"/data", settings, clock, *services.appIcons);
     ClipboardWatcher watcher(store, *services.pasteboard, *services.workspace, clock);
     watcher.start();
-    ShelfStore shelf(dir.path() + u"/data", *services.pasteboard);
+    ShelfStore shelf(dir.path() + u"/data", *services.pasteboard, clock);
     PanelWidget panel(*services.workspace);
     NotchController controller(store, shelf, *services.screens, panel, clock, settings);
     panel.attach(controller);

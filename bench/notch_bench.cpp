@@ -136,7 +136,8 @@ void BM_AcceptBigPictureMainThread(benchmark::State& state)
     state.counters["pngMB"] = double(png.size()) / 1e6;
     QTemporaryDir dir;
     FakePasteboard pasteboard;
-    ShelfStore shelf(dir.path(), pasteboard);
+    FakeClock clock;
+    ShelfStore shelf(dir.path(), pasteboard, clock);
     for (auto _ : state) {
         QMimeData data;
         data.setData(u"image/png"_s, png);
@@ -179,7 +180,7 @@ void BM_TickHidden(benchmark::State& state)
     NullAppIconSource icons;
     ClipStore store(dir.path() + u"/data", settings, clock, icons);
     FakePasteboard pasteboard;
-    ShelfStore shelf(dir.path() + u"/data", pasteboard);
+    ShelfStore shelf(dir.path() + u"/data", pasteboard, clock);
     FakeScreens screens;
     ScreenInfo screen;
     screen.frame = QRectF(0, 0, 1920, 1080);

@@ -50,7 +50,7 @@ struct Parts
     NullAppIconSource icons;
     ClipStore store{dir.path() + u"/data", settings, clock, icons};
     FakePasteboard pasteboard;
-    ShelfStore shelf{dir.path() + u"/data", pasteboard};
+    ShelfStore shelf{dir.path() + u"/data", pasteboard, clock};
     FakeScreens screens;
     FakeWorkspace workspace;
 };

@@ -62,11 +62,10 @@ void showAlert(const QString& message, const QString& detail)
 
 } // namespace
 
-AppDelegate::AppDelegate()
+AppDelegate::AppDelegate(const QString& dataDir)
     : m_settings(Settings::standard()), m_services(PlatformServices::create(explainPasting)),
       m_recognizer(std::make_unique<TesseractRecognizer>(m_clock)),
-      m_store(std::make_unique<ClipStore>(DataFolder::resolve(m_settings), m_settings, m_clock,
-                                          *m_services.appIcons))
+      m_store(std::make_unique<ClipStore>(dataDir, m_settings, m_clock, *m_services.appIcons))
 {
     m_store->setRecognizer(m_recognizer.get());
 }
@@ -75,7 +74,7 @@ AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    m_shelf = std::make_unique<ShelfStore>(m_store->dir(), *m_services.pasteboard,
+    m_shelf = std::make_unique<ShelfStore>(m_store->dir(), *m_services.pasteboard, m_clock,
                                            ShelfStore::Executor{}, [] { QApplication::beep(); });
     m_panel = std::make_unique<PanelWidget>(*m_services.workspace);
     m_notch = std::make_unique<NotchController>(*m_store, *m_shelf, *m_services.screens, *m_panel,
@@ -98,10 +97,11 @@ void AppDelegate::applicationDidFinishLaunching()
                                        .drawsShadow = m_panel->composited(),
                                        .showMenu = std::move(showMenu)}));
 
+    m_shelf->removeLeftovers();
     m_watcher = std::make_unique<ClipboardWatcher>(*m_store, *m_services.pasteboard,
                                                    *m_services.workspace, m_clock);
     m_autoPaste = std::make_unique<AutoPaste>(m_settings, *m_services.keys, m_clock);
-    m_notch->onCopy = [this](const ClipItem& item) { m_watcher->write(item); };
+    m_notch->onCopy = [this](const ClipItem& item) { return m_watcher->write(item); };
     m_notch->onCopyText = [this](const QString& text) { m_watcher->writeText(text); };
     m_notch->onPaste = [this] { m_autoPaste->pasteIntoFrontApp(); };
     m_notch->onOpenURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -164,6 +164,21 @@ void AppDelegate::createTrayIcon()
         .alert = showAlert,
     });
     m_tray = std::make_unique<TrayIcon>(*m_statusMenu);
+    // Told once when saving starts failing; the tooltip keeps it until a save succeeds.
+    connect(m_store.get(), &ClipStore::saveProblemChanged, this, [this](const QString& problem) {
+        m_tray->setProblem(TrayIcon::Problem::history,
+                           problem.isEmpty() ? problem
+                                             : L("Не получается сохранить историю: %1",
+                                                 "Cannot save the history: %1")
+                                                   .arg(problem));
+    });
+    connect(m_shelf.get(), &ShelfStore::saveProblemChanged, this, [this](const QString& problem) {
+        m_tray->setProblem(
+            TrayIcon::Problem::shelf,
+            problem.isEmpty()
+                ? problem
+                : L("Не получается сохранить полку: %1", "Cannot save the shelf: %1").arg(problem));
+    });
 }
 
 void AppDelegate::listenForCommands()

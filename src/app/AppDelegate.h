@@ -28,8 +28,8 @@ class AppDelegate final : public QObject
     Q_OBJECT
 
 public:
-    // Builds the history store (data folder, take-over, loading).
-    AppDelegate();
+    // Builds the history store of `dataDir` and loads it.
+    explicit AppDelegate(const QString& dataDir);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "base/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -35,6 +37,7 @@ SingleInstance::~SingleInstance()
 {
     closeLockFile(m_normal);
     closeLockFile(m_running);
+    closeLockFile(m_data);
 }
 
 bool SingleInstance::acquire()
@@ -53,6 +56,19 @@ bool SingleInstance::acquire()
     if (!alone)
         closeLockFile(m_normal);
     return alone;
+}
+
+bool SingleInstance::lockDataFolder(const QString& folder)
+{
+    if (!makePrivateFolder(folder))
+        return true; // nothing to share: the stores report what they cannot write
+    m_data = openLockFile(folder + u"/.kestrova.lock");
+    if (m_data < 0)
+        return true;
+    if (::flock(m_data, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    closeLockFile(m_data);
+    return false;
 }
 
 void SingleInstance::announce()

@@ -20,9 +20,13 @@ public:
     bool acquire();
     // A start with its own data folder: runs whatever else runs.
     void announce();
+    // The data folder is this instance's for as long as it runs: false when
+    // another instance (of any kind of start) holds it.
+    bool lockDataFolder(const QString& folder);
 
 private:
     QString m_folder;
     int m_normal = -1;  // "kestrova.lock", held exclusively by the normal instance
     int m_running = -1; // "kestrova.running", held shared by the other instances
+    int m_data = -1;    // ".kestrova.lock" in the data folder, held exclusively
 };

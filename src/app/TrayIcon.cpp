@@ -22,6 +22,24 @@ TrayIcon::TrayIcon(StatusMenu& menu) : m_statusMenu(menu)
     m_icon.show();
 }
 
+void TrayIcon::setProblem(Problem which, const QString& text)
+{
+    QString& slot = m_problems[int(which)];
+    if (slot == text)
+        return;
+    slot = text;
+    if (!text.isEmpty()) {
+        qWarning("kestrova: %s", qPrintable(text));
+        m_icon.showMessage(u"Kestrova"_s, text, QSystemTrayIcon::Warning);
+    }
+    QStringList lines = {u"Kestrova"_s};
+    for (const QString& problem : m_problems) {
+        if (!problem.isEmpty())
+            lines.append(problem);
+    }
+    m_icon.setToolTip(lines.join(u'\n'));
+}
+
 void TrayIcon::rebuild()
 {
     // clear() leaves the submenus alive; they go with their actions.

@@ -17,6 +17,16 @@ public:
 
     // Opens the same menu elsewhere (from the panel where no tray shows the icon).
     void popup(const QPoint& at) { m_menu.popup(at); }
+
+    enum class Problem
+    {
+        history,
+        shelf,
+    };
+    // A problem the user must know of, shown in the tooltip until it is set
+    // empty again; a new one is also announced once, as a tray message and
+    // on stderr for a program started from a terminal.
+    void setProblem(Problem which, const QString& text);
     // What an action or submenu shows for the entry: the title as it is
     // (QMenu takes a single "&" as the mark of a shortcut letter), then the
     // keys after a tab, in the shortcut column.
@@ -27,6 +37,7 @@ private:
     void fill(QMenu& target, const std::vector<MenuEntry>& entries);
 
     StatusMenu& m_statusMenu;
+    QString m_problems[2];
     QMenu m_menu;
     QSystemTrayIcon m_icon;
 };

@@ -3,6 +3,7 @@
 #include "app/TerminationSignals.h"
 #include "app/cli/CommandHelp.h"
 #include "app/cli/CommandLine.h"
+#include "history/DataFolder.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -35,7 +36,14 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    AppDelegate delegate;
+    // Two agents on one data folder would undo each other's saves and deletions.
+    const QString dataDir = DataFolder::resolve(Settings::standard());
+    if (!qEnvironmentVariableIsSet("KESTROVA_SNAPSHOT") && !instance.lockDataFolder(dataDir)) {
+        std::fputs(CommandHelp::dataFolderTakenLine(dataDir).toUtf8().constData(), stdout);
+        return 0;
+    }
+
+    AppDelegate delegate(dataDir);
     TerminationSignals signals;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      &AppDelegate::applicationWillTerminate);

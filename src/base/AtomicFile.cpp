@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes,
                             QFileDevice::Permissions permissions)
@@ -22,11 +24,17 @@ QString writeFileAtomically(const QString& path, const std::function<bool(QIODev
         return file.errorString();
     // Set before any byte is written so the content is never readable by others.
     file.setPermissions(permissions);
-    if (!write(file)) {
-        const QString reason = file.errorString();
+    // QSaveFile buffers: a full disk shows only when the buffer goes out, and
+    // commit() would still rename the cut file in. So the bytes are pushed
+    // out and synced first, and any failure leaves the old file as it was.
+    const auto fail = [&file](const QString& reason) {
         file.cancelWriting();
         return reason;
-    }
+    };
+    if (!write(file) || !file.flush())
+        return fail(file.errorString());
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit())
         return file.errorString();
     return {};

@@ -1,6 +1,7 @@
 #include "history/ClipStore.h"
 
 #include "base/AtomicFile.h"
+#include "base/Lang.h"
 #include "base/SaveQueue.h"
 #include "base/TextPieces.h"
 #include "history/HistoryFile.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <memory>
 #include <openssl/evp.h>
@@ -48,7 +50,11 @@ QString hexDigest(const unsigned char (&digest)[SHA256_DIGEST_LENGTH])
 ClipStore::ClipStore(QString dir, Settings settings, Clock& clock, const AppIconSource& icons,
                      QObject* parent)
     : QObject(parent), m_dir(std::move(dir)), m_imagesDir(m_dir + u"/images"),
-      m_settings(std::move(settings)), m_clock(clock), m_icons(icons), m_thumbs(thumbCacheBytes)
+      m_settings(std::move(settings)), m_clock(clock), m_icons(icons),
+      m_saveRetry(
+          clock, [this] { save(); },
+          [this](const QString& problem) { Q_EMIT saveProblemChanged(problem); }),
+      m_thumbs(thumbCacheBytes)
 {
     // The history holds whatever the user copied: keep it to the user.
     makePrivateFolder(m_dir);
@@ -98,10 +104,8 @@ void ClipStore::load()
     // Another store of this folder may still be writing it.
     SaveQueue::waitForAll();
     QFile file(historyPath());
-    if (!file.exists()) {
-        m_sweepImages = true;
-        return;
-    }
+    if (!file.exists())
+        return; // nothing names a picture yet: nothing there is known to be ours
     if (!file.open(QIODevice::ReadOnly)) {
         m_keepUnreadableFile = true;
         return;
@@ -132,7 +136,24 @@ void ClipStore::setMaxItems(int limit)
     changed();
 }
 
-ClipItem ClipStore::add(const ClipItem& item, const std::optional<QByteArray>& imageBytes)
+std::optional<ClipItem> ClipStore::addImage(const ClipItem& item, const QByteArray& imageBytes)
+{
+    const auto path = imageURL(item);
+    if (!path)
+        return std::nullopt;
+    const ClipItem* existing = m_index.byHash(item.hash);
+    if (!existing || !QFileInfo::exists(*path)) {
+        const QString failure = writeFileAtomically(*path, imageBytes);
+        if (!failure.isEmpty()) {
+            qWarning("kestrova: a copied picture was not recorded: %s", qPrintable(failure));
+            return std::nullopt;
+        }
+        m_thumbs.remove(*item.imageName);
+    }
+    return add(item);
+}
+
+ClipItem ClipStore::add(const ClipItem& item)
 {
     if (const ClipItem* existing = m_index.byHash(item.hash)) {
         ClipItem again = *existing;
@@ -150,10 +171,6 @@ ClipItem ClipStore::add(const ClipItem& item, const std::optional<QByteArray>& i
         return front;
     }
 
-    if (imageBytes) {
-        if (const auto path = imageURL(item))
-            writeFileAtomically(*path, *imageBytes); // a failed write still adds the entry
-    }
     m_items.records().prepend(std::make_shared<const ClipItem>(item));
     m_index.add(&m_items.first());
     trim();
@@ -300,7 +317,12 @@ void ClipStore::save()
 {
     m_saveWork.reset();
     // The records never change, so the copy is the history as it is now.
-    SaveQueue::post([this, snapshot = m_items] { write(snapshot); });
+    SaveQueue::post([this, snapshot = m_items] {
+        const QString failure = write(snapshot);
+        // Dropped with the store: its destructor waits for this write.
+        QMetaObject::invokeMethod(
+            this, [this, failure] { m_saveRetry.finished(failure); }, Qt::QueuedConnection);
+    });
 }
 
 void ClipStore::saveNow()
@@ -310,16 +332,19 @@ void ClipStore::saveNow()
 }
 
 // On the save queue's thread.
-void ClipStore::write(const ClipRecords& snapshot)
+QString ClipStore::write(const ClipRecords& snapshot)
 {
     if (m_keepUnreadableFile) {
+        // Never overwrite what we could not read.
         if (!keepUnreadableFile(historyPath()))
-            return; // never overwrite what we could not read
+            return L("не получилось отложить нечитаемый %1",
+                     "could not set the unreadable %1 aside")
+                .arg(historyPath());
         m_keepUnreadableFile = false;
     }
-    // A failed write changes nothing in memory; the next change writes everything again.
-    writeFileAtomically(historyPath(),
-                        [&](QIODevice& file) { return HistoryFile::writeRecords(file, snapshot); });
+    // A failed write changes nothing in memory; the retry writes everything again.
+    return writeFileAtomically(
+        historyPath(), [&](QIODevice& file) { return HistoryFile::writeRecords(file, snapshot); });
 }
 
 void ClipStore::trim()
@@ -345,12 +370,17 @@ void ClipStore::removeUnnamedImages()
         if (item.imageName)
             named.insert(*item.imageName);
     }
-    // Left-over temporary files of an interrupted write go the same way.
-    const QStringList files =
-        QDir(m_imagesDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : files) {
-        if (!named.contains(name))
-            QFile::remove(m_imagesDir + u'/' + name);
+    // Only names this program gives, pictures and the temporary files of an
+    // interrupted write: the folder may be the user's own (a data folder
+    // pointed at a home or shared folder).
+    static const QRegularExpression own(
+        QStringLiteral(R"(^[0-9a-f]{24}\.png(?:\.[A-Za-z0-9]{6})?$)"));
+    const QFileInfoList files =
+        QDir(m_imagesDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
+        const QString name = file.fileName();
+        if (!named.contains(name) && !file.isSymLink() && own.match(name).hasMatch())
+            QFile::remove(file.filePath());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "base/SaveRetry.h"
 #include "base/Settings.h"
 #include "history/ClipIndex.h"
 #include "history/ClipRecords.h"
@@ -49,8 +50,12 @@ public:
     void setMaxItems(int limit);
 
     // Moves an entry with the same hash to the front, else inserts `item` at
-    // the front (writing its image first) and trims. Returns the front entry.
-    ClipItem add(const ClipItem& item, const std::optional<QByteArray>& imageBytes = std::nullopt);
+    // the front and trims. Returns the front entry.
+    ClipItem add(const ClipItem& item);
+    // The same for a picture, whose PNG file is written first (again, when an
+    // entry with the same hash lost its file). Absent when the file could not
+    // be written: an entry without its picture is not added.
+    std::optional<ClipItem> addImage(const ClipItem& item, const QByteArray& imageBytes);
     void bump(const QUuid& id);
     std::optional<ClipItem> setOCR(const QUuid& id, const QString& text);
     void togglePin(const QUuid& id);
@@ -66,6 +71,8 @@ public:
     // Writes "history.json" now, cancelling a pending save, and returns once
     // it is on disk.
     void saveNow();
+    // Why the history could not be saved; empty while saves succeed.
+    const QString& saveProblem() const { return m_saveRetry.problem(); }
 
     // Text recognition of image entries; without a recognizer nothing is recognised.
     void setRecognizer(TextRecognizer* recognizer) { m_recognizer = recognizer; }
@@ -78,13 +85,16 @@ public:
 
 Q_SIGNALS:
     void itemsChanged();
+    // A save failed for a new reason (it is retried), or saves succeed again (empty).
+    void saveProblemChanged(const QString& problem);
 
 private:
     void load();
     void changed();
     void scheduleSave();
     void save();
-    void write(const ClipRecords& snapshot);
+    // Returns the reason the file was not written, empty on success.
+    QString write(const ClipRecords& snapshot);
     void trim();
     void removeFiles(const ClipItem& item);
     void removeUnnamedImages();
@@ -104,6 +114,7 @@ private:
     Clock& m_clock;
     const AppIconSource& m_icons;
     std::unique_ptr<ScheduledTask> m_saveWork;
+    SaveRetry m_saveRetry;
     // An unreadable "history.json" is moved aside before the first save.
     // After loading only the save queue's thread touches it.
     bool m_keepUnreadableFile = false;

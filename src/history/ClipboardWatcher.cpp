@@ -83,9 +83,10 @@ ClipItem ClipboardWatcher::newItem(ClipKind kind,
 
 void ClipboardWatcher::record(const ClipItem& item, const std::optional<QByteArray>& imageBytes)
 {
-    const ClipItem front = m_store.add(item, imageBytes);
-    if (m_onNewItem)
-        m_onNewItem(front);
+    const std::optional<ClipItem> front =
+        imageBytes ? m_store.addImage(item, *imageBytes) : m_store.add(item);
+    if (front && m_onNewItem)
+        m_onNewItem(*front);
 }
 
 bool ClipboardWatcher::recordFiles(const std::optional<RunningApplication>& app)
@@ -138,19 +139,24 @@ void ClipboardWatcher::recordImage(const std::optional<RunningApplication>& app)
     record(item, bytes);
 }
 
-void ClipboardWatcher::write(const ClipItem& item)
+bool ClipboardWatcher::write(const ClipItem& item)
 {
+    QByteArray bytes;
+    if (item.kind == ClipKind::image) {
+        const auto path = m_store.imageURL(item);
+        QFile file(path.value_or(QString()));
+        if (!path || !file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError || bytes.isEmpty())
+            return false;
+    }
     m_pasteboard.clearContents();
     switch (item.kind) {
     case ClipKind::text:
         m_pasteboard.setString(item.text.value_or(QString()));
         break;
     case ClipKind::image: {
-        const auto path = m_store.imageURL(item);
-        QFile file(path.value_or(QString()));
-        if (!path || !file.open(QIODevice::ReadOnly))
-            break; // the clipboard stays empty
-        const QByteArray bytes = file.readAll();
         m_pasteboard.setData(bytes, Pasteboard::ImageType::png);
         QByteArray tiff;
         QBuffer buffer(&tiff);
@@ -169,6 +175,7 @@ void ClipboardWatcher::write(const ClipItem& item)
     }
     m_lastChange = m_pasteboard.changeCount();
     m_store.bump(item.id);
+    return true;
 }
 
 void ClipboardWatcher::writeText(const QString& text)

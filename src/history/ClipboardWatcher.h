@@ -39,8 +39,9 @@ public:
     qint64 lastChange() const { return m_lastChange; }
 
     // Puts an entry back on the clipboard as it was recorded, without
-    // recording it again, and moves it to the front.
-    void write(const ClipItem& item);
+    // recording it again, and moves it to the front. False, with the
+    // clipboard left as it was, for a picture whose file is gone.
+    bool write(const ClipItem& item);
     // Puts a text made by this program on the clipboard and into the history.
     void writeText(const QString& text);
 

@@ -200,20 +200,21 @@ void NotchController::tick()
     if (pointerMatters(pointer))
         return;
     // Nothing can happen until the pointer moves or a button goes down.
-    const bool sleeps = m_screens.waitForPointerMotion([this, alive = std::weak_ptr<bool>(m_alive)] {
-        if (!alive.lock())
-            return;
-        startTicking();
-        tick();
-    });
+    const bool sleeps =
+        m_screens.waitForPointerMotion([this, alive = std::weak_ptr<bool>(m_alive)] {
+            if (!alive.lock())
+                return;
+            startTicking();
+            tick();
+        });
     if (sleeps)
         m_mouseTimer.reset();
 }
 
 bool NotchController::pointerMatters(const ScreenEnvironment::Pointer& pointer) const
 {
-    if (m_model.state() != NotchState::closed || isShown() || pointer.buttons != 0 || m_hoverSince ||
-        m_outsideSince || m_dragBase)
+    if (m_model.state() != NotchState::closed || isShown() || pointer.buttons != 0 ||
+        m_hoverSince || m_outsideSince || m_dragBase)
         return true;
     const QPointF mouse = pointer.location;
     for (const ScreenInfo& screen : m_screens.screens()) {
@@ -317,14 +318,15 @@ void NotchController::hoverOpen(QPointF mouse, int buttons)
     m_hoverSince.reset();
 }
 
-void NotchController::pick(const ClipItem& item, bool paste)
+bool NotchController::pick(const ClipItem& item, bool paste)
 {
-    if (onCopy)
-        onCopy(item);
+    if (onCopy && !onCopy(item))
+        return false;
     close([this, paste] {
         if (paste && onPaste)
             onPaste();
     });
+    return true;
 }
 
 void NotchController::pickText(const QString& text, bool paste)

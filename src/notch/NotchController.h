@@ -42,7 +42,9 @@ public:
     // Whether the pointer is polled now (false while asleep until it moves).
     bool ticking() const { return m_mouseTimer != nullptr; }
 
-    void pick(const ClipItem& item, bool paste);
+    // False, with the panel left open and nothing pasted, when the entry
+    // could not be put on the clipboard.
+    bool pick(const ClipItem& item, bool paste);
     void pickText(const QString& text, bool paste);
     void deleteItem(const ClipItem& item);
     void removeShelf(const ShelfItem& item);
@@ -69,7 +71,8 @@ public:
     // The record of view commands; its closures do nothing once the controller is gone.
     NotchActions makeActions();
 
-    std::function<void(const ClipItem&)> onCopy;
+    // False when the entry could not be put on the clipboard.
+    std::function<bool(const ClipItem&)> onCopy;
     std::function<void(const QString&)> onCopyText;
     std::function<void()> onPaste;
     std::function<void(const QUrl&)> onOpenURL;

@@ -2,6 +2,7 @@
 #include "shelf/ShelfStore.h"
 
 #include "base/Lang.h"
+#include "history/ImageDecode.h"
 #include "platform/Pasteboard.h"
 #include "shelf/DropMaterial.h"
 
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <fcntl.h>
@@ -56,22 +58,74 @@ std::optional<QString> createUnique(const QString& dir, const QString& name, boo
     }
 }
 
-// Fills a freshly created file with the source's bytes.
-bool copyFileInto(const QString& source, const QString& target, const std::atomic<bool>& cancelled)
+// At most this much is copied in for one drop (a file, or a folder with
+// everything in it); larger material stays where it is.
+constexpr qint64 copyLimitBytes = qint64(2) * 1024 * 1024 * 1024;
+
+// Copies of drops run here, not on Qt's global pool, which painting uses
+// too. Never destroyed, so quitting does not wait for a copy: a copy cut
+// short is removed at the next start.
+QThreadPool& copyPool()
 {
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (qint64 read; (read = in.read(buffer, sizeof buffer)) > 0;) {
-        if (cancelled || out.write(buffer, read) != read)
-            return false;
-    }
-    return in.error() == QFileDevice::NoError && !cancelled;
+    static QThreadPool* const pool = [] {
+        auto* created = new QThreadPool;
+        created->setMaxThreadCount(2);
+        return created;
+    }();
+    return *pool;
 }
 
-bool copyFolderInto(const QString& source, const QString& target,
+enum class SourceKind
+{
+    file,
+    folder,
+    other, // a pipe, a socket, a device: nothing to keep, and reading may never end
+    missing,
+};
+
+SourceKind sourceKind(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return SourceKind::missing;
+    if (S_ISREG(info.st_mode))
+        return SourceKind::file;
+    return S_ISDIR(info.st_mode) ? SourceKind::folder : SourceKind::other;
+}
+
+// Fills a freshly created file with the source's bytes, taking them from
+// `budget`. The source is opened without blocking and must be a regular
+// file: a pipe put in its place would hold the copy forever.
+bool copyFileInto(const QString& source, const QString& target, qint64& budget,
+                  const std::atomic<bool>& cancelled)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const auto closeIn = qScopeGuard([in] { ::close(in); });
+    struct stat info = {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > budget)
+        return false;
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t read = ::read(in, buffer, sizeof buffer);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0 || cancelled || (budget -= read) < 0)
+            return false;
+        if (read == 0)
+            return out.flush();
+        if (out.write(buffer, read) != read)
+            return false;
+    }
+}
+
+// Copies the folder's folders, links and regular files; anything else in it
+// is left out.
+bool copyFolderInto(const QString& source, const QString& target, qint64& budget,
                     const std::atomic<bool>& cancelled)
 {
     QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
@@ -82,9 +136,14 @@ bool copyFolderInto(const QString& source, const QString& target,
         const QString from = it.next();
         const QString to = target + u'/' + QDir(source).relativeFilePath(from);
         const QFileInfo info = it.fileInfo();
-        const bool ok = info.isDir() && !info.isSymLink() ? QDir().mkpath(to)
-                        : info.isSymLink()                ? QFile::link(info.symLinkTarget(), to)
-                                                          : QFile::copy(from, to);
+        bool ok = true;
+        if (info.isSymLink())
+            ok = QFile::link(info.symLinkTarget(), to);
+        else if (info.isDir())
+            ok = QDir().mkpath(to);
+        else if (info.isFile())
+            ok = QFile(to).open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                 copyFileInto(from, to, budget, cancelled);
         if (!ok)
             return false;
     }
@@ -134,6 +193,15 @@ ShelfItem textEntry(ShelfItem::Kind kind, const QString& text)
     item.kind = kind;
     item.text = text;
     return item;
+}
+
+// Only web links open from the shelf; an address of any other scheme
+// (smb:, a custom handler) is kept as the text it is.
+ShelfItem linkOrText(const QUrl& url)
+{
+    const QString text = url.toString(QUrl::FullyEncoded);
+    const bool web = url.scheme() == u"http" || url.scheme() == u"https";
+    return textEntry(web ? ShelfItem::Kind::link : ShelfItem::Kind::text, text);
 }
 
 // A dragged file, also offered as picture bytes when it is one. The bytes
@@ -243,15 +311,14 @@ void ShelfStore::accept(const QMimeData& drop)
         return;
     }
     const Executor run = m_executor ? m_executor : [](std::function<void()> job) {
-        QThreadPool::globalInstance()->start(std::move(job));
+        copyPool().start(std::move(job));
     };
     for (qsizetype position = 0; position < material.size(); ++position) {
         run([state, finish, position, thing = material[position]] {
             std::optional<ShelfItem> item;
             if (const auto* url = std::get_if<QUrl>(&thing)) {
-                item = url->isLocalFile()
-                           ? fileItem(state->dir, *url, state->life->gone)
-                           : textEntry(ShelfItem::Kind::link, url->toString(QUrl::FullyEncoded));
+                item = url->isLocalFile() ? fileItem(state->dir, *url, state->life->gone)
+                                          : std::optional(linkOrText(*url));
             } else if (const auto* picture = std::get_if<QByteArray>(&thing)) {
                 item = saveImage(state->dir, *picture);
             } else {
@@ -267,26 +334,35 @@ void ShelfStore::accept(const QMimeData& drop)
     }
 }
 
-ShelfItem ShelfStore::fileItem(const QString& dir, const QUrl& url,
-                               const std::atomic<bool>& cancelled)
+std::optional<ShelfItem> ShelfStore::fileItem(const QString& dir, const QUrl& url,
+                                              const std::atomic<bool>& cancelled)
 {
     const QString path = QDir::cleanPath(url.toLocalFile());
-    if (!isTemporary(path))
+    const SourceKind kind = sourceKind(path);
+    if (kind == SourceKind::other) {
+        qWarning("kestrova: the shelf keeps files and folders only, not %s", qPrintable(path));
+        return std::nullopt;
+    }
+    if (!isTemporary(path) || kind == SourceKind::missing)
         return fileEntry(path, false);
     // The dragging application usually deletes its temporary file after the drop.
-    const bool folder = QFileInfo(path).isDir();
+    const bool folder = kind == SourceKind::folder;
     const auto copy = createUnique(dir, QFileInfo(path).fileName(), folder);
-    if (copy &&
-        (folder ? copyFolderInto(path, *copy, cancelled) : copyFileInto(path, *copy, cancelled)))
+    qint64 budget = copyLimitBytes;
+    if (copy && (folder ? copyFolderInto(path, *copy, budget, cancelled)
+                        : copyFileInto(path, *copy, budget, cancelled)))
         return fileEntry(*copy, true);
     if (copy)
         removeCopy(*copy);
+    if (budget < 0 || (!folder && QFileInfo(path).size() > copyLimitBytes))
+        qWarning("kestrova: %s is over 2 GB, so the shelf keeps it where it is, not a copy",
+                 qPrintable(path));
     return fileEntry(path, false);
 }
 
 std::optional<ShelfItem> ShelfStore::saveImage(const QString& dir, const QByteArray& data)
 {
-    const QImage image = QImage::fromData(data);
+    const QImage image = ImageDecode::fromData(data);
     if (image.isNull())
         return std::nullopt;
     QByteArray png;
@@ -316,7 +392,7 @@ std::optional<ShelfItem> ShelfStore::stringItem(const QString& string)
     const bool oneToken =
         std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isSpace(); });
     const QUrl url(trimmed, QUrl::StrictMode);
-    if (oneToken && url.isValid() && url.scheme().startsWith(u"http"))
+    if (oneToken && url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https"))
         return textEntry(ShelfItem::Kind::link, trimmed);
     return textEntry(ShelfItem::Kind::text, string);
 }

@@ -1,6 +1,7 @@
 #include "shelf/ShelfStore.h"
 
 #include "base/AtomicFile.h"
+#include "base/Lang.h"
 #include "shelf/ShelfFile.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -78,45 +80,78 @@ QSet<QString> namedInFolder(const QList<ShelfItem>& items, const QString& shelfF
     return named;
 }
 
+// Marks a shelf folder this program made itself: everything in it came
+// from drops. A folder that was there before (a data folder pointed at a
+// home or shared folder) may hold anything of the user's.
+constexpr QStringView madeHereMark = u".kestrova-shelf";
+
+// What this program names files in a folder it did not make: its pictures
+// ("Image 2024-05-01 09.30.00.png", "... 2.png", either language) and the
+// temporary files of shelf.json writes.
+bool isOwnName(const QString& name)
+{
+    static const QRegularExpression own(QStringLiteral(
+        R"(^(?:(?:Image|Картинка) \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d(?: \d+)?\.png|shelf\.json\.[A-Za-z0-9]{6})$)"));
+    return own.match(name).hasMatch();
+}
+
 // A drop cut short (the program killed while a file was copied in or a
 // picture written, before the entry was saved) leaves a file that no entry
-// will ever name or delete. Called only after a good load: files of a
-// shelf.json that could not be read are never touched.
+// will ever name or delete.
 void removeUnnamedFiles(const QList<ShelfItem>& items, const QString& shelfFolder)
 {
     const QSet<QString> named = namedInFolder(items, shelfFolder);
     const QDir folder(shelfFolder);
-    const QStringList names =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (name == u"shelf.json" || name.startsWith(u"shelf.json.unreadable-") ||
-            named.contains(name))
+    const bool madeHere = QFileInfo(folder.filePath(madeHereMark.toString())).isFile();
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name == u"shelf.json" || name == madeHereMark ||
+            name.startsWith(u"shelf.json.unreadable-") || named.contains(name))
             continue;
-        removeFileOrFolder(folder.filePath(name));
+        if (madeHere)
+            removeFileOrFolder(entry.filePath());
+        else if (entry.isFile() && !entry.isSymLink() && isOwnName(name))
+            QFile::remove(entry.filePath());
     }
 }
 
 } // namespace
 
-ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor executor,
-                       std::function<void()> beep, QObject* parent)
+ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Clock& clock,
+                       Executor executor, std::function<void()> beep, QObject* parent)
     : QObject(parent), m_dir(baseDir + u"/shelf"), m_pasteboard(pasteboard),
-      m_executor(std::move(executor)), m_beep(std::move(beep)), m_icons(iconCacheBytes),
-      m_lifetime(std::make_shared<Lifetime>())
+      m_executor(std::move(executor)), m_beep(std::move(beep)),
+      m_saveRetry(
+          clock, [this] { save(); },
+          [this](const QString& problem) { Q_EMIT saveProblemChanged(problem); }),
+      m_icons(iconCacheBytes), m_lifetime(std::make_shared<Lifetime>())
 {
     m_lifetime->store = this;
-    makePrivateFolder(m_dir);
-    QFile file(m_dir + u"/shelf.json");
-    if (file.exists()) {
-        const auto decoded =
-            file.open(QIODevice::ReadOnly) ? ShelfFile::decode(file.readAll()) : std::nullopt;
-        if (!decoded) {
-            m_keepUnreadableFile = true;
-            return;
-        }
-        m_items = *decoded;
+    if (!QFileInfo::exists(m_dir) && makePrivateFolder(m_dir)) {
+        QFile mark(m_dir + u'/' + madeHereMark);
+        if (mark.open(QIODevice::WriteOnly))
+            mark.close();
     }
-    removeUnnamedFiles(m_items, m_dir);
+    QFile file(m_dir + u"/shelf.json");
+    if (!file.exists())
+        return; // nothing names a file yet: nothing here is known to be ours
+    const auto decoded =
+        file.open(QIODevice::ReadOnly) ? ShelfFile::decode(file.readAll()) : std::nullopt;
+    if (!decoded) {
+        m_keepUnreadableFile = true;
+        return;
+    }
+    m_items = *decoded;
+    m_loaded = true;
+}
+
+void ShelfStore::removeLeftovers()
+{
+    // Files of a shelf.json that could not be read are never touched.
+    if (m_loaded)
+        removeUnnamedFiles(m_items, m_dir);
 }
 
 ShelfStore::~ShelfStore()
@@ -172,11 +207,17 @@ void ShelfStore::save()
 {
     const QString path = m_dir + u"/shelf.json";
     if (m_keepUnreadableFile) {
-        if (!keepUnreadableFile(path))
-            return; // never overwrite what we could not read
+        // Never overwrite what we could not read.
+        if (!keepUnreadableFile(path)) {
+            m_saveRetry.finished(
+                L("не получилось отложить нечитаемый %1", "could not set the unreadable %1 aside")
+                    .arg(path));
+            return;
+        }
         m_keepUnreadableFile = false;
     }
-    writeFileAtomically(path, ShelfFile::encode(m_items));
+    // A failed write changes nothing in memory; the retry writes everything again.
+    m_saveRetry.finished(writeFileAtomically(path, ShelfFile::encode(m_items)));
 }
 
 std::optional<QImage> ShelfStore::icon(const ShelfItem& item) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SaveRetry.h"
 #include "shelf/ShelfItem.h"
 
 #include <QCache>
@@ -24,9 +25,10 @@ public:
     // Runs one piece of drop loading off the main thread.
     using Executor = std::function<void(std::function<void()>)>;
 
-    // `executor` defaults to Qt's global thread pool; `beep` is the alert
-    // sound of a failed AirDrop.
-    ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Executor executor = {},
+    // `executor` defaults to a thread pool of the shelf's own; `beep` is the
+    // alert sound of a refused drop and of a failed AirDrop. Loading touches
+    // no file.
+    ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Clock& clock, Executor executor = {},
                std::function<void()> beep = {}, QObject* parent = nullptr);
     ~ShelfStore() override;
 
@@ -36,6 +38,11 @@ public:
     static const QStringList& dropTypes();
 
     const QList<ShelfItem>& items() const { return m_items; }
+    // Removes what drops cut short left behind (after a good load only, and
+    // only what this program made); for the one instance that owns the folder.
+    void removeLeftovers();
+    // Why the shelf could not be saved; empty while saves succeed.
+    const QString& saveProblem() const { return m_saveRetry.problem(); }
     const QString& dir() const { return m_dir; }
 
     void add(const QList<ShelfItem>& list);
@@ -54,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void itemsChanged();
+    // A save failed for a new reason (it is retried), or saves succeed again (empty).
+    void saveProblemChanged(const QString& problem);
 
 private:
     // What the loads of drops know of the store: cleared when it is
@@ -69,8 +78,9 @@ private:
     void save();
     // Run on worker threads: they touch only the shelf folder, never the store.
     // `cancelled` stops a long folder copy early.
-    static ShelfItem fileItem(const QString& dir, const QUrl& url,
-                              const std::atomic<bool>& cancelled);
+    // Absent for what the shelf refuses (a pipe, a socket, a device).
+    static std::optional<ShelfItem> fileItem(const QString& dir, const QUrl& url,
+                                             const std::atomic<bool>& cancelled);
     static std::optional<ShelfItem> saveImage(const QString& dir, const QByteArray& data);
     static std::optional<ShelfItem> stringItem(const QString& string);
 
@@ -80,6 +90,8 @@ private:
     Executor m_executor;
     std::function<void()> m_beep;
     bool m_keepUnreadableFile = false;
+    bool m_loaded = false; // shelf.json read, or absent
+    SaveRetry m_saveRetry;
     mutable QCache<QString, QImage> m_icons; // cost in bytes
     std::shared_ptr<Lifetime> m_lifetime;
 };

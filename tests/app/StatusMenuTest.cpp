@@ -312,7 +312,7 @@ TEST_F(StatusMenuTest, TurningRecognitionBackOnRecognisesWaitingImages)
 
     choose(u"Recognize Text in Images"_s);
     EXPECT_FALSE(m_settings.flag(SettingsKey::ocr));
-    m_store.add(image, png);
+    m_store.addImage(image, png);
     m_store.recognizeIfNeeded(m_store.items().first());
     EXPECT_EQ(m_recognizer.started, 0);
 

@@ -6,8 +6,8 @@
 // and the shelf folder holds nothing that no entry names.
 // KESTROVA_SOAK_KILLS sets the number of kills (10 in the test run);
 // KESTROVA_SOAK_DRAW repeats a run's random choices.
-#include "HelperProcess.h"
 #include "DataFiles.h"
+#include "HelperProcess.h"
 #include "Program.h"
 
 #include <QDirIterator>
@@ -62,7 +62,8 @@ std::optional<QHash<QString, Saved>> savedShelf(const QString& path)
 // What the shelf folder may hold: shelf.json and the files owned entries name.
 QStringList namedFiles(const QString& shelf, const QHash<QString, Saved>& entries)
 {
-    QStringList files{u"shelf.json"_s};
+    // With the mark of a shelf folder the program made itself.
+    QStringList files{u"shelf.json"_s, u".kestrova-shelf"_s};
     for (const Saved& entry : entries) {
         if (entry.owned)
             files.append(QDir(shelf).relativeFilePath(entry.path));
@@ -256,6 +257,11 @@ TEST(ShelfSoak, NothingSavedIsLostWhenKilledWhileDropping)
     QTemporaryDir home;
     const QString shelf = home.path() + u"/own/shelf"_s;
     const QString shelfPath = shelf + u"/shelf.json"_s;
+    {
+        // The program makes its shelf folder: all that is in it is the program's.
+        Program first(home, true);
+        ASSERT_TRUE(waitUntilRecording());
+    }
     QHash<QString, Saved> beforeKill = writeFixture(shelf);
     ASSERT_FALSE(beforeKill.isEmpty());
 

@@ -1,4 +1,5 @@
 #include "history/ClipStore.h"
+#include "CaseName.h"
 #include "FakeClock.h"
 #include "base/SaveQueue.h"
 #include "history/HistoryFile.h"
@@ -131,12 +132,12 @@ TEST_F(ClipStoreTest, RepeatedCopyMovesTheEntryToTheFront)
 TEST_F(ClipStoreTest, RecopiedPinnedEntryStaysPinnedWithItsText)
 {
     auto store = openStore();
-    const ClipItem picture = store->add(image(png(Qt::blue)), png(Qt::blue));
+    const ClipItem picture = *store->addImage(image(png(Qt::blue)), png(Qt::blue));
     store->togglePin(picture.id);
     store->setOCR(picture.id, u"recognised"_s);
     store->add(text(u"newer"_s));
 
-    const ClipItem again = store->add(image(png(Qt::blue)), png(Qt::blue));
+    const ClipItem again = *store->addImage(image(png(Qt::blue)), png(Qt::blue));
     EXPECT_EQ(store->items().first().id, picture.id);
     EXPECT_TRUE(again.pinned);
     EXPECT_EQ(again.ocrText, u"recognised"_s);
@@ -149,7 +150,7 @@ TEST_F(ClipStoreTest, TrimRemovesOldestUnpinnedWithItsImage)
     // The pinned entries are the oldest of all; they neither count nor go.
     for (int i = 0; i < 20; ++i)
         store->togglePin(store->add(text(u"pinned "_s + QString::number(i))).id);
-    const ClipItem oldest = store->add(image(png(Qt::green)), png(Qt::green));
+    const ClipItem oldest = *store->addImage(image(png(Qt::green)), png(Qt::green));
     const QString oldestFile = *store->imageURL(oldest);
     ASSERT_TRUE(QFile::exists(oldestFile));
     for (int i = 1; i < 100; ++i)
@@ -193,7 +194,7 @@ TEST_F(ClipStoreTest, StoredLimitBelowOneMeans500AndAllPinnedNeverTrims)
 TEST_F(ClipStoreTest, ClearKeepsOnlyPinnedWhenAsked)
 {
     auto store = openStore();
-    const ClipItem picture = store->add(image(png(Qt::red)), png(Qt::red));
+    const ClipItem picture = *store->addImage(image(png(Qt::red)), png(Qt::red));
     const ClipItem pinned = store->add(text(u"keep"_s));
     store->togglePin(pinned.id);
     store->add(text(u"go"_s));
@@ -337,7 +338,7 @@ TEST_F(ClipStoreTest, DuplicateHashesInTheFileResolveFrontFirst)
 TEST_F(ClipStoreTest, FilesArePrivateToTheUser)
 {
     auto store = openStore();
-    const ClipItem picture = store->add(image(png(Qt::red)), png(Qt::red));
+    const ClipItem picture = *store->addImage(image(png(Qt::red)), png(Qt::red));
     store->saveNow();
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -358,7 +359,7 @@ TEST_F(ClipStoreTest, AnExistingDataFolderKeepsItsMode)
     QDir().mkpath(dataDir());
     ASSERT_TRUE(QFile::setPermissions(dataDir(), shared));
     auto store = openStore();
-    const ClipItem picture = store->add(image(png(Qt::red)), png(Qt::red));
+    const ClipItem picture = *store->addImage(image(png(Qt::red)), png(Qt::red));
     EXPECT_EQ(QFile::permissions(dataDir()) & 0x7077, shared);
     EXPECT_EQ(QFile::permissions(QFileInfo(*store->imageURL(picture)).path()) & 0x7077, owner);
 
@@ -400,7 +401,7 @@ TEST_F(ClipStoreTest, PicturesNoEntryNamesGoAtTheFirstTrimAfterLoading)
     QString kept;
     {
         auto store = openStore();
-        kept = *store->add(image(png(Qt::red)), png(Qt::red)).imageName;
+        kept = *store->addImage(image(png(Qt::red)), png(Qt::red))->imageName;
         store->saveNow();
     }
     const QDir images(dataDir() + u"/images");
@@ -416,26 +417,68 @@ TEST_F(ClipStoreTest, PicturesNoEntryNamesGoAtTheFirstTrimAfterLoading)
     EXPECT_EQ(images.entryList(QDir::Files), QStringList{kept});
 }
 
-TEST_F(ClipStoreTest, PicturesOfAnUnreadableHistoryAreKept)
+// A data folder may be pointed at a folder that already holds an "images"
+// folder of the user's: only the program's own unnamed pictures ever go.
+struct ForeignImagesCase
 {
-    QDir().mkpath(dataDir() + u"/images");
-    for (const auto& [name, bytes] :
-         {std::pair{u"history.json"_s, QByteArray("[{")},
-          std::pair{u"images/0123456789abcdef01234567.png"_s, png(Qt::red)}}) {
-        QFile file(dataDir() + u'/' + name);
+    const char* name;
+    std::optional<QByteArray> history; // absent: no history.json
+    bool ownLeftoverGoes;
+};
+
+class ForeignImages : public ClipStoreTest, public ::testing::WithParamInterface<ForeignImagesCase>
+{
+};
+
+TEST_P(ForeignImages, AreNeverSwept)
+{
+    const QString images = dataDir() + u"/images"_s;
+    QDir().mkpath(images + u"/trip"_s);
+    QTemporaryDir outside;
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-    }
+    };
+    write(outside.path() + u"/precious.png"_s, "mine");
+    write(images + u"/holiday.jpg"_s, "jpeg");
+    write(images + u"/notes.txt"_s, "notes");
+    write(images + u"/trip/0123456789abcdef01234567.png"_s, "inner");
+    write(images + u"/ABCDEF0123456789abcdef01.png"_s, "capitals");
+    ASSERT_TRUE(QFile::link(outside.path() + u"/precious.png"_s,
+                            images + u"/fedcba9876543210fedcba98.png"_s));
+    write(images + u"/0123456789abcdef01234567.png"_s, png(Qt::red));
+    if (GetParam().history)
+        write(historyPath(), *GetParam().history);
+
     auto store = openStore();
     store->add(text(u"new"_s));
     store->saveNow();
-    EXPECT_TRUE(QFile::exists(dataDir() + u"/images/0123456789abcdef01234567.png"));
+    QStringList expected = {u"ABCDEF0123456789abcdef01.png"_s, u"fedcba9876543210fedcba98.png"_s,
+                            u"holiday.jpg"_s, u"notes.txt"_s, u"trip"_s};
+    if (!GetParam().ownLeftoverGoes)
+        expected.append(u"0123456789abcdef01234567.png"_s);
+    expected.sort();
+    EXPECT_EQ(QDir(images).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot,
+                                     QDir::Name),
+              expected);
+    EXPECT_TRUE(QFile::exists(images + u"/trip/0123456789abcdef01234567.png"_s));
+    QFile precious(outside.path() + u"/precious.png"_s);
+    ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+    EXPECT_EQ(precious.readAll(), "mine");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForeignImages,
+                         ::testing::Values(ForeignImagesCase{"NoHistory", std::nullopt, false},
+                                           ForeignImagesCase{"UnreadableHistory", "[{", false},
+                                           ForeignImagesCase{"GoodHistory", "[]", true}),
+                         CaseName());
 
 TEST_F(ClipStoreTest, MissingImageIsAskedForAgainEveryTime)
 {
     auto store = openStore();
-    const ClipItem picture = store->add(image(png(Qt::red)), png(Qt::red));
+    const ClipItem picture = *store->addImage(image(png(Qt::red)), png(Qt::red));
     const QString file = *store->imageURL(picture);
     const QByteArray bytes = [&] {
         QFile f(file);

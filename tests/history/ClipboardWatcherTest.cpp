@@ -297,11 +297,18 @@ TEST_F(WatcherTest, WritingBackImagesAndFiles)
     EXPECT_EQ(m_pasteboard.content().fileURLs,
               (QList<QUrl>{QUrl::fromLocalFile(u"/a"_s), QUrl::fromLocalFile(u"/b"_s)}));
 
-    // A picture whose file is gone leaves the clipboard empty but still moves up.
+    // A picture whose file is gone leaves the clipboard and the order as they were.
     QFile::remove(*m_store.imageURL(picture));
-    m_watcher.write(picture);
+    EXPECT_FALSE(m_watcher.write(picture));
     EXPECT_FALSE(m_pasteboard.content().png);
+    EXPECT_FALSE(m_pasteboard.content().fileURLs.isEmpty());
+    EXPECT_EQ(m_store.items().first().id, files.id);
+
+    // The same picture copied again brings its file back.
+    copyAndPoll({.png = png});
     EXPECT_EQ(m_store.items().first().id, picture.id);
+    EXPECT_TRUE(m_watcher.write(picture));
+    EXPECT_EQ(m_pasteboard.content().png, png);
 }
 
 TEST_F(WatcherTest, WrittenTextBecomesOurOwnEntry)

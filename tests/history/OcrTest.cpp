@@ -229,7 +229,7 @@ protected:
         item.kind = ClipKind::image;
         item.imageName = ClipStore::hash(png).left(24) + u".png";
         item.hash = u"i:"_s + ClipStore::hash(png);
-        return m_store.add(item, png);
+        return *m_store.addImage(item, png);
     }
 
     QTemporaryDir m_dir;

@@ -168,7 +168,10 @@ TEST_F(ControllerTest, CloseDuringPeekRunsItsCompletionAtOnce)
 TEST_F(ControllerTest, PickPastesAfterTheWindowIsHidden)
 {
     QList<QString> events;
-    m_controller->onCopy = [&](const ClipItem& i) { events.append(u"copy "_s + *i.text); };
+    m_controller->onCopy = [&](const ClipItem& i) {
+        events.append(u"copy "_s + *i.text);
+        return true;
+    };
     m_controller->onPaste = [&] { events.append(u"paste"_s); };
     m_controller->toggle();
     m_clock.advance(0ms);
@@ -297,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SleepCase{"FarOnTheSecondScreen", {2000, 700}, 0, false, false},
                       SleepCase{"NearTheTopBand", {200, 120}, 0, false, true},
                       SleepCase{"BelowTheBand", {200, 140}, 0, false, false},
-                      SleepCase{"ButtonHeldFarAway", {700, 600}, ScreenEnvironment::left, false,
-                                true},
+                      SleepCase{
+                          "ButtonHeldFarAway", {700, 600}, ScreenEnvironment::left, false, true},
                       SleepCase{"PeekingWhileFarAway", {700, 600}, 0, true, true}),
     CaseName());
 

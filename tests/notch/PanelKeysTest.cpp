@@ -37,6 +37,7 @@ protected:
         }
         m_controller.onCopy = [this](const ClipItem& i) {
             m_events.append(u"copy "_s + i.text.value_or(u"image"_s));
+            return true;
         };
         m_controller.onCopyText = [this](const QString& t) { m_events.append(u"text "_s + t); };
         m_controller.onPaste = [this] { m_events.append(u"paste"_s); };

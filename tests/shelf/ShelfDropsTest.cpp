@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "FakeClock.h"
 #include "FakePlatform.h"
 #include "ScopedEnv.h"
 #include "shelf/ShelfStore.h"
@@ -12,9 +13,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -47,7 +51,7 @@ class DropsTest : public ::testing::Test
 protected:
     DropsTest()
         : m_store(
-              m_data.path(), m_pasteboard,
+              m_data.path(), m_pasteboard, m_clock,
               [this](std::function<void()> job) { m_jobs.push_back(std::move(job)); },
               [this] { ++m_beeps; })
     {
@@ -101,6 +105,7 @@ protected:
     }
     QTemporaryDir m_ordinary{ordinaryFolder() + u"/kestrova-shelf-test-XXXXXX"_s};
     FakePasteboard m_pasteboard;
+    FakeClock m_clock;
     std::vector<std::function<void()>> m_jobs;
     int m_beeps = 0;
     ShelfStore m_store;
@@ -247,6 +252,94 @@ INSTANTIATE_TEST_SUITE_P(Cases, DroppedPicture,
                                            PictureCase{"Tiff", "image/tiff", "TIFF"}),
                          CaseName());
 
+// Dropped things that are not plain files or folders, or too large to copy.
+// None may block a load: each would hold a copy thread forever or for long.
+struct SpecialDropCase
+{
+    const char* name;
+    // Makes the dropped path inside a temporary folder; returns it.
+    std::function<QString(const QString& temporary)> make;
+    // The entry the drop leaves: absent when refused.
+    std::optional<bool> owned;
+    // Names inside the kept copy of a folder.
+    QStringList copied;
+};
+
+class SpecialDrop : public DropsTest, public ::testing::WithParamInterface<SpecialDropCase>
+{
+};
+
+TEST_P(SpecialDrop, NeverBlocksAndKeepsOnlyFiles)
+{
+    QTemporaryDir temporary;
+    const QString path = GetParam().make(temporary.path());
+    drop(urls({QUrl::fromLocalFile(path)}));
+    if (!GetParam().owned) {
+        EXPECT_TRUE(m_store.items().isEmpty());
+        return;
+    }
+    ASSERT_EQ(m_store.items().size(), 1);
+    const ShelfItem item = m_store.items().first();
+    EXPECT_EQ(item.owned, *GetParam().owned);
+    EXPECT_EQ(item.path == path, !*GetParam().owned);
+    if (!GetParam().copied.isEmpty()) {
+        EXPECT_EQ(
+            QDir(*item.path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            GetParam().copied);
+    }
+}
+
+QString makeFifo(const QString& path)
+{
+    ::mkfifo(QFile::encodeName(path).constData(), 0600);
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecialDrop,
+    ::testing::Values(
+        SpecialDropCase{"Pipe",
+                        [](const QString& folder) { return makeFifo(folder + u"/pipe"_s); },
+                        std::nullopt,
+                        {}},
+        SpecialDropCase{"Socket",
+                        [](const QString& folder) {
+                            const QString path = folder + u"/socket"_s;
+                            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                            sockaddr_un address = {};
+                            address.sun_family = AF_UNIX;
+                            std::strncpy(address.sun_path, QFile::encodeName(path).constData(),
+                                         sizeof address.sun_path - 1);
+                            ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+                            ::close(fd);
+                            return path;
+                        },
+                        std::nullopt,
+                        {}},
+        SpecialDropCase{"Device", [](const QString&) { return u"/dev/null"_s; }, std::nullopt, {}},
+        // Sparse: three gigabytes of nothing on disk.
+        SpecialDropCase{"OverTheCopyLimit",
+                        [](const QString& folder) {
+                            QFile huge(folder + u"/huge.bin"_s);
+                            if (huge.open(QIODevice::WriteOnly))
+                                huge.resize(qint64(3) * 1024 * 1024 * 1024);
+                            return huge.fileName();
+                        },
+                        false,
+                        {}},
+        SpecialDropCase{"FolderWithAPipe",
+                        [](const QString& folder) {
+                            QDir().mkpath(folder + u"/folder"_s);
+                            QFile file(folder + u"/folder/note.txt"_s);
+                            if (file.open(QIODevice::WriteOnly))
+                                file.write("note");
+                            makeFifo(folder + u"/folder/pipe"_s);
+                            return folder + u"/folder"_s;
+                        },
+                        true,
+                        {u"note.txt"_s}}),
+    CaseName());
+
 TEST_F(DropsTest, ABrowserLinkDragBecomesALink)
 {
     EXPECT_TRUE(ShelfStore::dropTypes().contains(u"text/x-moz-url"_s));
@@ -301,16 +394,20 @@ TEST(ShelfDropLifetime, ALoadOutlivingTheStoreRemovesItsCopyQuietly)
 {
     QTemporaryDir data;
     QTemporaryDir temporary; // under the temporary folder, so the file is copied
-    // A pipe as the dragged file: the copy waits for its writer, as a slow
-    // disk or a big folder would.
+    // A large file, so the store usually goes while the copy runs; either way
+    // the copy must not stay behind.
     const QString slow = temporary.path() + u"/slow.txt"_s;
-    ASSERT_EQ(::mkfifo(QFile::encodeName(slow).constData(), 0600), 0);
+    {
+        QFile sparse(slow);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(64) * 1024 * 1024));
+    }
     FakePasteboard pasteboard;
+    FakeClock clock;
     std::vector<std::thread> loads;
-    auto store =
-        std::make_unique<ShelfStore>(data.path(), pasteboard, [&](std::function<void()> job) {
-            loads.emplace_back(std::move(job));
-        });
+    auto store = std::make_unique<ShelfStore>(
+        data.path(), pasteboard, clock,
+        [&](std::function<void()> job) { loads.emplace_back(std::move(job)); });
     const QString copy = store->dir() + u"/slow.txt"_s;
 
     QMimeData drop;
@@ -319,10 +416,6 @@ TEST(ShelfDropLifetime, ALoadOutlivingTheStoreRemovesItsCopyQuietly)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }, 5000)); // copying has begun
     store.reset();
 
-    const int writer = ::open(QFile::encodeName(slow).constData(), O_WRONLY);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(::write(writer, "late bytes", 10), 10);
-    ::close(writer);
     for (std::thread& load : loads)
         load.join();
     QCoreApplication::processEvents();
@@ -335,7 +428,8 @@ TEST(ShelfDropLifetime, ResultsQueuedForAStoreThatIsGoneAreCleanedUp)
 {
     QTemporaryDir data;
     FakePasteboard pasteboard;
-    auto store = std::make_unique<ShelfStore>(data.path(), pasteboard,
+    FakeClock clock;
+    auto store = std::make_unique<ShelfStore>(data.path(), pasteboard, clock,
                                               [](std::function<void()> job) { job(); });
     QMimeData drop;
     QImage picture(4, 4, QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #include "shelf/ShelfStore.h"
 #include "CaseName.h"
+#include "FakeClock.h"
 #include "FakePlatform.h"
 #include "shelf/ShelfFile.h"
 
@@ -44,13 +45,14 @@ class ShelfStoreTest : public ::testing::Test
 protected:
     std::unique_ptr<ShelfStore> open()
     {
-        return std::make_unique<ShelfStore>(m_dir.path(), m_pasteboard);
+        return std::make_unique<ShelfStore>(m_dir.path(), m_pasteboard, m_clock);
     }
     QString shelfDir() const { return m_dir.path() + u"/shelf"; }
     QString shelfFile() const { return shelfDir() + u"/shelf.json"; }
 
     QTemporaryDir m_dir;
     FakePasteboard m_pasteboard;
+    FakeClock m_clock;
 };
 
 TEST_F(ShelfStoreTest, FirstStartMakesTheFolderAndNoFile)
@@ -242,7 +244,7 @@ TEST_F(ShelfStoreTest, ACopiedDataFolderDeletesOnlyItsOwnFiles)
     writeFile(copy.path() + u"/shelf/shelf.json"_s, readFile(shelfFile()));
     writeFile(copy.path() + u"/shelf/photo.png"_s, "png");
 
-    ShelfStore copied(copy.path(), m_pasteboard);
+    ShelfStore copied(copy.path(), m_pasteboard, m_clock);
     ASSERT_EQ(copied.items().size(), 1);
     copied.clear();
     EXPECT_TRUE(QFile::exists(shelfDir() + u"/photo.png"_s));
@@ -264,6 +266,9 @@ struct LeftoverCase
     std::function<std::optional<QByteArray>(const QString& shelf)> json;
     QStringList remaining; // top-level names in the shelf folder afterwards
     qsizetype entries;
+    // Whether the program made the shelf folder; else it was there before
+    // (a data folder pointed at a home or shared folder).
+    bool madeHere = true;
 };
 
 class ShelfLeftovers : public ShelfStoreTest, public ::testing::WithParamInterface<LeftoverCase>
@@ -272,6 +277,8 @@ class ShelfLeftovers : public ShelfStoreTest, public ::testing::WithParamInterfa
 
 TEST_P(ShelfLeftovers, GoAfterAGoodLoadOnly)
 {
+    if (GetParam().madeHere)
+        open();
     const QString shelf = shelfDir();
     writeFile(shelf + u"/kept.png"_s, "png");
     writeFile(shelf + u"/moved.png"_s, "png");
@@ -282,6 +289,8 @@ TEST_P(ShelfLeftovers, GoAfterAGoodLoadOnly)
     writeFile(shelf + u"/cut folder/part.txt"_s, "part");
     writeFile(shelf + u"/.hidden.part"_s, "part");
     writeFile(shelf + u"/shelf.json.a1B2c3"_s, "[{");
+    writeFile(shelf + u"/Image 2024-05-01 09.30.00.png"_s, "cut");
+    writeFile(shelf + u"/Картинка 2024-05-01 09.30.00 2.png"_s, "cut");
     QTemporaryDir outside;
     writeFile(outside.path() + u"/precious.txt"_s, "mine");
     ASSERT_TRUE(QFile::link(outside.path(), shelf + u"/away"_s));
@@ -290,9 +299,16 @@ TEST_P(ShelfLeftovers, GoAfterAGoodLoadOnly)
         writeFile(shelfFile(), *json);
 
     auto store = open();
+    EXPECT_EQ(QDir(shelf)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .size(),
+              12 + int(json.has_value()) + int(GetParam().madeHere))
+        << "loading touches no file";
+    store->removeLeftovers();
     EXPECT_EQ(store->items().size(), GetParam().entries);
     QStringList remaining = QDir(shelf).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                   QDir::NoDotAndDotDot);
+    remaining.removeAll(u".kestrova-shelf"_s);
     remaining.sort();
     QStringList expected = GetParam().remaining;
     expected.sort();
@@ -304,6 +320,26 @@ TEST_P(ShelfLeftovers, GoAfterAGoodLoadOnly)
     if (expected.contains(u"opened folder"_s)) {
         EXPECT_EQ(readFile(shelf + u"/opened folder/inner.txt"_s), "inner");
     }
+}
+
+// Every name the test puts in the shelf folder, with or without shelf.json.
+QStringList everything(bool withIndex)
+{
+    QStringList names = {u"kept.png"_s,
+                         u"moved.png"_s,
+                         u"referenced.txt"_s,
+                         u"opened folder"_s,
+                         u"shelf.json.unreadable-20240501T093000Z"_s,
+                         u"cut short.bin"_s,
+                         u"cut folder"_s,
+                         u".hidden.part"_s,
+                         u"shelf.json.a1B2c3"_s,
+                         u"away"_s,
+                         u"Image 2024-05-01 09.30.00.png"_s,
+                         u"Картинка 2024-05-01 09.30.00 2.png"_s};
+    if (withIndex)
+        names.append(u"shelf.json"_s);
+    return names;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -324,21 +360,27 @@ INSTANTIATE_TEST_SUITE_P(
                      {u"kept.png"_s, u"moved.png"_s, u"referenced.txt"_s, u"opened folder"_s,
                       u"shelf.json"_s, u"shelf.json.unreadable-20240501T093000Z"_s},
                      5},
-        LeftoverCase{"NoFile",
-                     [](const QString&) -> std::optional<QByteArray> { return {}; },
-                     {u"shelf.json.unreadable-20240501T093000Z"_s},
-                     0},
+        // Everything the program did not name itself stays: the user's own files.
+        LeftoverCase{"GoodFileInAFolderMadeElsewhere",
+                     [](const QString& shelf) -> std::optional<QByteArray> {
+                         return ShelfFile::encode(
+                             {entry(ShelfItem::Kind::file, shelf + u"/kept.png"_s, {}, true)});
+                     },
+                     {u"kept.png"_s, u"moved.png"_s, u"referenced.txt"_s, u"opened folder"_s,
+                      u"shelf.json"_s, u"shelf.json.unreadable-20240501T093000Z"_s,
+                      u"cut short.bin"_s, u"cut folder"_s, u".hidden.part"_s, u"away"_s},
+                     1,
+                     false},
+        // Nothing names a file yet, so nothing is known to be the program's.
+        LeftoverCase{"NoFile", [](const QString&) -> std::optional<QByteArray> { return {}; },
+                     everything(false), 0},
         // Until the unreadable file is set aside, its entries' files may be anywhere here.
         LeftoverCase{"UnreadableFile",
                      [](const QString& shelf) -> std::optional<QByteArray> {
                          return R"([{"id":"not an id","kind":"file","path":")" + shelf.toUtf8() +
                                 R"(/cut short.bin","owned":true}])";
                      },
-                     {u"kept.png"_s, u"moved.png"_s, u"referenced.txt"_s, u"opened folder"_s,
-                      u"shelf.json"_s, u"shelf.json.unreadable-20240501T093000Z"_s,
-                      u"cut short.bin"_s, u"cut folder"_s, u".hidden.part"_s,
-                      u"shelf.json.a1B2c3"_s, u"away"_s},
-                     0}),
+                     everything(true), 0}),
     CaseName());
 
 TEST_F(ShelfStoreTest, ADanglingLinkIsAMissingFile)

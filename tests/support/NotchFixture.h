@@ -43,7 +43,7 @@ protected:
     NullAppIconSource m_icons;
     ClipStore m_store{m_dir.path() + QStringLiteral("/data"), m_settings, m_clock, m_icons};
     FakePasteboard m_pasteboard;
-    ShelfStore m_shelf{m_dir.path() + QStringLiteral("/data"), m_pasteboard};
+    ShelfStore m_shelf{m_dir.path() + QStringLiteral("/data"), m_pasteboard, m_clock};
     FakeScreens m_screens;
     FakePanel m_panel;
 };

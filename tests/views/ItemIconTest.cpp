@@ -42,7 +42,7 @@ TEST_F(NotchFixture, ImageIconFillsTheSquareWithThePictureAndRoundsItsCorners)
     item.kind = ClipKind::image;
     item.hash = u"i:red"_s;
     item.imageName = u"red.png"_s;
-    const ClipItem stored = m_store.add(item, png(picture));
+    const ClipItem stored = *m_store.addImage(item, png(picture));
 
     const QImage icon = paintIcon(stored, m_store);
     EXPECT_EQ(icon.pixelColor(28, 28), QColor(Qt::red));

@@ -95,7 +95,7 @@ protected:
         item.hash = u"i:"_s + item.id.toString();
         item.date = QDateTime::currentDateTimeUtc();
         item.ocrText = std::move(ocrText);
-        return m_store.add(item, png);
+        return *m_store.addImage(item, png);
     }
     PreviewPane& showImage(std::optional<QString> ocrText, bool staticRender = true)
     {

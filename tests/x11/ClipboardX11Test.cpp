@@ -128,7 +128,7 @@ TEST_F(X11Clipboard, WritingBackAnImageTakesTheClipboardOnce)
     entry.kind = ClipKind::image;
     entry.imageName = ClipStore::hash(png).left(24) + u".png"_s;
     entry.hash = u"i:"_s + ClipStore::hash(png);
-    const ClipItem stored = m_store->add(entry, png);
+    const ClipItem stored = *m_store->addImage(entry, png);
 
     HelperProcess observer({u"watch"_s});
     ASSERT_TRUE(observer.waitForLine("ready"));
@@ -186,9 +186,8 @@ TEST_P(MisbehavingOwner, IsSkippedWithoutStallingAndTheNextCopyIsRead)
     sinceLastTurn.start();
     qint64 longestPause = 0;
     QTimer turns;
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        longestPause = std::max(longestPause, sinceLastTurn.restart());
-    });
+    QObject::connect(&turns, &QTimer::timeout,
+                     [&] { longestPause = std::max(longestPause, sinceLastTurn.restart()); });
     turns.start(10);
     // Past the wait for an answer, and long enough for a stream that never
     // ends to reach the size limit.

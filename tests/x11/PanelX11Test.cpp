@@ -41,7 +41,7 @@ protected:
     NullAppIconSource m_icons;
     PlatformServices m_services = PlatformServices::create();
     ClipStore m_store{m_dir.path() + u"/data", m_settings, m_clock, m_icons};
-    ShelfStore m_shelf{m_dir.path() + u"/data", *m_services.pasteboard};
+    ShelfStore m_shelf{m_dir.path() + u"/data", *m_services.pasteboard, m_clock};
     PanelWidget m_panel{*m_services.workspace};
     std::unique_ptr<NotchController> m_controller;
 };

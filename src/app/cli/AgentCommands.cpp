@@ -46,7 +46,7 @@ Reply AgentCommands::perform(const Request& request)
     else if (command == u"clear")
         m_parts.store.clear(true);
     else if (command == u"pause" || command == u"resume")
-        setPaused(command == u"pause");
+        return setPaused(command == u"pause");
     else if (command == u"quit")
         m_parts.quit();
     else if (request.index)
@@ -90,9 +90,12 @@ Reply AgentCommands::onEntry(const Request& request)
     const QString& command = request.command;
     if (command == u"print")
         return print(item, request);
-    if (command == u"copy" || command == u"paste")
-        m_parts.notch.pick(item, command == u"paste");
-    else if (command == u"pin")
+    if (command == u"copy" || command == u"paste") {
+        if (!m_parts.notch.pick(item, command == u"paste"))
+            return failure(L("Файл картинки записи %1 пропал: буфер обмена не изменён",
+                             "The image file of entry %1 is missing: the clipboard is unchanged")
+                               .arg(index));
+    } else if (command == u"pin")
         m_parts.store.togglePin(item.id);
     else if (command == u"delete")
         m_parts.notch.deleteItem(item);
@@ -149,8 +152,13 @@ Reply AgentCommands::add(const QByteArray& input)
     return success();
 }
 
-void AgentCommands::setPaused(bool paused)
+Reply AgentCommands::setPaused(bool paused)
 {
-    m_parts.settings.set(QLatin1String(SettingsKey::paused), paused);
+    // What runs is what is stored: a setting that cannot be saved changes nothing.
+    if (!m_parts.settings.set(QLatin1String(SettingsKey::paused), paused))
+        return failure(L("Не получилось сохранить настройку: файл %1 недоступен для записи",
+                         "Couldn’t save the setting: the settings file %1 cannot be written")
+                           .arg(m_parts.settings.filePath()));
     m_parts.watcher.setPaused(paused);
+    return success();
 }

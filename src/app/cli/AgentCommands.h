@@ -36,7 +36,7 @@ private:
     AgentProtocol::Reply print(const ClipItem& item, const AgentProtocol::Request& request) const;
     AgentProtocol::Reply onEntry(const AgentProtocol::Request& request);
     AgentProtocol::Reply add(const QByteArray& input);
-    void setPaused(bool paused);
+    AgentProtocol::Reply setPaused(bool paused);
 
     Parts m_parts;
 };

@@ -52,9 +52,16 @@ std::optional<QString> AgentServer::listen(const QString& path)
 {
     if (const auto failure = AgentSocket::prepareFolder(path))
         return failure;
-    // A socket already there was left by an agent that is gone: the instance
-    // lock keeps a second agent from starting, and one with a data folder of
-    // its own has a socket of its own.
+    // A socket already there is removed only when nobody answers on it: it
+    // was left by an agent that is gone. A live one is never taken over.
+    {
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        if (probe.waitForConnected(200))
+            return L("другая запущенная Kestrova уже слушает %1",
+                     "another running Kestrova already listens at %1")
+                .arg(path);
+    }
     QLocalServer::removeServer(path);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(path))

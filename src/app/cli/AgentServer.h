@@ -27,7 +27,7 @@ public:
     ~AgentServer() override;
 
     // Listens at `path` (mode 0600), replacing a socket an ended agent left
-    // behind. Absent on success, else the reason.
+    // behind, never one that answers. Absent on success, else the reason.
     std::optional<QString> listen(const QString& path);
 
 private:

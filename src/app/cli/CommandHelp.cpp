@@ -128,4 +128,11 @@ QString alreadyRunningLine()
              "history.\n");
 }
 
+QString dataFolderTakenLine(const QString& folder)
+{
+    return L("Kestrova уже запущена с папкой данных %1; вторая не запускается.\n",
+             "Another Kestrova is already running with the data folder %1; this one stops.\n")
+        .arg(folder);
+}
+
 } // namespace CommandHelp

@@ -13,5 +13,7 @@ QString command(QStringView name);
 QString version();
 QString startLine();
 QString alreadyRunningLine();
+// For a start whose data folder another running instance holds.
+QString dataFolderTakenLine(const QString& folder);
 
 } // namespace CommandHelp

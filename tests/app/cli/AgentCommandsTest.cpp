@@ -21,7 +21,7 @@ protected:
     {
         m_screens.list = {plainScreen(0)};
         // As the application wires it: choosing an entry writes it back.
-        m_notch.onCopy = [this](const ClipItem& item) { m_watcher.write(item); };
+        m_notch.onCopy = [this](const ClipItem& item) { return m_watcher.write(item); };
     }
 
     ClipItem add(const QString& text, ClipKind kind = ClipKind::text)
@@ -116,7 +116,7 @@ TEST_F(AgentCommandsTest, PrintsFilesOnePathALineAndImagesOnlyAwayFromATerminal)
     image.imageName = u"a.png"_s;
     image.date = m_clock.now();
     image.hash = u"i:a"_s;
-    m_store.add(image, QByteArray("\x89PNG bytes"));
+    m_store.addImage(image, QByteArray("\x89PNG bytes"));
     Request print;
     print.command = u"print"_s;
     print.index = 1;
