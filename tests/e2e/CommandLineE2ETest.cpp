@@ -172,6 +172,26 @@ TEST_F(CommandLineTest, AStaleSocketIsReplacedAtStart)
     EXPECT_TRUE(waitUntilListening());
 }
 
+// Two agents on one data folder would undo each other's saves and deletions.
+TEST_F(CommandLineTest, ASecondAgentOnTheSameDataFolderLeavesTheFirstAlone)
+{
+    ASSERT_EQ(run({u"add"_s}, "kept by the first").status, 0);
+    QTemporaryDir otherRuntime;
+    const QList<QList<std::pair<QString, QString>>> starts = {
+        {}, // the same socket path as the first
+        {{u"XDG_RUNTIME_DIR"_s, otherRuntime.path()}},
+    };
+    for (const auto& environment : starts) {
+        Program second(m_home, true, environment);
+        ASSERT_TRUE(second.process().waitForFinished(10000));
+        EXPECT_EQ(second.process().exitCode(), 0);
+        EXPECT_TRUE(second.process().readAllStandardOutput().contains("data folder"));
+    }
+    const Outcome listed = run({u"list"_s});
+    EXPECT_EQ(listed.status, 0) << "the first agent's socket was taken";
+    EXPECT_TRUE(listed.out.contains(u"kept by the first"_s));
+}
+
 TEST_F(CommandLineTest, AnotherUserCannotReachTheAgent)
 {
     if (::getuid() != 0)
