@@ -5,6 +5,7 @@
 #include "base/SaveQueue.h"
 #include "base/TextPieces.h"
 #include "history/HistoryFile.h"
+#include "history/ImageDecode.h"
 #include "history/TextRecognizer.h"
 #include "platform/AppIconSource.h"
 
@@ -251,7 +252,7 @@ std::optional<QImage> ClipStore::image(const ClipItem& item) const
         return std::nullopt;
     if (const QImage* cached = m_thumbs.object(*item.imageName))
         return *cached;
-    QImage decoded(*path);
+    const QImage decoded = ImageDecode::fromFile(*path);
     if (decoded.isNull())
         return std::nullopt; // not cached: the file may appear later
     m_thumbs.insert(*item.imageName, new QImage(decoded), decoded.sizeInBytes());

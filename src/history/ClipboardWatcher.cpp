@@ -6,8 +6,10 @@
 #include "platform/Workspace.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QThreadPool>
 
 namespace {
 
@@ -15,6 +17,22 @@ using namespace std::chrono_literals;
 
 constexpr auto pollInterval = 350ms;
 constexpr auto pollTolerance = 100ms;
+
+// Copied pictures are decoded here, one at a time. Never destroyed, so
+// quitting does not wait for a decode.
+QThreadPool& decodePool()
+{
+    static QThreadPool* const pool = [] {
+        auto* created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        return created;
+    }();
+    return *pool;
+}
+
+// Offered as TIFF too only up to this many pixels: the TIFF is made when the
+// entry is picked, and uncompressed it is four bytes a pixel.
+constexpr qint64 maxTiffPixels = qint64(16) * 1000 * 1000;
 
 std::optional<QByteArray> encodePng(const QImage& image)
 {
@@ -28,10 +46,12 @@ std::optional<QByteArray> encodePng(const QImage& image)
 } // namespace
 
 ClipboardWatcher::ClipboardWatcher(ClipStore& store, Pasteboard& pasteboard,
-                                   const Workspace& workspace, Clock& clock)
+                                   const Workspace& workspace, Clock& clock, Executor decode)
     : m_store(store), m_pasteboard(pasteboard), m_workspace(workspace), m_clock(clock),
-      m_lastChange(pasteboard.changeCount())
+      m_decode(std::move(decode)), m_lastChange(pasteboard.changeCount())
 {
+    if (!m_decode)
+        m_decode = [](std::function<void()> job) { decodePool().start(std::move(job)); };
 }
 
 void ClipboardWatcher::start()
@@ -125,18 +145,33 @@ void ClipboardWatcher::recordImage(const std::optional<RunningApplication>& app)
     // Refuse before decoding: a huge image costs memory to decode, not just to store.
     if (png && png->size() >= imageByteLimit)
         return;
-    const QImage image = ImageDecode::fromData(*data);
-    if (image.isNull())
+    const QSize size = ImageDecode::headerSize(*data);
+    if (size.isValid() && qint64(size.width()) * size.height() > ImageDecode::maxRecordedPixels) {
+        qWarning("kestrova: a copied picture of %d x %d pixels was not recorded: over %lld "
+                 "megapixels",
+                 size.width(), size.height(), ImageDecode::maxRecordedPixels / 1000000);
         return;
-    const auto bytes = png ? png : encodePng(image);
-    if (!bytes || bytes->size() >= imageByteLimit)
-        return;
-    const QString digest = ClipStore::hash(*bytes);
-    ClipItem item = newItem(ClipKind::image, app);
-    item.imageName = digest.left(24) + u".png";
-    item.imageSize = PixelSize{double(image.width()), double(image.height())};
-    item.hash = u"i:" + digest;
-    record(item, bytes);
+    }
+    // Decoding checks that the bytes are a picture and, for a PNG, is all the
+    // work: off the main thread, which keeps answering meanwhile.
+    m_decode([this, alive = std::weak_ptr(m_alive), item = newItem(ClipKind::image, app),
+              data = *data, isPng = png.has_value()]() mutable {
+        const QImage image = ImageDecode::fromData(data);
+        if (image.isNull())
+            return;
+        const auto bytes = isPng ? std::optional(data) : encodePng(image);
+        if (!bytes || bytes->size() >= imageByteLimit)
+            return;
+        const QString digest = ClipStore::hash(*bytes);
+        item.imageName = digest.left(24) + u".png";
+        item.imageSize = PixelSize{double(image.width()), double(image.height())};
+        item.hash = u"i:" + digest;
+        // Direct when decoded on the main thread, else queued to it.
+        QMetaObject::invokeMethod(qApp, [this, alive, item, bytes] {
+            if (alive.lock())
+                record(item, bytes);
+        });
+    });
 }
 
 bool ClipboardWatcher::write(const ClipItem& item)
@@ -158,6 +193,9 @@ bool ClipboardWatcher::write(const ClipItem& item)
         break;
     case ClipKind::image: {
         m_pasteboard.setData(bytes, Pasteboard::ImageType::png);
+        const QSize size = ImageDecode::headerSize(bytes);
+        if (!size.isValid() || qint64(size.width()) * size.height() > maxTiffPixels)
+            break; // PNG alone: every program that takes pictures reads it
         QByteArray tiff;
         QBuffer buffer(&tiff);
         const QImage image = ImageDecode::fromData(bytes, "PNG");

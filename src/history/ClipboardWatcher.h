@@ -18,9 +18,13 @@ struct RunningApplication;
 class ClipboardWatcher final
 {
 public:
+    // Runs the decoding of a copied picture off the main thread.
+    using Executor = std::function<void(std::function<void()>)>;
+
     // Whatever is on the clipboard now is taken as already handled.
+    // `decode` defaults to a background thread of the watcher's own.
     ClipboardWatcher(ClipStore& store, Pasteboard& pasteboard, const Workspace& workspace,
-                     Clock& clock);
+                     Clock& clock, Executor decode = {});
     ClipboardWatcher(const ClipboardWatcher&) = delete;
     ClipboardWatcher& operator=(const ClipboardWatcher&) = delete;
 
@@ -56,6 +60,9 @@ private:
     Pasteboard& m_pasteboard;
     const Workspace& m_workspace;
     Clock& m_clock;
+    Executor m_decode;
+    // Pictures decoded after the watcher is gone are dropped.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     bool m_paused = false;
     std::function<void(const ClipItem&)> m_onNewItem;
     qint64 m_lastChange;

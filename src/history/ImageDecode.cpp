@@ -39,7 +39,7 @@ private:
     static inline int raisedTo = 0;
 };
 
-QImage read(QImageReader& reader)
+QImage readWithRaise(QImageReader& reader)
 {
     const QSize size = reader.size();
     if (!size.isValid())
@@ -62,13 +62,26 @@ QImage fromData(const QByteArray& bytes, const char* format)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    return read(reader);
+    return readWithRaise(reader);
 }
 
 QImage fromFile(const QString& path)
 {
     QImageReader reader(path);
-    return read(reader);
+    return readWithRaise(reader);
+}
+
+QImage read(QImageReader& reader)
+{
+    return readWithRaise(reader);
+}
+
+QSize headerSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
 }
 
 } // namespace ImageDecode

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 // Decodes copied pictures whatever their pixel count: Qt refuses images over
@@ -15,8 +16,18 @@ namespace ImageDecode {
 // 64 bits per pixel fits.
 constexpr qint64 maxDecodedBytes = qint64(1024) * 1024 * 1024;
 
+// Copies with more pixels than this are not recorded: decoding one costs
+// hundreds of megabytes and a second or more. An 8000 x 8000 picture fits.
+constexpr qint64 maxRecordedPixels = qint64(64) * 1000 * 1000;
+
 // A null image when the bytes are no picture or too large a one.
 QImage fromData(const QByteArray& bytes, const char* format = nullptr);
 QImage fromFile(const QString& path);
+// Reads with whatever the caller set on `reader` (a scaled size decodes
+// the whole picture first for some formats, so the raise is for the whole).
+QImage read(QImageReader& reader);
+// The size the picture's header gives, without decoding it; invalid when
+// the bytes are no picture or the header does not say.
+QSize headerSize(const QByteArray& bytes);
 
 } // namespace ImageDecode

@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Lang.h"
+#include "history/ImageDecode.h"
 #include "shelf/ShelfFile.h"
 
 #include <QDir>
@@ -239,7 +240,7 @@ std::optional<QImage> ShelfStore::icon(const ShelfItem& item) const
         if (size.isValid())
             reader.setScaledSize(
                 size.scaled(thumbnailPixels, thumbnailPixels, Qt::KeepAspectRatio));
-        image = reader.read();
+        image = ImageDecode::read(reader);
     }
     if (image.isNull()) {
         const QMimeType type = QMimeDatabase().mimeTypeForFile(*item.path);

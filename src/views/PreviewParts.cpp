@@ -1,6 +1,7 @@
 #include "views/PreviewParts.h"
 
 #include "base/Lang.h"
+#include "history/ImageDecode.h"
 #include "text/Code.h"
 #include "text/TextTransform.h"
 #include "views/Chip.h"
@@ -294,8 +295,8 @@ QLabel* PreviewParts::label(const QString& text, const QFont& font, const QColor
     return styled(new QLabel, text, font, color, selectable, maxLines);
 }
 
-QLabel* PreviewParts::middleCutLabel(const QString& text, const QFont& font,
-                                     const QColor& color, bool selectable, int maxLines)
+QLabel* PreviewParts::middleCutLabel(const QString& text, const QFont& font, const QColor& color,
+                                     bool selectable, int maxLines)
 {
     QLabel* label = styled(new MiddleCutLabel(text, maxLines), text, font, color, selectable, 0);
     label->setWordWrap(false);
@@ -413,7 +414,7 @@ QWidget* PreviewParts::picture(const QString& path, int maxHeight)
     if (full.isValid() && full.width() > 800)
         reader.setScaledSize(
             full.scaled(800, 800 * full.height() / std::max(1, full.width()), Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    const QImage image = ImageDecode::read(reader);
     return image.isNull() ? nullptr : new Picture(image, maxHeight);
 }
 

@@ -1,5 +1,6 @@
 #include "views/Thumbnails.h"
 
+#include "history/ImageDecode.h"
 #include <QImageReader>
 #include <algorithm>
 
@@ -22,7 +23,7 @@ QImage Thumbnails::square(const QString& path, int pixels)
     const QSize scaled(std::max(pixels, int(full.width() * scale + 0.5)),
                        std::max(pixels, int(full.height() * scale + 0.5)));
     reader.setScaledSize(scaled);
-    QImage image = reader.read();
+    QImage image = ImageDecode::read(reader);
     if (image.isNull())
         return {};
     image = image.copy((image.width() - pixels) / 2, (image.height() - pixels) / 2, pixels, pixels)

@@ -7,6 +7,7 @@
 #include "platform/null/NullAppIconSource.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -52,7 +53,10 @@ protected:
     ClipStore m_store{m_dir.path() + u"/data", m_settings, m_clock, m_icons};
     FakePasteboard m_pasteboard;
     FakeWorkspace m_workspace;
-    ClipboardWatcher m_watcher{m_store, m_pasteboard, m_workspace, m_clock};
+    // Pictures are decoded where the test says; by default at once.
+    std::function<void(std::function<void()>)> m_decode = [](std::function<void()> job) { job(); };
+    ClipboardWatcher m_watcher{m_store, m_pasteboard, m_workspace, m_clock,
+                               [this](std::function<void()> job) { m_decode(std::move(job)); }};
     QList<ClipItem> m_announced;
 };
 
@@ -230,6 +234,36 @@ TEST_F(WatcherTest, ImagesOfFortyMillionBytesAreSkipped)
     big.chop(1);
     copyAndPoll({.png = big});
     EXPECT_EQ(m_store.items().size(), 1);
+}
+
+// A small file can hold a huge picture: it is refused by its header, and
+// what is recorded is decoded away from the main thread.
+TEST_F(WatcherTest, PicturesAreDecodedOffTheMainThreadWithinAPixelLimit)
+{
+    std::vector<std::function<void()>> held;
+    m_decode = [&](std::function<void()> job) { held.push_back(std::move(job)); };
+    m_watcher.start();
+    copyAndPoll({.png = encoded(8001, 8000, "PNG")}); // 64 megapixels and a little more
+    EXPECT_TRUE(held.empty()) << "refused before any decoding";
+
+    const QByteArray large = encoded(8000, 6000, "PNG");
+    copyAndPoll({.png = large});
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(m_store.items().isEmpty()) << "nothing decoded while polling";
+    held.front()();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_store.items().size(), 1);
+    EXPECT_EQ(m_store.items()[0].imageSize, (PixelSize{8000, 6000}));
+
+    // Picked again, it is on the clipboard whole, as PNG only: a TIFF of it
+    // would be 190 MB made on the spot.
+    copyAndPoll({.string = u"after"_s});
+    ASSERT_TRUE(m_watcher.write(m_store.items()[1]));
+    EXPECT_EQ(m_pasteboard.content().png, large);
+    EXPECT_FALSE(m_pasteboard.content().tiff);
+    const auto shown = m_store.image(m_store.items()[0]);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->size(), QSize(8000, 6000));
 }
 
 // Qt refuses to decode pictures over its allocation limit (128 MB of pixels

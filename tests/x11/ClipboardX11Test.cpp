@@ -84,6 +84,8 @@ TEST_F(X11Clipboard, RecordsAPngImage)
     image.save(&buffer, "PNG");
     ASSERT_TRUE(xclip(u"image/png"_s, png));
     ASSERT_TRUE(pollAfterChange());
+    // Decoded on a thread of its own, then recorded.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_store->items().isEmpty(); }, 5000));
     ASSERT_EQ(m_store->items().size(), 1);
     EXPECT_EQ(m_store->items().first().kind, ClipKind::image);
     EXPECT_EQ(m_store->items().first().imageSize, (PixelSize{31, 17}));
