@@ -117,8 +117,18 @@ void AppDelegate::applicationDidFinishLaunching()
     m_watcher->start();
     qCDebug(lcStartup, "watching the clipboard");
     m_backfill = m_clock.after(backfillDelay, [this] { m_store->backfillOCR(); });
-    m_hotKey = std::make_unique<HotKey>(*m_services.hotKeys, toggleHotKeyId, keyCodeV, commandShift,
-                                        [this] { m_notch->toggle(); });
+    m_hotKey = std::make_unique<HotKey>(
+        *m_services.hotKeys, toggleHotKeyId, keyCodeV, commandShift, [this] {
+            // Keys typed right after the press belong to
+            // the panel when it opened for them.
+            const bool takesKeys = m_notch->toggle();
+            m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
+        });
+    // ...for as long as it is open; then the keyboard is everyone's again.
+    connect(&m_notch->model(), &NotchModel::changed, this, [this] {
+        if (!m_notch->takesKeys())
+            m_services.hotKeys->handHeldKeysTo(nullptr);
+    });
     if (qEnvironmentVariableIsSet("KESTROVA_AUTOTEST"))
         startAutotest();
     createTrayIcon();

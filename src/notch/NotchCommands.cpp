@@ -30,7 +30,7 @@ void NotchController::noteInteraction()
 
 bool NotchController::handleKey(const KeyPress& press)
 {
-    if (m_model.state() != NotchState::open)
+    if (!takesKeys())
         return false;
     m_sticky = true;
     if (press.key == PhysicalKey::tab) {

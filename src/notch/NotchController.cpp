@@ -89,6 +89,10 @@ void NotchController::placeIfNeeded(const std::optional<ScreenInfo>& target)
 
 void NotchController::open(bool byHover, std::optional<NotchTab> tab)
 {
+    // Keys count from here on, though the open state (and its motion) comes
+    // with the next turn of the loop: keys typed right after the hot key
+    // may arrive before it.
+    m_opening = true;
     m_hideWork.reset();
     m_peekWork.reset();
     auto target = Placement::screenUnderMouse(m_screens);
@@ -115,16 +119,26 @@ void NotchController::open(bool byHover, std::optional<NotchTab> tab)
     }
     m_keyMonitor = true;
     startTicking();
-    m_deferred = m_clock.after(0ms, [this] { m_model.setState(NotchState::open, Springs::open); });
+    m_deferred = m_clock.after(0ms, [this] {
+        m_opening = false;
+        m_model.setState(NotchState::open, Springs::open);
+    });
+}
+
+bool NotchController::takesKeys() const
+{
+    return m_opening || m_model.state() == NotchState::open;
 }
 
 void NotchController::close(std::function<void()> then)
 {
-    if (m_model.state() != NotchState::open) {
+    if (!takesKeys()) {
         if (then)
             then();
         return;
     }
+    if (std::exchange(m_opening, false))
+        m_deferred.reset();
     m_keyMonitor = false;
     m_model.setState(NotchState::closed, Springs::close);
     m_hideWork = m_clock.after(closeHideDelay, [this, then = std::move(then)] {
@@ -144,21 +158,23 @@ void NotchController::hideWindow()
         m_panel.resignKey();
 }
 
-void NotchController::toggle()
+bool NotchController::toggle()
 {
-    if (m_model.state() != NotchState::open) {
+    if (!takesKeys()) {
         open(false);
     } else if (m_panel.isKey()) {
         close();
+        return false;
     } else {
         m_panel.makeKey();
         m_model.setFocusToken(m_model.focusToken() + 1);
     }
+    return true;
 }
 
 void NotchController::peek(const ClipItem& item)
 {
-    if (m_model.state() == NotchState::open)
+    if (takesKeys())
         return;
     m_hideWork.reset();
     m_peekWork.reset();

@@ -34,7 +34,8 @@ public:
 
     void open(bool byHover, std::optional<NotchTab> tab = std::nullopt);
     void close(std::function<void()> then = {});
-    void toggle();
+    // True when the panel is now open and taking the keyboard.
+    bool toggle();
     void peek(const ClipItem& item);
     void refreshPeek(const ClipItem& item);
     bool isShown() const;
@@ -56,6 +57,8 @@ public:
     void windowDidBecomeKey();
     void windowDidResignKey();
     bool keyMonitorInstalled() const { return m_keyMonitor; }
+    // Open, or opening: keys are the panel's from the moment it is asked to open.
+    bool takesKeys() const;
 
     // A key pressed while the panel is open and in front; true when it was a
     // command and must not reach the search field.
@@ -101,6 +104,7 @@ private:
     NotchModel m_model;
 
     bool m_keyMonitor = false;
+    bool m_opening = false; // asked to open, the open state not yet set
     std::optional<QDateTime> m_hoverSince;
     std::optional<QDateTime> m_outsideSince;
     bool m_openedByHover = false;

@@ -55,7 +55,7 @@ void PanelWidget::followModel()
 {
     // The key monitor sees every key and click before any view does, so a
     // focused search field never swallows a command.
-    const bool open = m_controller->model().state() == NotchState::open;
+    const bool open = m_controller->takesKeys();
     if (open == m_monitoring)
         return;
     m_monitoring = open;

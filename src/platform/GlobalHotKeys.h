@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QWindow;
+
 // System-wide key combinations, whatever window has the keyboard.
 class GlobalHotKeys
 {
@@ -17,6 +19,14 @@ public:
     virtual std::optional<quint64> grab(Qt::Key key, Qt::KeyboardModifiers modifiers,
                                         quint32 id) = 0;
     virtual void ungrab(quint64 registration) = 0;
+
+    // A press takes the whole keyboard, so that keys typed right after it
+    // wait for whoever answers the press instead of reaching the window in
+    // front. The answer says where they go: to `window`, once it has the
+    // focus, with every key after them until the keys are handed on again;
+    // or, given no window, where they would have gone, letting the keyboard
+    // go. Without an answer the keyboard is let go after a second.
+    virtual void handHeldKeysTo(QWindow* window) { (void)window; }
 
     // The one receiver of every press, called from the event loop while the
     // key event is being handled, with the id of the pressed registration.

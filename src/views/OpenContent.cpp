@@ -82,7 +82,10 @@ void OpenContent::fadeIn(QWidget* body)
 
 void OpenContent::showEvent(QShowEvent* event)
 {
-    // Typing goes to the search field as soon as the panel opens.
+    // Typing goes to the search field as soon as the panel opens: at once,
+    // for keys typed right after the hot key that wait to be passed on, and
+    // again after this turn, once the whole tree is shown.
+    m_history->search().takeFocus();
     QTimer::singleShot(0, this, [this] { m_history->search().takeFocus(); });
     QWidget::showEvent(event);
 }

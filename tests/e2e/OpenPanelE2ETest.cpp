@@ -73,6 +73,35 @@ TEST(OpenPanel, SearchPasteCloseAndDelete)
     EXPECT_TRUE(savedHistory(home).contains("warm up"));
 }
 
+// Keys sent with no pause after the hot key, before the panel can have the
+// keyboard: none may be lost or reach the window that was in front.
+TEST(OpenPanel, KeysTypedRightAfterTheHotKeyReachThePanel)
+{
+    QTemporaryDir home;
+    writeHistory(home);
+    Program program(home, true);
+    ASSERT_TRUE(waitUntilRecording());
+    HelperProcess window({u"window"_s});
+    ASSERT_TRUE(window.waitForLine("ready"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return focusedWindowName() == u"Kestrova test window"; }, 5000));
+
+    ASSERT_TRUE(xdotool({u"key"_s, u"--delay"_s, u"0"_s, u"super+shift+v"_s, u"Escape"_s}));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 3000)) << "Escape was lost";
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return focusedWindowName() == u"Kestrova test window"; }, 3000));
+    // The panel is gone for real: the next copy is another program's and recorded.
+    QTest::qWait(500);
+    ASSERT_TRUE(run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "copied after escape"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return savedHistory(home).contains("copied after escape"); }, 5000));
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return !panelShown(); }, 5000));
+    ASSERT_TRUE(xdotool(
+        {u"key"_s, u"--delay"_s, u"0"_s, u"super+shift+v"_s, u"t"_s, u"w"_s, u"o"_s, u"Return"_s}));
+    EXPECT_TRUE(window.waitForLine("beta two")) << "the search did not get every key";
+}
+
 // Drags from one point to another with the left button, in steps, as a hand would.
 bool drag(QPoint from, QPoint to)
 {

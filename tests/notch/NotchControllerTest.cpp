@@ -197,6 +197,28 @@ TEST_F(ControllerTest, ReopeningBeforeTheHideLosesThePaste)
     EXPECT_EQ(state(), NotchState::open);
 }
 
+// Keys typed right after the hot key arrive before the open state, which
+// comes with the next turn of the loop.
+TEST_F(ControllerTest, KeysCountFromTheMomentThePanelIsAskedToOpen)
+{
+    item(u"older"_s);
+    item(u"newer"_s);
+    ASSERT_TRUE(m_controller->toggle());
+    EXPECT_TRUE(m_controller->handleKey({PhysicalKey::down}));
+    m_clock.advance(0ms);
+    EXPECT_EQ(state(), NotchState::open);
+    EXPECT_EQ(m_controller->model().selected(), 1);
+
+    m_controller->close();
+    m_clock.advance(1s);
+    ASSERT_TRUE(m_controller->toggle());
+    EXPECT_TRUE(m_controller->handleKey({PhysicalKey::escape}));
+    m_clock.advance(1s);
+    EXPECT_EQ(state(), NotchState::closed) << "the deferred open must not undo the Escape";
+    EXPECT_EQ(m_panel.opacity(), 0);
+    EXPECT_FALSE(m_panel.key);
+}
+
 TEST_F(ControllerTest, ToggleMakesAHoverOpenedPanelKeyThenCloses)
 {
     mouseOnNotch();
