@@ -13,11 +13,18 @@ namespace EntryListing {
 
 namespace {
 
-// Tabs separate the fields; nothing inside a field may look like one.
+// Tabs separate the fields; nothing inside a field may look like one. A
+// copied text may hold terminal escapes (a title that sets the window's
+// name, clears the screen): no control character reaches the terminal.
 QString oneField(QString text)
 {
-    text.replace(u'\t', u' ');
-    text.replace(u'\n', u' ');
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\t' || u == u'\n')
+            c = u' ';
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            c = QChar(QChar::ReplacementCharacter);
+    }
     return text;
 }
 

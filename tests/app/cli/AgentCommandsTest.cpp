@@ -85,6 +85,17 @@ TEST_F(AgentCommandsTest, NumbersEntriesAsThePanelListsThem)
         << json.toStdString();
 }
 
+// A copied text with terminal escapes (set the window title, clear the
+// screen, an 8-bit CSI) must not drive the terminal that lists it.
+TEST_F(AgentCommandsTest, ListingsShowNoControlCharacters)
+{
+    add(u"a\x1b]0;owned\x07"
+        u"b\x1b[2Jc\x7f\u009bd"_s);
+    const QString expected = u"1\ttext\t\tnow\ta\uFFFD]0;owned\uFFFD"
+                             u"b\uFFFD[2Jc\uFFFD\uFFFDd\n"_s;
+    EXPECT_EQ(QString::fromUtf8(perform(u"list"_s).output).toStdString(), expected.toStdString());
+}
+
 TEST_F(AgentCommandsTest, EntryCommandsActOnTheNumberedEntry)
 {
     add(u"first"_s);
