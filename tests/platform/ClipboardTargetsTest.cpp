@@ -27,6 +27,39 @@ TEST_P(NextTarget, IsWhatTheRulesStillNeed)
     EXPECT_EQ(ClipboardTargets::next(content), GetParam().expected);
 }
 
+// A password manager's hint saying "secret" in any case and spacing, or one
+// that cannot be had, keeps everything else on offer unread.
+struct HintCase
+{
+    const char* name;
+    std::optional<QByteArray> hint; // absent: the owner refused it (nothing came)
+    bool secret;
+};
+
+class PasswordHint : public ::testing::TestWithParam<HintCase>
+{
+};
+
+TEST_P(PasswordHint, KeepsASecretUnread)
+{
+    SelectionContent content;
+    content.targets = {u"x-kde-passwordManagerHint"_s, u"UTF8_STRING"_s};
+    EXPECT_EQ(ClipboardTargets::next(content), u"x-kde-passwordManagerHint"_s) << "asked first";
+    content.data.insert(u"x-kde-passwordManagerHint"_s, GetParam().hint.value_or(QByteArray()));
+    EXPECT_EQ(ClipboardTargets::next(content),
+              GetParam().secret ? QString() : u"UTF8_STRING"_s);
+    EXPECT_EQ(ClipboardTargets::types(content).contains(u"org.nspasteboard.ConcealedType"_s),
+              GetParam().secret);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClipboardTargets, PasswordHint,
+                         ::testing::Values(HintCase{"Secret", "secret", true},
+                                           HintCase{"OtherCaseAndSpace", " Secret\n", true},
+                                           HintCase{"Refused", std::nullopt, true},
+                                           HintCase{"Empty", "", true},
+                                           HintCase{"Public", "public", false}),
+                         CaseName());
+
 const QStringList listTextPicture{u"text/uri-list"_s, u"UTF8_STRING"_s, u"image/png"_s};
 const QStringList textPicture{u"UTF8_STRING"_s, u"image/png"_s};
 

@@ -84,9 +84,14 @@ bool hasFiles(const SelectionContent& content)
            (gnome != content.data.cend() && listsLocalFile(gnomeFileLines(*gnome)));
 }
 
+// A password manager's mark. Fails closed: a listed hint the owner does not
+// hand over (refused, empty) counts as secret.
 bool isSecret(const SelectionContent& content)
 {
-    return content.data.value(passwordHint).trimmed() == "secret";
+    if (!content.targets.contains(passwordHint))
+        return false;
+    const QByteArray value = content.data.value(passwordHint).trimmed().toLower();
+    return value.isEmpty() || value == "secret";
 }
 
 // The first target of `wanted` on offer.
@@ -147,7 +152,7 @@ QString next(const SelectionContent& content)
         if (!fetched(passwordHint))
             return passwordHint;
         if (isSecret(content))
-            return {};
+            return {}; // the text of a secret is never fetched
     }
     for (const QString& list : {uriList, gnomeFiles}) {
         if (!content.targets.contains(list))
