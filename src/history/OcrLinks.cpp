@@ -154,10 +154,12 @@ QList<Link> links(const QString& text)
                            QUrl::StrictMode);
             if (!url.isValid())
                 break;
+            // A picture may show any address; only web links and mail open
+            // from it (not file:, smb: or an application's own scheme).
             if (url.scheme() == u"mailto")
                 mail.append({matched, url});
-            else
-                web.append({url.host().isEmpty() ? matched : url.host(), url});
+            else if ((url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty())
+                web.append({url.host(), url});
             break;
         }
         case Kind::mail:

@@ -13,8 +13,8 @@ struct Link
     friend bool operator==(const Link&, const Link&) = default;
 };
 
-// Web links (titled by host), then e-mail addresses, then phone numbers
-// found in recognised text; four at most.
+// Web links (http and https, titled by host), then e-mail addresses, then
+// phone numbers found in recognised text; four at most.
 QList<Link> links(const QString& text);
 
 } // namespace OCR

@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
              link(u"www.kestrova.org", "http://www.kestrova.org"),
              link(u"ann@mail.ru", "mailto:ann@mail.ru"),
              link(u"+7 (912) 345-67-89", "tel:+79123456789")}},
+        // Only web and mail addresses open from a picture.
+        LinksCase{"OtherSchemesAreNoLinks",
+                  u"file:///etc/passwd smb://server/share vscode://ext/run HTTPS://Example.com/x"_s,
+                  {link(u"example.com", "https://example.com/x")}},
         LinksCase{"EightPrefixedEleven",
                   u"тел. 8 912 345 67 89"_s,
                   {link(u"8 912 345 67 89", "tel:89123456789")}},

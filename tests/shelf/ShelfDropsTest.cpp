@@ -210,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  ShelfItem::Kind::text, u" https://example.com/a b "_s},
                       StringCase{"FtpIsText", u"ftp://example.com/file"_s, ShelfItem::Kind::text,
                                  u"ftp://example.com/file"_s},
+                      StringCase{"HttpLookalikeIsText", u"httpx://example.com/"_s,
+                                 ShelfItem::Kind::text, u"httpx://example.com/"_s},
                       StringCase{"PlainText", u"remember the milk\n"_s, ShelfItem::Kind::text,
                                  u"remember the milk\n"_s}),
     CaseName());
@@ -339,6 +341,16 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         {u"note.txt"_s}}),
     CaseName());
+
+// Dragged addresses of other schemes are kept, as text that opens nothing.
+TEST_F(DropsTest, OnlyWebAddressesBecomeLinks)
+{
+    drop(urls({QUrl(u"smb://server/share"_s), QUrl(u"https://example.com/"_s)}));
+    ASSERT_EQ(m_store.items().size(), 2);
+    EXPECT_EQ(m_store.items()[0].kind, ShelfItem::Kind::text);
+    EXPECT_EQ(m_store.items()[0].text, u"smb://server/share"_s);
+    EXPECT_EQ(m_store.items()[1].kind, ShelfItem::Kind::link);
+}
 
 TEST_F(DropsTest, ABrowserLinkDragBecomesALink)
 {
