@@ -25,13 +25,15 @@ struct Pending
     bool answered = false;
 };
 
-void answer(QLocalSocket* socket, Pending& pending, const AgentProtocol::Reply& reply)
+// The reply goes out; a client that does not take it in time is dropped,
+// with the reply it held in this program's memory.
+void answer(QLocalSocket* socket, Pending& pending, const AgentProtocol::Reply& reply, Clock& clock)
 {
     pending.answered = true;
-    pending.timeout.reset();
     socket->write(AgentProtocol::encode(reply));
     socket->flush();
     socket->disconnectFromServer();
+    pending.timeout = clock.after(AgentServer::replyTimeout, [socket] { socket->abort(); });
 }
 
 } // namespace
@@ -80,6 +82,17 @@ void AgentServer::accept()
             socket->deleteLater();
             continue;
         }
+        if (m_clients >= maxClients) {
+            // Refused at once with a line that says why; nothing is read.
+            socket->write(AgentProtocol::encode(
+                {1, L("Слишком много одновременных запросов", "Too many requests at once"), {}}));
+            socket->flush();
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_clients;
+        connect(socket, &QObject::destroyed, this, [this] { --m_clients; });
         serve(socket);
     }
 }
@@ -88,12 +101,13 @@ void AgentServer::serve(QLocalSocket* socket)
 {
     auto pending = std::make_shared<Pending>();
     // A client that stops sending half way must not hold a connection forever.
-    pending->timeout = m_clock.after(requestTimeout, [socket, weak = std::weak_ptr(pending)] {
+    pending->timeout = m_clock.after(requestTimeout, [this, socket, weak = std::weak_ptr(pending)] {
         if (const auto alive = weak.lock())
             answer(socket, *alive,
                    {1,
                     L("Запрос не пришёл целиком вовремя", "The request did not arrive in time"),
-                    {}});
+                    {}},
+                   m_clock);
     });
     const auto read = [this, socket, pending] {
         if (pending->answered)
@@ -102,14 +116,15 @@ void AgentServer::serve(QLocalSocket* socket)
         case RequestReader::Status::incomplete:
             return;
         case RequestReader::Status::malformed:
-            answer(socket, *pending, {1, L("Запрос не распознан", "Malformed request"), {}});
+            answer(socket, *pending, {1, L("Запрос не распознан", "Malformed request"), {}},
+                   m_clock);
             return;
         case RequestReader::Status::tooLarge:
             answer(socket, *pending,
-                   {1, L("Запрос слишком большой", "The request is too large"), {}});
+                   {1, L("Запрос слишком большой", "The request is too large"), {}}, m_clock);
             return;
         case RequestReader::Status::complete:
-            answer(socket, *pending, m_handler(pending->reader.request()));
+            answer(socket, *pending, m_handler(pending->reader.request()), m_clock);
             return;
         }
     };

@@ -20,8 +20,12 @@ class AgentServer final : public QObject
 public:
     using Handler = std::function<AgentProtocol::Reply(const AgentProtocol::Request&)>;
 
-    // A client gets this long to send its whole request.
+    // A client gets this long to send its whole request, and this long to
+    // take in the reply.
     static constexpr std::chrono::seconds requestTimeout{5};
+    static constexpr std::chrono::seconds replyTimeout{10};
+    // Connections served at once; more are refused with a line saying so.
+    static constexpr int maxClients = 16;
 
     AgentServer(Handler handler, Clock& clock, QObject* parent = nullptr);
     ~AgentServer() override;
@@ -37,4 +41,5 @@ private:
     Handler m_handler;
     Clock& m_clock;
     QLocalServer* m_server;
+    int m_clients = 0;
 };

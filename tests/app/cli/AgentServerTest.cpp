@@ -199,6 +199,76 @@ TEST_F(AgentServerTest, AnswersWithAnErrorWhatItCannotCarryOut)
     EXPECT_TRUE(m_handled.isEmpty());
 }
 
+// Clients that connect and then neither send nor read must not hold the
+// agent's memory or its socket: a cap on connections, deadlines on both ways.
+TEST(AgentServer, ClientsThatNeverReadAreCappedAndDropped)
+{
+    ScopedEnv english("KESTROVA_LANG", "en");
+    QTemporaryDir home;
+    const QString path = home.path() + u"/agent.sock"_s;
+    FakeClock clock;
+    // A reply far larger than a socket's buffer: it waits on the client.
+    AgentServer server([](const Request&) { return Reply{0, {}, QByteArray(8 << 20, 'x')}; },
+                       clock);
+    ASSERT_EQ(server.listen(path), std::nullopt);
+    const auto rawClient = [&] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, QFile::encodeName(path).constData());
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return fd;
+    };
+    Request print;
+    print.command = u"print"_s;
+    const QByteArray request = AgentProtocol::encode(print);
+    std::vector<int> stuck;
+    for (int i = 0; i < AgentServer::maxClients; ++i) {
+        stuck.push_back(rawClient());
+        ASSERT_EQ(::write(stuck.back(), request.constData(), size_t(request.size())),
+                  ssize_t(request.size()));
+    }
+    QTest::qWait(300); // all taken and answered as far as the sockets take
+
+    QLocalSocket refused;
+    refused.connectToServer(path);
+    ASSERT_TRUE(refused.waitForConnected(2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.state() == QLocalSocket::UnconnectedState; },
+                                5000));
+    const auto reply = AgentProtocol::decodeReply(refused.readAll());
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->error, u"Too many requests at once"_s);
+
+    clock.advance(AgentServer::replyTimeout);
+    QTest::qWait(100);
+    for (const int fd : stuck) {
+        // Dropped: after what was sent, the stream ends (or breaks).
+        const timeval wait{2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char buffer[1 << 16];
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+        }
+        EXPECT_TRUE(got == 0 || errno != EAGAIN) << "the connection is still open";
+        ::close(fd);
+    }
+    QLocalSocket next;
+    next.connectToServer(path);
+    ASSERT_TRUE(next.waitForConnected(2000));
+    next.write(request);
+    QByteArray received;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            received += next.readAll();
+            return next.state() == QLocalSocket::UnconnectedState;
+        },
+        5000));
+    received += next.readAll();
+    const auto served = AgentProtocol::decodeReply(received);
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->output.size(), 8 << 20);
+}
+
 TEST(AgentServer, ReplacesTheSocketOfAnEndedAgent)
 {
     QTemporaryDir home;
