@@ -246,9 +246,8 @@ QWidget* PreviewPane::fileList(const ClipItem& item)
     auto made = std::make_shared<qsizetype>(batch);
     QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area,
                      [area, list, paths, made, fileRow](int value) {
-                         if (*made >= paths.size() ||
-                             value < area->verticalScrollBar()->maximum() -
-                                         area->viewport()->height())
+                         if (*made >= paths.size() || value < area->verticalScrollBar()->maximum() -
+                                                                  area->viewport()->height())
                              return;
                          auto* layout = static_cast<QVBoxLayout*>(list->layout());
                          const qsizetype end = std::min(paths.size(), *made + batch);
@@ -263,8 +262,12 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
     QList<QWidget*> parts;
     QWidget* fill = nullptr;
     const bool hasText = item.ocrText && !item.ocrText->isEmpty();
-    if (const auto path = m_store.imageURL(item))
-        parts << picture(*path, hasText ? 120 : 0);
+    const auto path = m_store.imageURL(item);
+    if (QWidget* shown = path ? picture(*path, hasText ? 120 : 0) : nullptr)
+        parts << shown;
+    else // picking it would leave the clipboard as it is
+        parts << glyphLabel(u"photo"_s, L("Файл картинки пропал", "The picture’s file is missing"),
+                            Fonts::system(11), Colors::white(0.45));
     if (!item.ocrText) {
         const bool enabled = Settings::standard().flag(SettingsKey::ocr);
         parts << progress(enabled ? L("Читаю текст на картинке…", "Reading text in the image…")

@@ -300,6 +300,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ImageCase{"Text", u"Hello there"_s, true, false, u"Text from image"_s, false}),
     CaseName());
 
+// Picking such an entry changes nothing; the card says why.
+TEST_F(Preview, APictureWhoseFileIsGoneSaysSo)
+{
+    const ClipItem item = addImage(u""_s);
+    QFile::remove(*m_store.imageURL(item));
+    m_pane = std::make_unique<PreviewPane>(m_store, m_actions, true);
+    m_pane->resize(360, 380);
+    m_pane->setItem(item);
+    EXPECT_TRUE(showsText(u"The picture’s file is missing"_s));
+}
+
 TEST_F(Preview, RecognisedTextIsPastedCopiedAndItsLinksOpened)
 {
     const QString text = u"See https://example.com and www.test.org,\n"
