@@ -1,5 +1,6 @@
 #include "history/ClipboardWatcher.h"
 
+#include "base/DetachedPool.h"
 #include "history/ClipStore.h"
 #include "history/ImageDecode.h"
 #include "platform/Pasteboard.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QThreadPool>
 
 namespace {
 
@@ -18,15 +18,10 @@ using namespace std::chrono_literals;
 constexpr auto pollInterval = 350ms;
 constexpr auto pollTolerance = 100ms;
 
-// Copied pictures are decoded here, one at a time. Never destroyed, so
-// quitting does not wait for a decode.
+// Copied pictures are decoded here, one at a time; quitting does not wait.
 QThreadPool& decodePool()
 {
-    static QThreadPool* const pool = [] {
-        auto* created = new QThreadPool;
-        created->setMaxThreadCount(1);
-        return created;
-    }();
+    static QThreadPool* const pool = newDetachedPool(1);
     return *pool;
 }
 

@@ -1,6 +1,7 @@
 // Material that crosses the shelf's edge: drops coming in, drags and copies going out.
 #include "shelf/ShelfStore.h"
 
+#include "base/DetachedPool.h"
 #include "base/Lang.h"
 #include "history/ImageDecode.h"
 #include "platform/Pasteboard.h"
@@ -16,7 +17,6 @@
 #include <QMimeDatabase>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -63,15 +63,11 @@ std::optional<QString> createUnique(const QString& dir, const QString& name, boo
 constexpr qint64 copyLimitBytes = qint64(2) * 1024 * 1024 * 1024;
 
 // Copies of drops run here, not on Qt's global pool, which painting uses
-// too. Never destroyed, so quitting does not wait for a copy: a copy cut
-// short is removed at the next start.
+// too. Quitting does not wait for a copy: one cut short is removed at the
+// next start.
 QThreadPool& copyPool()
 {
-    static QThreadPool* const pool = [] {
-        auto* created = new QThreadPool;
-        created->setMaxThreadCount(2);
-        return created;
-    }();
+    static QThreadPool* const pool = newDetachedPool(2);
     return *pool;
 }
 
