@@ -17,11 +17,9 @@ using namespace std::chrono_literals;
 
 constexpr auto ownerPollInterval = 350ms;
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <typename T>
-Reply<T> reply(T* pointer)
+template <typename T> Reply<T> reply(T* pointer)
 {
     return Reply<T>(pointer, &std::free);
 }
@@ -137,10 +135,10 @@ struct SelectionReader::Connection
         if (const auto found = names.constFind(atom); found != names.cend())
             return *found;
         const auto answer = reply(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr));
-        const QString text =
-            answer ? QString::fromLatin1(xcb_get_atom_name_name(answer.get()),
-                                         xcb_get_atom_name_name_length(answer.get()))
-                   : QString();
+        const QString text = answer
+                                 ? QString::fromLatin1(xcb_get_atom_name_name(answer.get()),
+                                                       xcb_get_atom_name_name_length(answer.get()))
+                                 : QString();
         names.insert(atom, text);
         return text;
     }
@@ -148,11 +146,11 @@ struct SelectionReader::Connection
     Reply<xcb_get_property_reply_t> takeProperty()
     {
         // The whole value at once: the length is in 4-byte units.
-        return reply(xcb_get_property_reply(
-            c,
-            xcb_get_property(c, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                             uint32_t(byteLimit / 4 + 1)),
-            nullptr));
+        return reply(xcb_get_property_reply(c,
+                                            xcb_get_property(c, 1, window, property,
+                                                             XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                                             uint32_t(byteLimit / 4 + 1)),
+                                            nullptr));
     }
 
     struct Fetched
@@ -208,6 +206,10 @@ struct SelectionReader::Connection
             const auto chunk = takeProperty();
             if (!chunk)
                 return {std::nullopt, Interrupt::timeout};
+            // A property already taken (a notice that came late) is no part;
+            // only an empty value the owner wrote ends the transfer.
+            if (chunk->type == XCB_ATOM_NONE)
+                continue;
             const QByteArray piece = bytesOf(chunk.get());
             if (piece.isEmpty())
                 return {bytes, Interrupt::none};
@@ -262,18 +264,17 @@ bool SelectionReader::start()
 
     const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(x->c, &xcb_xfixes_id);
     if (xfixes && xfixes->present) {
-        const auto version = reply(xcb_xfixes_query_version_reply(
-            x->c, xcb_xfixes_query_version(x->c, 5, 0), nullptr));
+        const auto version = reply(
+            xcb_xfixes_query_version_reply(x->c, xcb_xfixes_query_version(x->c, 5, 0), nullptr));
         if (version) {
             x->xfixesEvent = xfixes->first_event;
-            xcb_xfixes_select_selection_input(
-                x->c, x->root, x->clipboard,
-                XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+            xcb_xfixes_select_selection_input(x->c, x->root, x->clipboard,
+                                              XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
         }
     }
     // What is on the clipboard already counts as handled.
-    const auto owner = reply(xcb_get_selection_owner_reply(
-        x->c, xcb_get_selection_owner(x->c, x->clipboard), nullptr));
+    const auto owner = reply(
+        xcb_get_selection_owner_reply(x->c, xcb_get_selection_owner(x->c, x->clipboard), nullptr));
     x->polledOwner = owner ? owner->owner : xcb_window_t(XCB_NONE);
     xcb_flush(x->c);
     m_x = std::move(x);
