@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct NextCase {
+struct NextCase
+{
     const char* name;
     QStringList targets;
     QList<std::pair<QString, QByteArray>> fetched;
@@ -46,8 +47,7 @@ TEST_P(PasswordHint, KeepsASecretUnread)
     content.targets = {u"x-kde-passwordManagerHint"_s, u"UTF8_STRING"_s};
     EXPECT_EQ(ClipboardTargets::next(content), u"x-kde-passwordManagerHint"_s) << "asked first";
     content.data.insert(u"x-kde-passwordManagerHint"_s, GetParam().hint.value_or(QByteArray()));
-    EXPECT_EQ(ClipboardTargets::next(content),
-              GetParam().secret ? QString() : u"UTF8_STRING"_s);
+    EXPECT_EQ(ClipboardTargets::next(content), GetParam().secret ? QString() : u"UTF8_STRING"_s);
     EXPECT_EQ(ClipboardTargets::types(content).contains(u"org.nspasteboard.ConcealedType"_s),
               GetParam().secret);
 }
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         NextCase{"LocalFileAfterManyOthers",
                  listTextPicture,
-                 {{u"text/uri-list"_s, QByteArray("https://example.org/\r\n").repeated(5000) +
-                                           "file:///tmp/last\r\n"}},
+                 {{u"text/uri-list"_s,
+                   QByteArray("https://example.org/\r\n").repeated(5000) + "file:///tmp/last\r\n"}},
                  {}},
         NextCase{"OnlyWebLinksGoOnToText",
                  listTextPicture,
@@ -122,9 +122,14 @@ TEST(ClipboardTargets, FilesAreTheLocalOnesOfTheList)
     content.data.insert(u"text/uri-list"_s,
                         "# comment\r\nfile:///a/b%20c.txt\r\nhttps://example.org/\r\n  "
                         "file:///d\r\n\r\nfile:///e");
-    EXPECT_EQ(ClipboardTargets::files(content),
-              (QList<QUrl>{QUrl(u"file:///a/b c.txt"_s), QUrl(u"file:///d"_s),
-                           QUrl(u"file:///e"_s)}));
+    EXPECT_EQ(
+        ClipboardTargets::files(content),
+        (QList<QUrl>{QUrl(u"file:///a/b c.txt"_s), QUrl(u"file:///d"_s), QUrl(u"file:///e"_s)}));
+
+    // A file manager's list ending in a NUL; a path holding a control character.
+    content.data.insert(u"text/uri-list"_s,
+                        QByteArray("file:///x/bad%0Aname\nfile:///x/report.txt\0", 42));
+    EXPECT_EQ(ClipboardTargets::files(content), QList<QUrl>{QUrl(u"file:///x/report.txt"_s)});
 }
 
 } // namespace

@@ -22,24 +22,31 @@ const QStringList& textTargets()
     return targets;
 }
 
+// Local files whose paths hold no control character: a path with one is
+// no file a person named, and would show and paste as garbage.
 QList<QUrl> localFiles(const QList<QUrl>& urls)
 {
     QList<QUrl> files;
     for (const QUrl& url : urls) {
-        if (url.isLocalFile())
+        const QString path = url.toLocalFile();
+        const bool plain = std::none_of(path.cbegin(), path.cend(), [](QChar c) {
+            return c.unicode() < 0x20 || c.unicode() == 0x7f;
+        });
+        if (url.isLocalFile() && plain)
             files.append(url);
     }
     return files;
 }
 
 // Calls `take` with each URL line of a URI list (one URL per line; lines
-// starting with '#' are comments) until it returns false.
+// starting with '#' are comments) until it returns false. A NUL ends a
+// line too: some file managers end the list with one.
 template <typename Take> void forEachUriLine(QByteArrayView bytes, Take take)
 {
     while (!bytes.isEmpty()) {
-        qsizetype end = bytes.indexOf('\n');
-        if (end < 0)
-            end = bytes.size();
+        const auto lineEnd =
+            std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\0'; });
+        const qsizetype end = lineEnd - bytes.begin();
         const QByteArrayView line = bytes.first(end).trimmed();
         if (!line.isEmpty() && !line.startsWith('#') && !take(line))
             return;
@@ -129,8 +136,8 @@ bool hasVisibleText(const SelectionContent& content)
                            QStringDecoder::Flag::ConvertInitialBom);
     constexpr qsizetype piece = 1 << 16;
     for (qsizetype at = 0; at < bytes->size(); at += piece) {
-        const QString decoded = decoder.decode(QByteArrayView(*bytes).sliced(at).first(
-            std::min(piece, bytes->size() - at)));
+        const QString decoded = decoder.decode(
+            QByteArrayView(*bytes).sliced(at).first(std::min(piece, bytes->size() - at)));
         if (!QStringView(decoded).trimmed().isEmpty())
             return true;
     }
