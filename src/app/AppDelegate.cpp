@@ -102,7 +102,7 @@ void AppDelegate::applicationDidFinishLaunching()
                                                    *m_services.workspace, m_clock);
     m_autoPaste = std::make_unique<AutoPaste>(m_settings, *m_services.keys, m_clock);
     m_notch->onCopy = [this](const ClipItem& item) { return m_watcher->write(item); };
-    m_notch->onCopyText = [this](const QString& text) { m_watcher->writeText(text); };
+    m_notch->onCopyText = [this](const QString& text) { return m_watcher->writeText(text); };
     m_notch->onPaste = [this] { m_autoPaste->pasteIntoFrontApp(); };
     m_notch->onOpenURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     m_notch->onReveal = [](const QString& path) { showInFileManager(path); };

@@ -73,10 +73,13 @@ void ClipboardWatcher::check()
         if (Pasteboard::ignoredTypes().contains(type))
             return;
     }
-    const auto front = m_workspace.frontmostApplication();
-    const std::optional<QString> frontId = front ? front->id : std::nullopt;
-    if (frontId == m_workspace.ownId())
+    if (m_pasteboard.holdsOwnContent())
         return; // copied inside this program
+    auto front = m_workspace.frontmostApplication();
+    // Another program copied while this one still looks active (a panel
+    // just closed): its name is not known.
+    if (front && front->id == m_workspace.ownId())
+        front.reset();
     if (recordFiles(front) || recordText(front))
         return;
     recordImage(front);
@@ -206,18 +209,25 @@ bool ClipboardWatcher::write(const ClipItem& item)
         break;
     }
     }
+    const bool published = m_pasteboard.publish();
     m_lastChange = m_pasteboard.changeCount();
+    if (!published)
+        return false;
     m_store.bump(item.id);
     return true;
 }
 
-void ClipboardWatcher::writeText(const QString& text)
+bool ClipboardWatcher::writeText(const QString& text)
 {
     m_pasteboard.clearContents();
     m_pasteboard.setString(text);
+    const bool published = m_pasteboard.publish();
     m_lastChange = m_pasteboard.changeCount();
+    if (!published)
+        return false;
     ClipItem item = newItem(ClipKind::text, RunningApplication{QStringLiteral("Kestrova"), {}});
     item.text = text;
     item.hash = u"t:" + ClipStore::hashText(text);
     m_store.add(item);
+    return true;
 }

@@ -44,10 +44,12 @@ public:
 
     // Puts an entry back on the clipboard as it was recorded, without
     // recording it again, and moves it to the front. False, with the
-    // clipboard left as it was, for a picture whose file is gone.
+    // clipboard left as it was, for a picture whose file is gone or when
+    // the system refuses the clipboard.
     bool write(const ClipItem& item);
-    // Puts a text made by this program on the clipboard and into the history.
-    void writeText(const QString& text);
+    // Puts a text made by this program on the clipboard and into the
+    // history; false, with neither changed, when the clipboard is refused.
+    bool writeText(const QString& text);
 
 private:
     bool recordFiles(const std::optional<RunningApplication>& app);

@@ -25,6 +25,8 @@ struct NotchActions
     std::function<void(const QList<ShelfItem>&)> shelfAirDrop;
     std::function<void()> shelfClear;
     std::function<void(const QMimeData&)> drop;
+    // A row or tile dragged out of the panel was dropped or let go.
+    std::function<void()> dragEnded;
 
     // The record of snapshot rendering: every command does nothing.
     static NotchActions inert();

@@ -19,7 +19,8 @@ NotchActions NotchActions::inert()
             [](const ShelfItem&) {},
             [](const QList<ShelfItem>&) {},
             [] {},
-            [](const QMimeData&) {}};
+            [](const QMimeData&) {},
+            [] {}};
 }
 
 void NotchController::noteInteraction()
@@ -218,5 +219,6 @@ NotchActions NotchController::makeActions()
             c->m_model.setShelfSelected(0);
             c->m_model.setTab(NotchTab::shelf);
         }),
+        guarded([](NotchController* c) { c->takeKeysBack(); }),
     };
 }

@@ -125,6 +125,16 @@ void NotchController::open(bool byHover, std::optional<NotchTab> tab)
     });
 }
 
+void NotchController::takeKeysBack()
+{
+    // A drop target may have taken the focus: typing must go on reaching
+    // the search field of a panel that stays open.
+    if (!takesKeys())
+        return;
+    m_panel.makeKey();
+    m_model.setFocusToken(m_model.focusToken() + 1);
+}
+
 bool NotchController::takesKeys() const
 {
     return m_opening || m_model.state() == NotchState::open;
@@ -160,15 +170,13 @@ void NotchController::hideWindow()
 
 bool NotchController::toggle()
 {
-    if (!takesKeys()) {
-        open(false);
-    } else if (m_panel.isKey()) {
+    if (takesKeys() && m_panel.isKey()) {
         close();
         return false;
-    } else {
-        m_panel.makeKey();
-        m_model.setFocusToken(m_model.focusToken() + 1);
     }
+    // A panel the pointer opened (by hover, or the shelf by a drag) opens
+    // afresh, as if it had been closed.
+    open(false);
     return true;
 }
 
@@ -347,8 +355,8 @@ bool NotchController::pick(const ClipItem& item, bool paste)
 
 void NotchController::pickText(const QString& text, bool paste)
 {
-    if (onCopyText)
-        onCopyText(text);
+    if (onCopyText && !onCopyText(text))
+        return; // nothing new to paste
     close([this, paste] {
         if (paste && onPaste)
             onPaste();

@@ -74,9 +74,9 @@ public:
     // The record of view commands; its closures do nothing once the controller is gone.
     NotchActions makeActions();
 
-    // False when the entry could not be put on the clipboard.
+    // False when the entry or text could not be put on the clipboard.
     std::function<bool(const ClipItem&)> onCopy;
-    std::function<void(const QString&)> onCopyText;
+    std::function<bool(const QString&)> onCopyText;
     std::function<void()> onPaste;
     std::function<void(const QUrl&)> onOpenURL;
     std::function<void(const QString& path)> onReveal;
@@ -86,6 +86,7 @@ public:
     const std::optional<ScreenInfo>& screen() const { return m_screen; }
 
 private:
+    void takeKeysBack();
     void hideWindow();
     void placeIfNeeded(const std::optional<ScreenInfo>& target);
     bool tryDragOpen(QPointF mouse);

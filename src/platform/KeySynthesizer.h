@@ -5,7 +5,8 @@ class KeySynthesizer
 {
 public:
     virtual ~KeySynthesizer() = default;
-    // The paste shortcut of the focused window: Ctrl+V, Ctrl+Shift+V in terminals.
+    // The paste shortcut of the focused window: Ctrl+V; in terminals the one
+    // the terminal binds.
     virtual void pressPaste() = 0;
     // Whether synthetic key events can be sent at all.
     virtual bool canPaste() const = 0;

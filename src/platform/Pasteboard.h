@@ -44,6 +44,10 @@ public:
     virtual QList<QUrl> fileURLs() const = 0;
     virtual std::optional<QString> string() const = 0;
     virtual std::optional<QByteArray> data(ImageType type) const = 0;
+    // Whether this program put the content there: its own writes, or a copy
+    // made inside its windows. Decided by who owns the clipboard, never by
+    // which window looks active, which lags behind a closing panel.
+    virtual bool holdsOwnContent() const = 0;
     // Calls `callback` on the main thread after each change of the content
     // from now on; false where changes are not reported and must be polled.
     virtual bool notifyChanges(std::function<void()> callback)
@@ -52,10 +56,14 @@ public:
         return false;
     }
 
-    // Writing always starts with clearContents(); each write adds to the content.
+    // Writing always starts with clearContents(); each write adds to the
+    // content, and publish() ends it.
     virtual void clearContents() = 0;
     virtual void setString(const QString& text) = 0;
     virtual void setData(const QByteArray& bytes, ImageType type) = 0;
     virtual void writeFileURLs(const QList<QUrl>& urls) = 0;
     virtual void writeURL(const QUrl& url) = 0;
+    // Puts what was written on the clipboard now; false, with the clipboard
+    // left as it was, when the system refused it.
+    virtual bool publish() = 0;
 };

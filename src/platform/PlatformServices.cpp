@@ -21,10 +21,11 @@ PlatformServices PlatformServices::create(std::function<void()> explainPaste)
     if (QGuiApplication::platformName() == u"xcb") {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         auto workspace = std::make_unique<X11Workspace>(x11->connection());
+        auto pasteboard = std::make_unique<X11Pasteboard>(QGuiApplication::clipboard());
         services.keys = std::make_unique<X11KeySynthesizer>(x11->display(), *workspace,
-                                                            std::move(explainPaste));
+                                                            *pasteboard, std::move(explainPaste));
         services.workspace = std::move(workspace);
-        services.pasteboard = std::make_unique<X11Pasteboard>(QGuiApplication::clipboard());
+        services.pasteboard = std::move(pasteboard);
         services.screens = std::make_unique<X11ScreenEnvironment>(x11->connection());
         services.hotKeys = std::make_unique<X11GlobalHotKeys>(x11->connection(), x11->display());
         return services;

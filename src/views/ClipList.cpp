@@ -200,4 +200,5 @@ void ClipList::dragOut(const ClipItem& item)
     auto* drag = new QDrag(this);
     drag->setMimeData(dragData(item, m_store));
     drag->exec(Qt::CopyAction);
+    m_actions.dragEnded();
 }

@@ -64,7 +64,8 @@ void DropOverlay::paintEvent(QPaintEvent*)
     const QRectF card = QRectF(rect()).adjusted(10, m_notchHeight + 4, -10, -12);
     QPainterPath shape;
     shape.addRoundedRect(card, 22, 22);
-    painter.fillPath(shape, Colors::black(0.82));
+    // Opaque, like the panel: the shelf and the hints below must not show through.
+    painter.fillPath(shape, Qt::black);
     QPen dashed(Colors::white(0.55), 2);
     dashed.setDashPattern({8 / 2.0, 6 / 2.0}); // in pen widths
     painter.setPen(dashed);

@@ -10,15 +10,43 @@
 #include "views/ShelfView.h"
 
 #include <QDropEvent>
-#include <QGraphicsOpacityEffect>
 #include <QMimeData>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QTimer>
+#include <QVariantAnimation>
 
 namespace {
 
 constexpr double bottomMargin = 6;
+
+// Black over a body that clears away: the body fades in from the panel's
+// black. An opacity effect on the body would nest inside the effect that
+// moves the whole open content, and Qt cannot paint nested effects.
+class Curtain final : public QWidget
+{
+public:
+    explicit Curtain(QWidget* over) : QWidget(over->parentWidget())
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(over->geometry());
+        raise();
+        show();
+    }
+    void setOpacity(double opacity)
+    {
+        m_opacity = opacity;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), Colors::black(m_opacity));
+    }
+
+private:
+    double m_opacity = 1;
+};
 
 } // namespace
 
@@ -68,16 +96,17 @@ void OpenContent::fadeIn(QWidget* body)
     // The tab switch eases out over 0.18 s; a picture shows the tab at rest.
     if (m_model.staticRender() || !isVisible())
         return;
-    auto* effect = new QGraphicsOpacityEffect(body);
-    body->setGraphicsEffect(effect);
-    auto* fade = new QPropertyAnimation(effect, "opacity", body);
+    auto* curtain = new Curtain(body);
+    m_dropOverlay->raise(); // a drop in progress stays on top
+    auto* fade = new QVariantAnimation(curtain);
     fade->setDuration(180);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
     fade->setEasingCurve(QEasingCurve::OutQuad);
-    connect(fade, &QPropertyAnimation::finished, body,
-            [body] { body->setGraphicsEffect(nullptr); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    connect(fade, &QVariantAnimation::valueChanged, curtain,
+            [curtain](const QVariant& value) { curtain->setOpacity(value.toDouble()); });
+    connect(fade, &QVariantAnimation::finished, curtain, &QObject::deleteLater);
+    fade->start();
 }
 
 void OpenContent::showEvent(QShowEvent* event)

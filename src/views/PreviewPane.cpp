@@ -83,6 +83,8 @@ void PreviewPane::setItem(std::optional<ClipItem> item)
     m_item = std::move(item);
     if (!same || !m_content)
         rebuild();
+    else if (m_details) // the same entry shown again: its age has moved on
+        m_details->setText(details(*m_item, QDateTime::currentDateTimeUtc()));
 }
 
 QString PreviewPane::details(const ClipItem& item, const QDateTime& now)
@@ -101,6 +103,7 @@ void PreviewPane::rebuild()
 {
     delete m_content;
     m_content = nullptr;
+    m_details = nullptr;
     if (!m_item)
         return;
     const ClipItem& item = *m_item;
@@ -116,8 +119,9 @@ void PreviewPane::rebuild()
     parts << card;
     if (item.kind == ClipKind::text && item.text && !SmartCache::shared().smart(item))
         parts << transforms(*item.text);
-    parts << label(details(item, QDateTime::currentDateTimeUtc()), Fonts::system(10.5),
-                   Colors::white(0.4));
+    m_details = label(details(item, QDateTime::currentDateTimeUtc()), Fonts::system(10.5),
+                      Colors::white(0.4));
+    parts << m_details;
 
     m_content = new QWidget(this);
     auto* layout = new QVBoxLayout(m_content);

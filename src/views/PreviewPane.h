@@ -7,6 +7,7 @@
 #include <optional>
 
 class ClipStore;
+class QLabel;
 class QVBoxLayout;
 
 // The right side of the history tab: the selected clip's text, smart card,
@@ -39,4 +40,5 @@ private:
     bool m_staticRender;
     std::optional<ClipItem> m_item;
     QWidget* m_content = nullptr;
+    QLabel* m_details = nullptr; // inside m_content
 };

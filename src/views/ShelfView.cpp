@@ -338,4 +338,5 @@ void ShelfView::startDrag(int index)
     auto* drag = new QDrag(this);
     drag->setMimeData(m_shelf.provider(m_shelf.items()[index]));
     drag->exec(Qt::CopyAction);
+    m_actions.dragEnded();
 }

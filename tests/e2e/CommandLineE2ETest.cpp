@@ -12,59 +12,6 @@ namespace {
 
 using namespace e2e;
 
-struct Outcome
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// One `kestrova ARGUMENTS` in `environment`, with `input` on standard input.
-Outcome kestrova(const QProcessEnvironment& environment, const QStringList& arguments,
-                 const QByteArray& input = {}, const QString& wrapper = {})
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (wrapper.isEmpty()) {
-        process.start(QStringLiteral(KESTROVA_PROGRAM), arguments);
-    } else {
-        QStringList wrapped = wrapper.split(u' ');
-        const QString program = wrapped.takeFirst();
-        process.start(program, wrapped + QStringList{QStringLiteral(KESTROVA_PROGRAM)} + arguments);
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(10000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString clipboard()
-{
-    QProcess xclip;
-    xclip.start(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
-    xclip.waitForFinished(5000);
-    return QString::fromUtf8(xclip.readAllStandardOutput());
-}
-
-bool panelShown()
-{
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Kestrova$"_s});
-    xdotool.waitForFinished(5000);
-    return !xdotool.readAllStandardOutput().trimmed().isEmpty();
-}
-
-QString activeWindowName()
-{
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s});
-    xdotool.waitForFinished(5000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
 // An agent with its own folders, ready for commands.
 class CommandLineTest : public ::testing::Test
 {

@@ -71,6 +71,52 @@ TEST(OpenPanel, SearchPasteCloseAndDelete)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !savedHistory(home).contains("beta two"); }, 5000));
     EXPECT_TRUE(savedHistory(home).contains("gamma three"));
     EXPECT_TRUE(savedHistory(home).contains("warm up"));
+
+    // Switching tabs fades the body in; nothing of this paints twice at once.
+    ASSERT_TRUE(xdotool({u"key"_s, u"--delay"_s, u"300"_s, u"Tab"_s, u"Tab"_s, u"Escape"_s}));
+    QTest::qWait(500);
+    EXPECT_FALSE(paintWarnings(program.process().readAllStandardError()));
+}
+
+// The window manager still names the panel active for a moment after it
+// closes; a copy made then by another program is no copy of ours.
+TEST(OpenPanel, ACopyRightAfterClosingIsRecorded)
+{
+    QTemporaryDir home;
+    writeHistory(home);
+    Program program(home, true);
+    ASSERT_TRUE(waitUntilRecording());
+    ASSERT_TRUE(openPanel());
+    ASSERT_TRUE(xdotool({u"key"_s, u"Escape"_s}));
+    ASSERT_TRUE(run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "right after closing"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return kestrova(program.environment(), {u"list"_s})
+                .out.contains(u"right after closing");
+        },
+        5000));
+}
+
+// A drop target may take the focus; the open panel must keep the keys.
+TEST(OpenPanel, AfterARowIsDraggedOutTypingReachesTheSearch)
+{
+    QTemporaryDir home;
+    writeHistory(home);
+    Program program(home, true);
+    ASSERT_TRUE(waitUntilRecording());
+    HelperProcess target({u"droptarget"_s, u"100"_s, u"600"_s, u"400"_s, u"300"_s});
+    ASSERT_TRUE(target.waitForLine("ready"));
+    ASSERT_TRUE(openPanel());
+    QTest::qWait(600); // until the panel has settled where the rows are
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int rowX = screen.center().x() - 346 + 100;
+    ASSERT_TRUE(drag({rowX, 24 + 48 + 2 + 46 + 22}, {300, 750}));
+    ASSERT_TRUE(target.waitForLine("text: alpha one", 5000));
+    QTest::qWait(300);
+    ASSERT_TRUE(xdotool({u"type"_s, u"--delay"_s, u"40"_s, u"gamma"_s}));
+    ASSERT_TRUE(xdotool({u"key"_s, u"Return"_s}));
+    EXPECT_TRUE(QTest::qWaitFor([] { return clipboard() == u"gamma three"; }, 5000))
+        << clipboard().toStdString();
 }
 
 // Keys sent with no pause after the hot key, before the panel can have the
@@ -100,22 +146,6 @@ TEST(OpenPanel, KeysTypedRightAfterTheHotKeyReachThePanel)
     ASSERT_TRUE(xdotool(
         {u"key"_s, u"--delay"_s, u"0"_s, u"super+shift+v"_s, u"t"_s, u"w"_s, u"o"_s, u"Return"_s}));
     EXPECT_TRUE(window.waitForLine("beta two")) << "the search did not get every key";
-}
-
-// Drags from one point to another with the left button, in steps, as a hand would.
-bool drag(QPoint from, QPoint to)
-{
-    const auto at = [](QPoint p) {
-        return QStringList{QString::number(p.x()), QString::number(p.y())};
-    };
-    if (!xdotool(QStringList{u"mousemove"_s} + at(from) + QStringList{u"mousedown"_s, u"1"_s}))
-        return false;
-    for (int step = 1; step <= 8; ++step) {
-        QTest::qWait(60);
-        xdotool(QStringList{u"mousemove"_s} + at(from + (to - from) * step / 8));
-    }
-    QTest::qWait(300);
-    return xdotool({u"mouseup"_s, u"1"_s});
 }
 
 TEST(OpenPanel, RowsDragOutAsTextPictureOrTheFirstFile)

@@ -141,4 +141,58 @@ inline bool waitUntilRecording()
            QTest::qWaitFor([] { return !panelShown(); }, 5000);
 }
 
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// One `kestrova ARGUMENTS` in `environment`, with `input` on standard input;
+// `wrapper` is a command line the program runs under.
+inline Outcome kestrova(const QProcessEnvironment& environment, const QStringList& arguments,
+                        const QByteArray& input = {}, const QString& wrapper = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (wrapper.isEmpty()) {
+        process.start(QStringLiteral(KESTROVA_PROGRAM), arguments);
+    } else {
+        QStringList wrapped = wrapper.split(u' ');
+        const QString program = wrapped.takeFirst();
+        process.start(program, wrapped + QStringList{QStringLiteral(KESTROVA_PROGRAM)} + arguments);
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+inline QString clipboard()
+{
+    QProcess xclip;
+    xclip.start(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+// Presses the left button at `from`, moves to `to` as a hand would, lets go.
+inline bool drag(QPoint from, QPoint to)
+{
+    if (!xdotool(QStringList{u"mousemove"_s} + at(from) + QStringList{u"mousedown"_s, u"1"_s}))
+        return false;
+    glide(from, to);
+    QTest::qWait(300);
+    return xdotool({u"mouseup"_s, u"1"_s});
+}
+
+// Warnings Qt prints when painting goes wrong.
+inline bool paintWarnings(const QByteArray& standardError)
+{
+    return standardError.contains("QPainter") || standardError.contains("QWidgetEffectSource");
+}
+
 } // namespace e2e

@@ -313,7 +313,15 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   true,
                   {u"Drop it"_s, u"keep it on the shelf"_s, u"Files, images, links and text"_s},
-                  {}}),
+                  {}},
+        // The overlay hides what lies below it: the empty shelf's text and the hints.
+        ShelfCase{"DropOnTheEmptyShelf",
+                  "en",
+                  "eng",
+                  true,
+                  true,
+                  {u"Drop it"_s},
+                  {u"opens by itself"_s, u"drag things out"_s, u"into any app"_s}}),
     [](const testing::TestParamInfo<ShelfCase>& param) { return std::string(param.param.name); });
 
 // Pixels of the shelf tab: the picture in the first tile, the brighter

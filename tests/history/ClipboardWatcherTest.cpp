@@ -40,9 +40,9 @@ protected:
     }
 
     // Another application copies, and the next poll comes.
-    void copyAndPoll(FakePasteboard::Content content)
+    void copyAndPoll(FakePasteboard::Content content, bool own = false)
     {
-        m_pasteboard.offer(std::move(content));
+        m_pasteboard.offer(std::move(content), own);
         m_clock.advance(350ms);
     }
 
@@ -112,6 +112,7 @@ struct SkipCase
     FakePasteboard::Content content;
     std::optional<RunningApplication> front;
     bool paused;
+    bool own = false; // copied in a window of the program itself
 };
 
 class WatcherSkips : public WatcherTest, public ::testing::WithParamInterface<SkipCase>
@@ -124,7 +125,7 @@ TEST_P(WatcherSkips, ConsumesTheChangeForGood)
     m_workspace.front = c.front;
     m_watcher.setPaused(c.paused);
     m_watcher.start();
-    copyAndPoll(c.content);
+    copyAndPoll(c.content, c.own);
     EXPECT_TRUE(m_store.items().isEmpty());
     EXPECT_EQ(m_watcher.lastChange(), m_pasteboard.changeCount());
     // Resuming or the window going away does not bring the skipped copy back.
@@ -162,14 +163,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {.types = {u"de.petermaurer.TransientPasteboardType"_s}, .string = u"a"_s},
                  editor,
                  false},
-        SkipCase{"CopiedInsideKestrova",
-                 {.string = u"a"_s},
-                 RunningApplication{u"Kestrova"_s, u"kestrova"_s},
-                 false},
+        SkipCase{"CopiedInsideKestrova", {.string = u"a"_s}, editor, false, true},
         SkipCase{"OnlyWhiteSpace", {.string = u" \n\t"_s}, editor, false},
         SkipCase{"NothingReadable", {.types = {u"application/x-foo"_s}}, editor, false},
         SkipCase{"UndecodableImage", {.png = QByteArray("not a png")}, editor, false}),
     CaseName());
+
+TEST_F(WatcherTest, ACopyWhileThePanelStillLooksActiveIsRecordedWithoutASource)
+{
+    // The window manager names a just-closed panel active for a moment.
+    m_workspace.front = RunningApplication{u"Kestrova"_s, u"kestrova"_s};
+    m_watcher.start();
+    copyAndPoll({.string = u"copied right after closing"_s});
+    ASSERT_EQ(m_store.items().size(), 1);
+    EXPECT_EQ(m_store.items().first().app, std::nullopt);
+}
 
 TEST_F(WatcherTest, FilesWinOverTextAndTextOverImages)
 {
@@ -343,6 +351,22 @@ TEST_F(WatcherTest, WritingBackImagesAndFiles)
     EXPECT_EQ(m_store.items().first().id, picture.id);
     EXPECT_TRUE(m_watcher.write(picture));
     EXPECT_EQ(m_pasteboard.content().png, png);
+}
+
+// Another program may hold on to the clipboard (X refuses a claim stamped
+// with a wrong time): the write says so and the history stays as it was.
+TEST_F(WatcherTest, ARefusedWriteIsReportedAndChangesNothing)
+{
+    m_watcher.start();
+    copyAndPoll({.string = u"one"_s});
+    copyAndPoll({.string = u"two"_s});
+    const ClipItem one = m_store.items()[1];
+    m_pasteboard.refuses = true;
+    EXPECT_FALSE(m_watcher.write(one));
+    EXPECT_FALSE(m_watcher.writeText(u"made here"_s));
+    EXPECT_EQ(m_store.items().size(), 2);
+    EXPECT_EQ(m_store.items().first().text, u"two"_s);
+    EXPECT_EQ(m_watcher.lastChange(), m_pasteboard.changeCount()) << "no copy of its own to record";
 }
 
 TEST_F(WatcherTest, WrittenTextBecomesOurOwnEntry)

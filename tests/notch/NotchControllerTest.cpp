@@ -233,6 +233,23 @@ TEST_F(ControllerTest, ToggleMakesAHoverOpenedPanelKeyThenCloses)
     EXPECT_EQ(state(), NotchState::closed);
 }
 
+TEST_F(ControllerTest, TheHotKeyOverADragOpenedShelfShowsTheHistoryAfresh)
+{
+    item(u"older"_s);
+    item(u"newer"_s);
+    m_controller->open(true, NotchTab::shelf);
+    m_clock.advance(0ms);
+    m_controller->model().setSelected(1);
+    m_controller->model().setQuery(u"old"_s);
+    ASSERT_TRUE(m_controller->toggle());
+    m_clock.advance(0ms);
+    EXPECT_EQ(state(), NotchState::open);
+    EXPECT_TRUE(m_panel.key);
+    EXPECT_EQ(m_controller->model().tab(), NotchTab::history);
+    EXPECT_EQ(m_controller->model().query(), QString());
+    EXPECT_EQ(m_controller->model().selected(), 0);
+}
+
 TEST_F(ControllerTest, OpeningOnAnotherScreenMovesThePanel)
 {
     m_screens.mouse = QPointF(1512 + 100, 500);

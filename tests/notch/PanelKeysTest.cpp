@@ -39,7 +39,10 @@ protected:
             m_events.append(u"copy "_s + i.text.value_or(u"image"_s));
             return true;
         };
-        m_controller.onCopyText = [this](const QString& t) { m_events.append(u"text "_s + t); };
+        m_controller.onCopyText = [this](const QString& t) {
+            m_events.append(u"text "_s + t);
+            return true;
+        };
         m_controller.onPaste = [this] { m_events.append(u"paste"_s); };
     }
 

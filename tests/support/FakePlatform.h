@@ -19,10 +19,11 @@ public:
         QList<QUrl> urls = {}; // a written web link
     };
 
-    // Another application copies.
-    void offer(Content content)
+    // Another application copies, or with `own` a window of the program itself.
+    void offer(Content content, bool own = false)
     {
         m_content = std::move(content);
+        m_own = own;
         ++m_count;
     }
     const Content& content() const { return m_content; }
@@ -37,9 +38,11 @@ public:
         ++mutableReads();
         return type == ImageType::png ? m_content.png : m_content.tiff;
     }
+    bool holdsOwnContent() const override { return m_own; }
     void clearContents() override
     {
         m_content = {};
+        m_own = true;
         ++m_count;
     }
     void setString(const QString& text) override
@@ -62,10 +65,13 @@ public:
         m_content.urls = {url};
         ++m_count;
     }
+    bool publish() override { return !refuses; }
+    bool refuses = false; // a clipboard another program holds on to
 
 private:
     int& mutableReads() const { return const_cast<FakePasteboard*>(this)->reads; }
     Content m_content;
+    bool m_own = false;
     qint64 m_count = 0;
 };
 

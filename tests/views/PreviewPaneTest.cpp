@@ -237,6 +237,17 @@ TEST_F(Preview, DetailsCountCharactersOfTheWholeText)
     EXPECT_EQ(views[0]->text().size(), 20000);
 }
 
+TEST_F(Preview, TheAgeIsTheEntrysAgeWhenShownAgain)
+{
+    show(u"note"_s);
+    ClipItem item = *m_pane->item();
+    // Shown again later (the panel reopened on the same entry): the footer
+    // must read the age a row painted now reads, not the one it was built with.
+    item.date = QDateTime::currentDateTimeUtc().addSecs(-19 * 60);
+    m_pane->setItem(item);
+    EXPECT_TRUE(showsText(u"19 min. ago"_s));
+}
+
 TEST_F(Preview, FilesListEveryPathInOrder)
 {
     show(u"/tmp/a.txt\n/tmp/b.txt\n/tmp/c.txt"_s, ClipKind::files);

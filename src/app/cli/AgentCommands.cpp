@@ -91,10 +91,15 @@ Reply AgentCommands::onEntry(const Request& request)
     if (command == u"print")
         return print(item, request);
     if (command == u"copy" || command == u"paste") {
-        if (!m_parts.notch.pick(item, command == u"paste"))
-            return failure(L("Файл картинки записи %1 пропал: буфер обмена не изменён",
-                             "The image file of entry %1 is missing: the clipboard is unchanged")
-                               .arg(index));
+        if (!m_parts.notch.pick(item, command == u"paste")) {
+            const auto picture = m_parts.store.imageURL(item);
+            if (item.kind == ClipKind::image && !(picture && QFile::exists(*picture)))
+                return failure(L("Файл картинки записи %1 пропал: буфер обмена не изменён",
+                                 "The image file of entry %1 is missing: the clipboard is unchanged")
+                                   .arg(index));
+            return failure(L("X-сервер не отдал буфер обмена: он не изменён",
+                             "The X server refused the clipboard: it is unchanged"));
+        }
     } else if (command == u"pin")
         m_parts.store.togglePin(item.id);
     else if (command == u"delete")

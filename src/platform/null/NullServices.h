@@ -16,11 +16,13 @@ public:
     QList<QUrl> fileURLs() const override { return {}; }
     std::optional<QString> string() const override { return std::nullopt; }
     std::optional<QByteArray> data(ImageType) const override { return std::nullopt; }
+    bool holdsOwnContent() const override { return false; }
     void clearContents() override {}
     void setString(const QString&) override {}
     void setData(const QByteArray&, ImageType) override {}
     void writeFileURLs(const QList<QUrl>&) override {}
     void writeURL(const QUrl&) override {}
+    bool publish() override { return false; }
 };
 
 class NullWorkspace final : public Workspace

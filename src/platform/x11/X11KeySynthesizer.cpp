@@ -1,14 +1,18 @@
 #include "platform/x11/X11KeySynthesizer.h"
 
+#include "platform/x11/X11Pasteboard.h"
 #include "platform/x11/X11Workspace.h"
+
+#include <QList>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 X11KeySynthesizer::X11KeySynthesizer(Display* display, const X11Workspace& workspace,
-                                     std::function<void()> explain)
-    : m_display(display), m_workspace(workspace), m_explain(std::move(explain))
+                                     X11Pasteboard& pasteboard, std::function<void()> explain)
+    : m_display(display), m_workspace(workspace), m_pasteboard(pasteboard),
+      m_explain(std::move(explain))
 {
     int event = 0, error = 0, major = 0, minor = 0;
     m_hasXTest = m_display && XTestQueryExtension(m_display, &event, &error, &major, &minor);
@@ -29,19 +33,32 @@ void X11KeySynthesizer::pressPaste()
 {
     if (!m_hasXTest)
         return;
-    const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
-    const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
-    const KeyCode v = XKeysymToKeycode(m_display, XK_v);
-    if (!control || !v)
-        return;
-    const bool terminal = m_workspace.frontmostIsTerminal() && shift;
-    XTestFakeKeyEvent(m_display, control, True, CurrentTime);
-    if (terminal)
-        XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, v, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, v, False, CurrentTime);
-    if (terminal)
-        XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
-    XTestFakeKeyEvent(m_display, control, False, CurrentTime);
+    const PasteKeys keys = m_workspace.frontmostPasteKeys();
+    if (keys == PasteKeys::shiftInsertPrimary)
+        m_pasteboard.offerAsPrimary();
+    // Held down in this order, let go in the reverse one.
+    QList<KeySym> chord;
+    switch (keys) {
+    case PasteKeys::ctrlV:
+        chord = {XK_Control_L, XK_v};
+        break;
+    case PasteKeys::ctrlShiftV:
+        chord = {XK_Control_L, XK_Shift_L, XK_v};
+        break;
+    case PasteKeys::shiftInsertPrimary:
+        chord = {XK_Shift_L, XK_Insert};
+        break;
+    }
+    QList<KeyCode> codes;
+    for (const KeySym key : std::as_const(chord)) {
+        const KeyCode code = XKeysymToKeycode(m_display, key);
+        if (!code)
+            return;
+        codes.append(code);
+    }
+    for (const KeyCode code : std::as_const(codes))
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    for (auto code = codes.crbegin(); code != codes.crend(); ++code)
+        XTestFakeKeyEvent(m_display, *code, False, CurrentTime);
     XFlush(m_display);
 }

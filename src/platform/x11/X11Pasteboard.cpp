@@ -34,6 +34,18 @@ quint32 clipboardOwner()
     return window;
 }
 
+// Whether `window` was made on Qt's connection, that is by this program: X
+// gives every client its own range of resource ids.
+bool isOwnWindow(quint32 window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || window == 0)
+        return false;
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    return (window & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
 constexpr qsizetype largeContentBytes = 1024 * 1024;
 
 } // namespace
@@ -41,18 +53,21 @@ constexpr qsizetype largeContentBytes = 1024 * 1024;
 X11Pasteboard::X11Pasteboard(QClipboard* clipboard, QObject* parent)
     : QObject(parent), m_clipboard(clipboard)
 {
-    m_reader = std::make_unique<SelectionReader>(
-        ClipboardTargets::next, [this](SelectionContent content) {
+    m_reader =
+        std::make_unique<SelectionReader>(ClipboardTargets::next, [this](SelectionContent content) {
             QMetaObject::invokeMethod(
-                this, [this, content = std::move(content)]() mutable { receive(std::move(content)); },
+                this,
+                [this, content = std::move(content)]() mutable { receive(std::move(content)); },
                 Qt::QueuedConnection);
         });
     if (!m_reader->start())
         m_reader.reset();
+    qGuiApp->installNativeEventFilter(&m_timeGuard);
 }
 
 X11Pasteboard::~X11Pasteboard()
 {
+    qGuiApp->removeNativeEventFilter(&m_timeGuard);
     m_reader.reset(); // no delivery from its thread from here on
 }
 
@@ -68,6 +83,7 @@ void X11Pasteboard::receive(SelectionContent content)
     // Our own publishing, read back: already counted.
     if (content.owner == m_ownOwner)
         return;
+    m_ownContent = isOwnWindow(content.owner);
     m_content = std::move(content);
     ++m_changeCount;
     if (m_onChange)
@@ -152,11 +168,8 @@ void X11Pasteboard::schedulePublish()
         this, [this] { publishPending(); }, Qt::QueuedConnection);
 }
 
-void X11Pasteboard::publishPending() const
+QMimeData* X11Pasteboard::writtenMimeData() const
 {
-    if (!m_pending)
-        return;
-    m_pending = false;
     auto* mime = new QMimeData;
     if (m_written.text)
         mime->setText(*m_written.text);
@@ -173,9 +186,31 @@ void X11Pasteboard::publishPending() const
         mime->setData(QStringLiteral("image/png"), *m_written.png);
     if (m_written.tiff)
         mime->setData(QStringLiteral("image/tiff"), *m_written.tiff);
-    m_clipboard->setMimeData(mime, QClipboard::Clipboard);
-    m_ownOwner = clipboardOwner();
-    m_content = ClipboardTargets::written(m_written.text, m_written.urls, m_written.png,
-                                          m_written.tiff);
+    return mime;
+}
+
+void X11Pasteboard::publishPending() const
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    if (m_timeGuard.qtClockAhead())
+        m_timeGuard.putQtClockBack();
+    m_clipboard->setMimeData(writtenMimeData(), QClipboard::Clipboard);
+    const quint32 owner = clipboardOwner();
+    m_published = isOwnWindow(owner);
+    if (!m_published)
+        return; // what was there stays, and so does what we know of it
+    m_ownOwner = owner;
+    m_ownContent = true;
+    m_content =
+        ClipboardTargets::written(m_written.text, m_written.urls, m_written.png, m_written.tiff);
     ++m_changeCount;
+}
+
+void X11Pasteboard::offerAsPrimary()
+{
+    publishPending();
+    if (m_ownContent)
+        m_clipboard->setMimeData(writtenMimeData(), QClipboard::Selection);
 }

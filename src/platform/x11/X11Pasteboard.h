@@ -2,13 +2,16 @@
 
 #include "platform/Pasteboard.h"
 #include "platform/x11/SelectionReader.h"
+#include "platform/x11/SelectionTimeGuard.h"
 
 #include <QObject>
 #include <memory>
 
 class QClipboard;
+class QMimeData;
 
-// The X11 CLIPBOARD selection (PRIMARY is never used). Other owners' content
+// The X11 CLIPBOARD selection (PRIMARY only on request, for terminals that
+// paste nothing else). Other owners' content
 // is read ahead by a SelectionReader off the main thread, as far as the
 // capture rules need it, and every read answers from that copy: nothing
 // here ever waits for another application. Writes go through QClipboard;
@@ -33,6 +36,11 @@ public:
     QList<QUrl> fileURLs() const override;
     std::optional<QString> string() const override;
     std::optional<QByteArray> data(ImageType type) const override;
+    bool holdsOwnContent() const override
+    {
+        publishPending();
+        return m_ownContent;
+    }
     bool notifyChanges(std::function<void()> callback) override;
 
     void clearContents() override;
@@ -40,8 +48,17 @@ public:
     void setData(const QByteArray& bytes, ImageType type) override;
     void writeFileURLs(const QList<QUrl>& urls) override;
     void writeURL(const QUrl& url) override;
+    bool publish() override
+    {
+        publishPending();
+        return m_published;
+    }
+
+    // Offers what this program last wrote as the PRIMARY selection too.
+    void offerAsPrimary();
 
 private:
+    QMimeData* writtenMimeData() const;
     void receive(SelectionContent content);
     // Publishing is no change of what this object holds, so readers may do it.
     void schedulePublish();
@@ -54,6 +71,9 @@ private:
     mutable SelectionContent m_content;
     // Our own window while this program owns the clipboard.
     mutable quint32 m_ownOwner = 0;
+    mutable bool m_ownContent = false;
+    mutable bool m_published = true; // the last publishing took the clipboard
+    mutable SelectionTimeGuard m_timeGuard;
     std::function<void()> m_onChange;
     // What this program has put on the clipboard since the last clearContents().
     struct Written

@@ -15,32 +15,6 @@ struct FreeDeleter
 };
 template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
-constexpr const char* knownTerminalClasses[] = {
-    "xterm",
-    "uxterm",
-    "urxvt",
-    "rxvt",
-    "kitty",
-    "alacritty",
-    "konsole",
-    "gnome-terminal",
-    "gnome-terminal-server",
-    "xfce4-terminal",
-    "terminator",
-    "tilix",
-    "st",
-    "st-256color",
-    "wezterm",
-    "foot",
-    "lxterminal",
-    "mate-terminal",
-    "qterminal",
-    "terminology",
-    "sakura",
-    "guake",
-    "yakuake",
-};
-
 } // namespace
 
 X11Workspace::X11Workspace(xcb_connection_t* connection) : m_connection(connection)
@@ -133,21 +107,14 @@ QString X11Workspace::ownId() const
     return QStringLiteral("kestrova");
 }
 
-bool X11Workspace::frontmostIsTerminal() const
+PasteKeys X11Workspace::frontmostPasteKeys() const
 {
     const auto window = activeWindowInfo();
     if (!window || window->ours)
-        return false;
-    if (const auto entry =
-            DesktopEntries::shared().forWindowClass(window->windowClass, window->instance);
-        entry && entry->terminal)
-        return true;
-    for (const char* known : knownTerminalClasses) {
-        if (window->windowClass.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0 ||
-            window->instance.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+        return PasteKeys::ctrlV;
+    const auto entry =
+        DesktopEntries::shared().forWindowClass(window->windowClass, window->instance);
+    return pasteKeysFor(window->windowClass, window->instance, entry && entry->terminal);
 }
 
 std::optional<quint64> X11Workspace::activeWindow() const

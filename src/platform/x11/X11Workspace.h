@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PasteKeys.h"
 #include "platform/Workspace.h"
 
 #include <xcb/xcb.h>
@@ -15,9 +16,8 @@ public:
     std::optional<quint64> activeWindow() const override;
     void activate(quint64 window) override;
 
-    // Whether the active window belongs to a terminal emulator, which pastes
-    // on Ctrl+Shift+V.
-    bool frontmostIsTerminal() const;
+    // The keys that paste in the active window.
+    PasteKeys frontmostPasteKeys() const;
 
 private:
     struct ActiveWindow

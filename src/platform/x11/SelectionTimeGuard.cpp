@@ -1,0 +1,111 @@
+#include "platform/x11/SelectionTimeGuard.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+namespace {
+
+// Clocks of X clients and the server are not that far apart.
+constexpr qint64 slackMs = 10'000;
+
+xcb_connection_t* qtConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+SelectionTimeGuard::SelectionTimeGuard()
+{
+    m_clockWindow.create();
+}
+
+bool SelectionTimeGuard::fromTheFuture(quint32 requestTime, quint32 serverTime, qint64 elapsedMs)
+{
+    if (requestTime == XCB_CURRENT_TIME)
+        return false;
+    const quint32 now = serverTime + quint32(elapsedMs);
+    return qint32(requestTime - now) > slackMs;
+}
+
+std::pair<quint32, quint32> SelectionTimeGuard::clockSteps(quint32 ahead, quint32 now)
+{
+    return {ahead + 0x7FFF'FFFFu, now};
+}
+
+bool SelectionTimeGuard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != QByteArrayView("xcb_generic_event_t"))
+        return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    const bool synthetic = event->response_type & 0x80;
+    switch (event->response_type & ~0x80) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+    case XCB_MOTION_NOTIFY:
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY:
+        if (!synthetic) {
+            m_serverTime = reinterpret_cast<xcb_key_press_event_t*>(event)->time;
+            m_since.start();
+        }
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const quint32 time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+        if (!synthetic) {
+            m_serverTime = time;
+            m_since.start();
+        } else if (m_awaited == time) {
+            m_awaited.reset();
+        }
+        break;
+    }
+    case XCB_SELECTION_REQUEST: {
+        const quint32 time = reinterpret_cast<xcb_selection_request_event_t*>(event)->time;
+        if (m_serverTime && fromTheFuture(time, *m_serverTime, m_since.elapsed()) &&
+            (!m_ahead || qint32(time - *m_ahead) > 0))
+            m_ahead = time;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void SelectionTimeGuard::putQtClockBack()
+{
+    if (!m_ahead || !m_serverTime)
+        return;
+    const auto [halfway, now] = clockSteps(*m_ahead, *m_serverTime + quint32(m_since.elapsed()));
+    m_ahead.reset();
+    tellQt(halfway);
+    tellQt(now);
+}
+
+void SelectionTimeGuard::tellQt(quint32 time)
+{
+    xcb_connection_t* c = qtConnection();
+    if (!c)
+        return;
+    // Qt reads the time of every property change of its own windows.
+    xcb_property_notify_event_t event{};
+    event.response_type = XCB_PROPERTY_NOTIFY;
+    event.window = xcb_window_t(m_clockWindow.winId());
+    event.atom = XCB_ATOM_WM_NAME;
+    event.time = time;
+    event.state = XCB_PROPERTY_NEW_VALUE;
+    xcb_send_event(c, false, event.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    m_awaited = time;
+    const QDeadlineTimer deadline(500);
+    while (m_awaited && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+}
