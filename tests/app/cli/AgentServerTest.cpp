@@ -291,15 +291,22 @@ TEST(AgentServer, ReplacesTheSocketOfAnEndedAgent)
 
 TEST(AgentSocketPath, IsOwnForAnAgentWithItsOwnDataFolder)
 {
-    ScopedEnv runtime("XDG_RUNTIME_DIR", "/run/user/1000");
+    // A runtime folder of the test's own: Qt takes only one that exists,
+    // belongs to this user and is private.
+    QTemporaryDir runtimeDir;
+    ASSERT_TRUE(QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner |
+                                                             QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner));
+    const QString runtimePath = runtimeDir.path();
+    ScopedEnv runtime("XDG_RUNTIME_DIR", runtimePath.toUtf8());
     std::optional<ScopedEnv> data;
     data.emplace("KESTROVA_DATA_DIR", std::nullopt);
-    EXPECT_EQ(AgentSocket::path(), u"/run/user/1000/kestrova/agent.sock"_s);
+    EXPECT_EQ(AgentSocket::path(), runtimePath + u"/kestrova/agent.sock"_s);
     data.emplace("KESTROVA_DATA_DIR", "/tmp/one");
     const QString one = AgentSocket::path();
     data.emplace("KESTROVA_DATA_DIR", "/tmp/two");
     EXPECT_NE(AgentSocket::path(), one);
-    EXPECT_TRUE(one.startsWith(u"/run/user/1000/kestrova/agent-"_s));
+    EXPECT_TRUE(one.startsWith(runtimePath + u"/kestrova/agent-"_s));
 }
 
 } // namespace
