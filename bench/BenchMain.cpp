@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of the benchmark programs that need Qt's GUI classes.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on the display in DISPLAY, with 5,000 text entries in its
 // history: time from starting the process until it watches the clipboard, its
 // resident memory and CPU once it is idle, how soon a copy is recorded and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line against a real agent on the display in DISPLAY with
 // 5,000 text entries: `kestrova list --limit 20` from process start to exit,
 // and `kestrova toggle` until the panel window is mapped.

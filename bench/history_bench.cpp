@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // History store figures with 5,000 text entries of about 100 characters.
 #include "FakeClock.h"
 #include "SampleHistory.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the clipboard watcher and the panel controller (hidden panel, pointer
 // polling) on the real display for the given seconds (default 60) with
 // nothing happening, then prints the CPU they used.

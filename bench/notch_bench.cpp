@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Notch model and shelf figures.
 #include "AllocationCounter.h"
 #include "FakeClock.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text recognition figures: our recognition against the tesseract program on
 // the same screenshot, and the character error rate on rendered screenshots.
 #include "SampleHistory.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Panel view figures: the peek strip's paint, opening the panel to its first
 // frame, the shelf tab's paint, and a whole snapshot run of the built program.
 #include "FakeClock.h"

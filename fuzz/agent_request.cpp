@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever another local program writes to the agent's socket.
 #include "FuzzInput.h"
 #include "app/cli/AgentProtocol.h"

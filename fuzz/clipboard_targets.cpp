@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever another application offers on the clipboard, as the selection
 // reader fetches it and the capture rules read it.
 #include "FuzzInput.h"

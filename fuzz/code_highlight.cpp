@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any copied text recognised and coloured as code.
 #include "FuzzInput.h"
 #include "text/Code.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever MIME data another application drags onto the notch.
 #include "FuzzInput.h"
 #include "shelf/DropMaterial.h"

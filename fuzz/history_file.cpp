@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // history.json as a damaged or hand-edited file may hold it.
 #include "FuzzInput.h"
 #include "history/HistoryFile.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text a recognised picture may hold, searched for links.
 #include "FuzzInput.h"
 #include "history/OcrLinks.h"

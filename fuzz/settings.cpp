@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // settings.json as a user or another tool may have left it.
 #include "base/Settings.h"
 #include "FuzzInput.h"

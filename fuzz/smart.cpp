@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole detection a copied text goes through: colour, e-mail, link with
 // tracking removal, arithmetic, JSON and code.
 #include "text/Smart.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any copied text offered to the colour reader, and the colour shown back.
 #include "FuzzInput.h"
 #include "text/SmartColor.h"

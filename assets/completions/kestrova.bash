@@ -1,8 +1,12 @@
+# SPDX-FileCopyrightText: 2026 Kestrova developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bash completion for kestrova
 _kestrova()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local commands="toggle open close list search print copy paste pin delete clear pause resume quit add fix-layout transform calc clean-url json color"
+    local commands="toggle open close list search print copy paste pin delete clear pause resume quit shortcut add fix-layout transform calc clean-url json color"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return

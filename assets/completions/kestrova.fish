@@ -1,5 +1,9 @@
+# SPDX-FileCopyrightText: 2026 Kestrova developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # fish completion for kestrova
-set -l commands toggle open close list search print copy paste pin delete clear pause resume quit add fix-layout transform calc clean-url json color
+set -l commands toggle open close list search print copy paste pin delete clear pause resume quit shortcut add fix-layout transform calc clean-url json color
 
 complete -c kestrova -f
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -l help -d 'show the help'
@@ -18,6 +22,7 @@ complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a clear -d 
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a pause -d 'pause recording'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a resume -d 'resume recording'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a quit -d 'save the history and quit'
+complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a shortcut -d 'bind Super+Shift+V in the desktop settings'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a add -d 'add standard input as a new entry'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a fix-layout -d 'retype text in the other layout'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a transform -d 'change the case or script of text'

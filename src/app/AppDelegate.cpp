@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/AppDelegate.h"
 
 #include "app/Autotest.h"
@@ -8,6 +12,7 @@
 #include "app/cli/AgentCommands.h"
 #include "app/cli/AgentServer.h"
 #include "app/cli/AgentSocket.h"
+#include "app/cli/CommandHelp.h"
 #include "base/Lang.h"
 #include "history/AutoPaste.h"
 #include "history/ClipStore.h"
@@ -29,6 +34,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 
 // Start-up milestones, for measuring how long launching takes.
 Q_LOGGING_CATEGORY(lcStartup, "kestrova.startup", QtWarningMsg)
@@ -124,6 +130,8 @@ void AppDelegate::applicationDidFinishLaunching()
             const bool takesKeys = m_notch->toggle();
             m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
         });
+    if (!m_hotKey->registered())
+        std::fputs(CommandHelp::hotKeyTakenLine().toUtf8().constData(), stderr);
     // ...for as long as it is open; then the keyboard is everyone's again.
     connect(&m_notch->model(), &NotchModel::changed, this, [this] {
         if (!m_notch->takesKeys())

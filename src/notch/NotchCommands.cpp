@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controller's keyboard commands and the view commands' record.
 #include "notch/NotchController.h"
 

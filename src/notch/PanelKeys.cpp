@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "notch/PanelKeys.h"
 
 PhysicalKey physicalKeyFromX11(unsigned keycode)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Material that crosses the shelf's edge: drops coming in, drags and copies going out.
 #include "shelf/ShelfStore.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a full disk does to each file the program writes: the old file stays
 // as it was, the data stays in memory, the user is told once, and the save
 // goes through once there is room again.

@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Program.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -165,6 +170,86 @@ TEST(CommandLine, FiltersNeedNoDisplayAndNoAgent)
     const Outcome version = kestrova(bare, {u"--version"_s});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith(u"kestrova "_s));
+}
+
+// GNOME's custom shortcuts, in a settings database of the test's own (GLib's
+// keyfile back-end in a private configuration folder).
+class GnomeShortcut : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_environment.insert(u"XDG_CONFIG_HOME"_s, m_home.path());
+        m_environment.insert(u"GSETTINGS_BACKEND"_s, u"keyfile"_s);
+        m_environment.insert(u"XDG_CURRENT_DESKTOP"_s, u"ubuntu:GNOME"_s);
+        m_environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
+        if (!gsettings({u"list-keys"_s, media}))
+            GTEST_SKIP() << "GNOME's media-keys schema is not installed";
+    }
+    // What gsettings printed, or nothing when it failed.
+    std::optional<QString> gsettings(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(u"gsettings"_s, arguments);
+        if (!process.waitForFinished(5000) || process.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    QString key(const QString& name, const QString& key)
+    {
+        return gsettings({u"get"_s, media + u".custom-keybinding:"_s + path + name + u"/"_s, key})
+            .value_or(QString());
+    }
+    QString list()
+    {
+        return gsettings({u"get"_s, media, u"custom-keybindings"_s}).value_or(QString());
+    }
+    Outcome shortcut(const QStringList& arguments = {})
+    {
+        return kestrova(m_environment, QStringList{u"shortcut"_s} + arguments);
+    }
+
+    const QString media = u"org.gnome.settings-daemon.plugins.media-keys"_s;
+    const QString path = u"/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/"_s;
+    QTemporaryDir m_home;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(GnomeShortcut, IsBoundOnceAndRemovedExactly)
+{
+    const Outcome bound = shortcut();
+    EXPECT_EQ(bound.status, 0) << bound.err.toStdString();
+    EXPECT_EQ(list(), u"['"_s + path + u"kestrova/']"_s);
+    EXPECT_EQ(key(u"kestrova"_s, u"binding"_s), u"'<Super><Shift>v'"_s);
+    // This build is not the kestrova on the PATH: the key runs it by its path.
+    const QString program = QFileInfo(QStringLiteral(KESTROVA_PROGRAM)).canonicalFilePath();
+    EXPECT_EQ(key(u"kestrova"_s, u"command"_s), u"\"'"_s + program + u"' toggle\""_s);
+
+    const Outcome again = shortcut();
+    EXPECT_EQ(again.status, 0);
+    EXPECT_TRUE(again.out.contains(u"already"_s)) << again.out.toStdString();
+    EXPECT_EQ(list(), u"['"_s + path + u"kestrova/']"_s);
+
+    EXPECT_EQ(shortcut({u"--remove"_s}).status, 0);
+    EXPECT_EQ(list(), u"@as []"_s);
+}
+
+TEST_F(GnomeShortcut, LeavesAKeyTheUserBoundToAnotherCommand)
+{
+    const QString custom = media + u".custom-keybinding:"_s + path + u"custom0/"_s;
+    ASSERT_TRUE(gsettings({u"set"_s, custom, u"binding"_s, u"'<Shift><Super>V'"_s}));
+    ASSERT_TRUE(gsettings({u"set"_s, custom, u"command"_s, u"'xterm'"_s}));
+    ASSERT_TRUE(
+        gsettings({u"set"_s, media, u"custom-keybindings"_s, u"['"_s + path + u"custom0/']"_s}));
+
+    const Outcome refused = shortcut();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(u"xterm"_s)) << refused.err.toStdString();
+    EXPECT_EQ(list(), u"['"_s + path + u"custom0/']"_s);
+    EXPECT_EQ(shortcut({u"--remove"_s}).status, 0);
+    EXPECT_EQ(key(u"custom0"_s, u"command"_s), u"'xterm'"_s);
+    EXPECT_EQ(list(), u"['"_s + path + u"custom0/']"_s);
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Huge and hostile clipboard content offered to the real program: each is
 // recorded or skipped as the rules say, and the program still answers the
 // hot key afterwards. Prints the peak memory and the longest wait for an

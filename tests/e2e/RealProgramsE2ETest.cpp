@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // With real desktop programs from Debian: a GTK file manager and xterm.
 #include "Program.h"
 

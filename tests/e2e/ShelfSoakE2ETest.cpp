@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kills the real program with SIGKILL at random moments while files,
 // pictures and texts are dropped on the shelf: while a large file is being
 // copied in, right after a drop, or a little later while the pictures are

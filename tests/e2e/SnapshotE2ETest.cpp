@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Program.h"
 
 #include <QImage>
@@ -358,6 +362,33 @@ TEST(Snapshot, ShelfTilesShowThePictureAndTheSelection)
     };
     EXPECT_GT(crossIn(1), 4);
     EXPECT_EQ(crossIn(2), 0);
+}
+
+// The pictures of the documentation and the store listing come from a
+// fixture through a script; made again they are the committed ones, but for
+// the ages in the rows, which move on with the clock.
+TEST(Snapshot, ThePicturesScriptMakesTheDocumentationsPictures)
+{
+    QTemporaryDir out;
+    QProcess script;
+    script.start(u"bash"_s, {QStringLiteral(KESTROVA_SOURCE_DIR) + u"/scripts/pictures"_s,
+                             QStringLiteral(KESTROVA_PROGRAM), out.path()});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    for (const QString& name : {u"open"_s, u"preview"_s, u"shelf"_s, u"peek"_s}) {
+        const QImage made(out.path() + u"/"_s + name + u".png"_s);
+        const QImage kept(QStringLiteral(KESTROVA_SOURCE_DIR) + u"/docs/pictures/"_s + name +
+                          u".png"_s);
+        ASSERT_FALSE(made.isNull()) << name.toStdString();
+        ASSERT_EQ(made.size(), kept.size()) << name.toStdString();
+        qint64 differing = 0;
+        for (int y = 0; y < made.height(); ++y) {
+            for (int x = 0; x < made.width(); ++x)
+                differing += made.pixel(x, y) != kept.pixel(x, y);
+        }
+        EXPECT_LT(double(differing) / (qint64(made.width()) * made.height()), 0.01)
+            << name.toStdString() << ": " << differing << " pixels differ";
+    }
 }
 
 } // namespace

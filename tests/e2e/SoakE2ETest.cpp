@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kills the real program with SIGKILL at random moments while it records
 // texts, pictures and file lists, restarts it and checks that nothing it had
 // saved is lost and nothing half-written stays behind.

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Kestrova developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the .deb from the build folder $1, checks what it holds and what it
-# depends on, and runs the program extracted from it.
+# depends on, runs the program extracted from it, and has lintian look at it
+# and reuse at the sources in $2.
 set -euo pipefail
 build=$1
+source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,10 +20,11 @@ deb=$(ls "$work"/out/kestrova_*.deb)
 fail=0
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/kestrova usr/share/applications/kestrova.desktop \
-  usr/share/icons/hicolor/scalable/apps/kestrova.svg usr/share/man/man1/kestrova.1 \
-  usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/kestrova.svg \
+  usr/share/metainfo/io.github.kestrova.kestrova.metainfo.xml \
   usr/share/bash-completion/completions/kestrova usr/share/zsh/vendor-completions/_kestrova \
-  usr/share/fish/vendor_completions.d/kestrova.fish; do
+  usr/share/fish/vendor_completions.d/kestrova.fish usr/share/man/man1/kestrova.1.gz \
+  usr/share/doc/kestrova/copyright usr/share/doc/kestrova/changelog.gz; do
   grep -q " \./$path\$" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
 done
 
@@ -32,6 +40,9 @@ version=$(env -u DISPLAY "$work/root/usr/bin/kestrova" --version)
 [ "$version" = "kestrova $(dpkg-deb -f "$deb" Version)" ] ||
   { echo "--version said: $version"; fail=1; }
 desktop-file-validate "$work/root/usr/share/applications/kestrova.desktop" || fail=1
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml" ||
+appstreamcli validate --pedantic --no-net "$work/root/usr/share/metainfo/io.github.kestrova.kestrova.metainfo.xml" ||
   fail=1
+# Any error or warning fails; lintian's informational tags do not.
+lintian --fail-on error,warning "$deb" || fail=1
+(cd "$source" && reuse lint >"$work/reuse.log") || { cat "$work/reuse.log"; fail=1; }
 exit $fail

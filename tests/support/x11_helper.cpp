@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second X client for the X11 tests.
 //   x11_helper offer TYPE=TEXT|TYPE=@FILE ...  owns the clipboard with all those
 //                                              targets at once until killed

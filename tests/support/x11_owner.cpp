@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A clipboard owner that misbehaves, written on bare xcb so nothing answers
 // for it behind its back. Prints "ready" once it owns CLIPBOARD.
 //   x11_owner silent        never answers a request

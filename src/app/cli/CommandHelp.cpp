@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/cli/CommandHelp.h"
 
 #include "base/Lang.h"
@@ -43,6 +47,9 @@ constexpr Command commands[] = {
     {"pause", "pause", "приостановить запись буфера обмена", "pause recording the clipboard"},
     {"resume", "resume", "возобновить запись", "resume recording"},
     {"quit", "quit", "сохранить историю и выйти", "save the history and quit"},
+    {"shortcut", "shortcut [--remove]",
+     "назначить Super+Shift+V команде «kestrova toggle» в настройках рабочего стола (GNOME, Xfce)",
+     "bind Super+Shift+V to `kestrova toggle` in the desktop's settings (GNOME, Xfce)"},
     {"add", "add", "добавить текст со стандартного ввода как новую запись",
      "add standard input as a new text entry"},
     {"fix-layout", "fix-layout [TEXT|-]", "перевести текст в другую раскладку (ЙЦУКЕН ↔ QWERTY)",
@@ -111,6 +118,14 @@ QString command(QStringView name)
 QString version()
 {
     return u"kestrova "_s + QCoreApplication::applicationVersion() + u'\n';
+}
+
+QString hotKeyTakenLine()
+{
+    return L("kestrova: Super+Shift+V занято другой программой или рабочим столом; "
+             "«kestrova shortcut» назначит его в настройках рабочего стола.\n",
+             "kestrova: Super+Shift+V is taken by another program or the desktop; "
+             "`kestrova shortcut` binds it in the desktop's settings.\n");
 }
 
 QString startLine()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -12,6 +16,8 @@ QString program();
 QString command(QStringView name);
 QString version();
 QString startLine();
+// Said at start when the hot key cannot be grabbed.
+QString hotKeyTakenLine();
 QString alreadyRunningLine();
 // For a start whose data folder another running instance holds.
 QString dataFolderTakenLine(const QString& folder);

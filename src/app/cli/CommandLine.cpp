@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/cli/CommandLine.h"
 
 #include "app/cli/AgentClient.h"
 #include "app/cli/CommandParser.h"
+#include "app/cli/DesktopShortcut.h"
 #include "base/Lang.h"
 
 #include <QCoreApplication>
@@ -107,6 +112,15 @@ int run(int argc, char* argv[])
         return fail(error->message, 2);
     if (const auto* filter = std::get_if<CommandParser::FilterCommand>(&invocation))
         return runFilter(*filter);
+    if (const auto* shortcut = std::get_if<CommandParser::ShortcutCommand>(&invocation)) {
+        const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+        const auto outcome =
+            shortcut->remove ? DesktopShortcut::unbind(desktop) : DesktopShortcut::bind(desktop);
+        if (outcome.status != 0)
+            return fail(u"kestrova: "_s + outcome.message, outcome.status);
+        write(stdout, (outcome.message + u'\n').toUtf8());
+        return 0;
+    }
     return runAgentCommand(std::get<CommandParser::AgentCommand>(invocation));
 }
 

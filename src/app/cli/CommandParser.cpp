@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/cli/CommandParser.h"
 
 #include "app/cli/CommandHelp.h"
@@ -121,6 +125,11 @@ Invocation parse(const QStringList& arguments)
                                  u"clean-url"_s,  u"json"_s,      u"color"_s};
     if (filters.contains(first))
         return filterCommand(first, rest);
+    if (first == u"shortcut") {
+        if (rest.isEmpty() || rest == QStringList{u"--remove"_s})
+            return ShortcutCommand{!rest.isEmpty()};
+        return usage(first, L("неизвестный параметр %1", "unknown option %1").arg(rest.first()));
+    }
     return agentCommand(first, rest);
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "app/cli/AgentProtocol.h"
@@ -27,12 +31,17 @@ struct FilterCommand
     std::optional<QString> text;
 };
 
+struct ShortcutCommand
+{
+    bool remove = false;
+};
+
 struct UsageError
 {
     QString message;
 };
 
-using Invocation = std::variant<ShowText, AgentCommand, FilterCommand, UsageError>;
+using Invocation = std::variant<ShowText, AgentCommand, FilterCommand, ShortcutCommand, UsageError>;
 
 // `arguments` without the program name, and not empty.
 Invocation parse(const QStringList& arguments);
