@@ -74,12 +74,20 @@ bool isOurKey(const QString& binding)
     return normalKey(binding) == u"shift+super+v";
 }
 
-// A GVariant string as gsettings prints it: 'text'.
+// A GVariant string as gsettings prints it: 'text', or "text" when the
+// text holds a single quote.
 QString unquoted(const QString& printed)
 {
-    if (printed.size() >= 2 && printed.startsWith(u'\'') && printed.endsWith(u'\''))
-        return printed.mid(1, printed.size() - 2).replace(u"\\'"_s, u"'"_s);
-    return printed;
+    if (printed.size() < 2 || printed.front() != printed.back() ||
+        (printed.front() != u'\'' && printed.front() != u'"'))
+        return printed;
+    QString text;
+    for (qsizetype i = 1; i + 1 < printed.size(); ++i) {
+        if (printed[i] == u'\\' && i + 2 < printed.size())
+            ++i;
+        text.append(printed[i]);
+    }
+    return text;
 }
 
 QString quoted(const QString& text)
@@ -119,6 +127,13 @@ bool setGnomePaths(const QStringList& paths)
         .has_value();
 }
 
+Outcome alreadyBound(const QString& bound)
+{
+    return {0, L("Super+Shift+V уже открывает историю («%1»).",
+                 "Super+Shift+V already opens the history (\"%1\").")
+                   .arg(bound)};
+}
+
 Outcome failed(const QString& what)
 {
     return {1, L("Не удалось изменить настройки рабочего стола: %1",
@@ -129,14 +144,17 @@ Outcome failed(const QString& what)
 Outcome bindGnome()
 {
     const QStringList paths = gnomePaths();
+    if (paths.contains(gnomeOurs) &&
+        gnomeKey(gnomeOurs, u"command"_s).value_or(QString()) == toggleCommand() &&
+        isOurKey(gnomeKey(gnomeOurs, u"binding"_s).value_or(QString())))
+        return alreadyBound(toggleCommand());
     for (const QString& path : paths) {
-        if (!isOurKey(gnomeKey(path, u"binding"_s).value_or(QString())))
+        // Kestrova's own binding is simply written again.
+        if (path == gnomeOurs || !isOurKey(gnomeKey(path, u"binding"_s).value_or(QString())))
             continue;
         const QString bound = gnomeKey(path, u"command"_s).value_or(QString());
-        if (bound == toggleCommand())
-            return {0, L("Super+Shift+V уже открывает историю («%1»).",
-                         "Super+Shift+V already opens the history (\"%1\").")
-                           .arg(toggleCommand())};
+        if (bound == toggleCommand() || bound == u"kestrova toggle")
+            return alreadyBound(bound);
         return {1, L("Super+Shift+V уже занято своим сочетанием («%1»); оно оставлено как есть. "
                      "Назначьте «%2» другое сочетание в настройках клавиатуры.",
                      "Super+Shift+V is already a custom shortcut of yours (\"%1\"); it is left "
@@ -188,9 +206,7 @@ Outcome bindXfce()
 {
     if (const auto bound = xfceBinding()) {
         if (bound->second == toggleCommand())
-            return {0, L("Super+Shift+V уже открывает историю («%1»).",
-                         "Super+Shift+V already opens the history (\"%1\").")
-                           .arg(toggleCommand())};
+            return alreadyBound(toggleCommand());
         return {1, L("Super+Shift+V уже занято («%1»); оно оставлено как есть.",
                      "Super+Shift+V is already bound to \"%1\"; it is left as it is.")
                        .arg(bound->second)};
