@@ -167,11 +167,11 @@ public:
     double opacity() const override { return 0; }
     void setOpacity(double) override {}
     void setIgnoresMouse(bool) override {}
-    void setAllowKey(bool) override {}
-    bool isKey() const override { return false; }
-    void makeKey() override {}
-    void resignKey() override {}
-    void orderFront() override {}
+    void setFocusable(bool) override {}
+    bool isActive() const override { return false; }
+    void activate() override {}
+    void deactivate() override {}
+    void raiseWindow() override {}
 };
 
 // One poll of the pointer while the panel is hidden and the pointer is away

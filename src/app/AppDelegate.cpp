@@ -45,10 +45,9 @@ using namespace std::chrono_literals;
 
 constexpr auto backfillDelay = 3000ms;
 
-// The panel's hot key: the V key with command and shift (Super+Shift+V here).
+// The panel's hot key, Super+Shift+V.
 constexpr quint32 toggleHotKeyId = 1;
-constexpr quint32 keyCodeV = 9;
-constexpr quint32 commandShift = 256 + 512;
+constexpr QKeyCombination superShiftV(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V);
 
 void explainPasting()
 {
@@ -78,10 +77,9 @@ AppDelegate::AppDelegate(const QString& dataDir)
 
 AppDelegate::~AppDelegate() = default;
 
-void AppDelegate::applicationDidFinishLaunching()
+void AppDelegate::start()
 {
-    m_shelf = std::make_unique<ShelfStore>(m_store->dir(), *m_services.pasteboard, m_clock,
-                                           ShelfStore::Executor{}, [] { QApplication::beep(); });
+    m_shelf = std::make_unique<ShelfStore>(m_store->dir(), *m_services.pasteboard, m_clock);
     m_panel = std::make_unique<PanelWidget>(*m_services.workspace);
     m_notch = std::make_unique<NotchController>(*m_store, *m_shelf, *m_services.screens, *m_panel,
                                                 m_clock, m_settings);
@@ -123,13 +121,12 @@ void AppDelegate::applicationDidFinishLaunching()
     m_watcher->start();
     qCDebug(lcStartup, "watching the clipboard");
     m_backfill = m_clock.after(backfillDelay, [this] { m_store->backfillOCR(); });
-    m_hotKey = std::make_unique<HotKey>(
-        *m_services.hotKeys, toggleHotKeyId, keyCodeV, commandShift, [this] {
-            // Keys typed right after the press belong to
-            // the panel when it opened for them.
-            const bool takesKeys = m_notch->toggle();
-            m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
-        });
+    m_hotKey = std::make_unique<HotKey>(*m_services.hotKeys, toggleHotKeyId, superShiftV, [this] {
+        // Keys typed right after the press belong to
+        // the panel when it opened for them.
+        const bool takesKeys = m_notch->toggle();
+        m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
+    });
     if (!m_hotKey->registered())
         std::fputs(CommandHelp::hotKeyTakenLine().toUtf8().constData(), stderr);
     // ...for as long as it is open; then the keyboard is everyone's again.
@@ -217,7 +214,7 @@ void AppDelegate::listenForCommands()
         qWarning("kestrova: the command line cannot reach this instance: %s", qPrintable(*failure));
 }
 
-void AppDelegate::applicationWillTerminate()
+void AppDelegate::saveNow()
 {
     m_store->saveNow();
 }

@@ -36,9 +36,9 @@ public:
     explicit AppDelegate(const QString& dataDir);
     ~AppDelegate() override;
 
-    void applicationDidFinishLaunching();
+    void start();
     // Saves the history at once; on quit, on a signal and at session end.
-    void applicationWillTerminate();
+    void saveNow();
 
 private:
     void renderSnapshot();

@@ -56,7 +56,7 @@ void Autotest::run()
         log(u"toggle open"_s);
     }));
     m_steps.push_back(
-        clock.after(3800ms, [this] { log(u"opened, key="_s + boolText(m_parts.panel.isKey())); }));
+        clock.after(3800ms, [this] { log(u"opened, key="_s + boolText(m_parts.panel.isActive())); }));
     m_steps.push_back(clock.after(4000ms, [this] { pickSecond(); }));
     m_steps.push_back(clock.after(4600ms, [this] {
         log(u"closed, clipboard="_s + m_parts.pasteboard.string().value_or(u"-"_s));
@@ -85,7 +85,7 @@ void Autotest::log(const QString& label)
                          stateName(m_parts.notch.model().state()) + u" shown="_s +
                          boolText(m_parts.notch.isShown()) + u" onActiveSpace="_s +
                          boolText(m_parts.panelOnActiveDesktop()) + u" key="_s +
-                         boolText(m_parts.panel.isKey()) + u'\n';
+                         boolText(m_parts.panel.isActive()) + u'\n';
     std::fputs(line.toUtf8().constData(), stdout);
     std::fflush(stdout);
 }

@@ -4,24 +4,21 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include <QKeyCombination>
 #include <functional>
 #include <optional>
 
 class GlobalHotKeys;
 
-// One system-wide key combination and what it does. The combination is
-// given as on the keyboard layout the shortcut tables use: an ANSI virtual
-// key code and a mask of command (256), shift (512), option (2048) and
-// control (4096); command is the Super key here. Several keys are told apart
-// by their id; all share one dispatcher on the hot-key service, installed
-// with the first, and each handler runs on the main thread after the key
-// event has been handled.
+// One system-wide key combination and what it does. Several keys are told
+// apart by their id; all share one dispatcher on the hot-key service,
+// installed with the first, and each handler runs on the main thread after
+// the key event has been handled.
 class HotKey final
 {
 public:
-    HotKey(GlobalHotKeys& service, quint32 id, quint32 keyCode, quint32 modifiers,
-           std::function<void()> handler);
+    // Letter keys only: the service grabs them by their keysym.
+    HotKey(GlobalHotKeys& service, quint32 id, QKeyCombination keys, std::function<void()> handler);
     // Removes the registration; the handler stays stored under its id.
     ~HotKey();
     HotKey(const HotKey&) = delete;

@@ -50,11 +50,11 @@ int main(int argc, char* argv[])
     AppDelegate delegate(dataDir);
     TerminationSignals signals;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
-                     &AppDelegate::applicationWillTerminate);
+                     &AppDelegate::saveNow);
     // A logout must not lose the last change waiting for its delayed save.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                     [&delegate](QSessionManager&) { delegate.applicationWillTerminate(); });
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+                     [&delegate](QSessionManager&) { delegate.saveNow(); });
+    QTimer::singleShot(0, &delegate, &AppDelegate::start);
     // A sign of life for whoever started it by hand, even without a tray.
     if (onTerminal)
         std::fputs(CommandHelp::startLine().toUtf8().constData(), stdout);

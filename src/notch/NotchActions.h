@@ -26,7 +26,6 @@ struct NotchActions
     std::function<void(const ShelfItem&)> shelfOpen;
     std::function<void(const ShelfItem&)> shelfReveal;
     std::function<void(const ShelfItem&)> shelfRemove;
-    std::function<void(const QList<ShelfItem>&)> shelfAirDrop;
     std::function<void()> shelfClear;
     std::function<void(const QMimeData&)> drop;
     // A row or tile dragged out of the panel was dropped or let go.

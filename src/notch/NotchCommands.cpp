@@ -12,19 +12,12 @@
 
 NotchActions NotchActions::inert()
 {
-    return {[](const ClipItem&, bool) {},
-            [](const QString&, bool) {},
-            [](const QUrl&) {},
-            [](const ClipItem&) {},
-            [](const ClipItem&) {},
-            [](const ShelfItem&, bool) {},
-            [](const ShelfItem&) {},
-            [](const ShelfItem&) {},
-            [](const ShelfItem&) {},
-            [](const QList<ShelfItem>&) {},
-            [] {},
-            [](const QMimeData&) {},
-            [] {}};
+    return {[](const ClipItem&, bool) {}, [](const QString&, bool) {},
+            [](const QUrl&) {},           [](const ClipItem&) {},
+            [](const ClipItem&) {},       [](const ShelfItem&, bool) {},
+            [](const ShelfItem&) {},      [](const ShelfItem&) {},
+            [](const ShelfItem&) {},      [] {},
+            [](const QMimeData&) {},      [] {}};
 }
 
 void NotchController::noteInteraction()
@@ -53,17 +46,17 @@ bool NotchController::handleKey(const KeyPress& press)
     const int selected = m_model.selected();
     const std::optional<ClipItem> entry =
         selected >= 0 && selected < n ? std::optional(list[selected]) : std::nullopt;
-    const bool paste = !press.option;
+    const bool paste = !press.alt;
 
     switch (press.key) {
     case PhysicalKey::t:
-        if (!press.command)
+        if (!press.ctrl)
             return false;
         if (entry && entry->ocrText && !entry->ocrText->isEmpty())
             pickText(*entry->ocrText, paste);
         return true;
     case PhysicalKey::p:
-        if (!press.command)
+        if (!press.ctrl)
             return false;
         if (entry)
             m_store.togglePin(entry->id);
@@ -74,7 +67,7 @@ bool NotchController::handleKey(const KeyPress& press)
             pick(*entry, paste);
         return true;
     case PhysicalKey::l:
-        if (!press.command)
+        if (!press.ctrl)
             return false;
         if (entry && entry->kind == ClipKind::text && entry->text) {
             const auto fix = SmartCache::shared().layoutFix(*entry);
@@ -82,7 +75,7 @@ bool NotchController::handleKey(const KeyPress& press)
         }
         return true;
     case PhysicalKey::backspace:
-        if (!press.command)
+        if (!press.ctrl)
             return false;
         if (entry)
             deleteItem(*entry);
@@ -103,7 +96,7 @@ bool NotchController::handleKey(const KeyPress& press)
     default:
         break;
     }
-    if (const auto digit = digitOf(press.key); digit && press.command && *digit - 1 < n) {
+    if (const auto digit = digitOf(press.key); digit && press.ctrl && *digit - 1 < n) {
         pick(list[*digit - 1], true);
         return true;
     }
@@ -141,7 +134,7 @@ bool NotchController::handleShelfKey(const KeyPress& press)
     case PhysicalKey::keypadEnter:
         if (item) {
             m_shelf.copy(*item);
-            close([this, paste = !press.option] {
+            close([this, paste = !press.alt] {
                 if (paste && onPaste)
                     onPaste();
             });
@@ -210,9 +203,6 @@ NotchActions NotchController::makeActions()
             });
         }),
         guarded([](NotchController* c, const ShelfItem& item) { c->removeShelf(item); }),
-        guarded([](NotchController* c, const QList<ShelfItem>& items) {
-            c->close([c, items] { c->m_shelf.airDrop(items); });
-        }),
         guarded([](NotchController* c) {
             c->m_shelf.clear();
             c->m_model.setShelfSelected(0);

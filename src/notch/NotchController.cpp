@@ -47,7 +47,7 @@ NotchController::NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvi
     m_panel.setIgnoresMouse(true);
     if (const auto screen = Placement::notchScreen(m_screens))
         place(*screen);
-    m_panel.orderFront();
+    m_panel.raiseWindow();
     startTicking();
     // A visible panel stays where it is; a hidden one follows the notch screen.
     m_screens.setOnScreensChanged([this, alive = std::weak_ptr<bool>(m_alive)] {
@@ -112,13 +112,13 @@ void NotchController::open(bool byHover, std::optional<NotchTab> tab)
     m_sticky = !byHover;
     m_outsideSince.reset();
 
-    m_panel.setAllowKey(true);
+    m_panel.setFocusable(true);
     m_panel.setIgnoresMouse(false);
     m_panel.setOpacity(1);
-    m_panel.orderFront();
+    m_panel.raiseWindow();
     // A hover-opened panel does not take the keyboard from the application in front.
     if (!byHover) {
-        m_panel.makeKey();
+        m_panel.activate();
         m_model.setFocusToken(m_model.focusToken() + 1);
     }
     m_keyMonitor = true;
@@ -135,7 +135,7 @@ void NotchController::takeKeysBack()
     // the search field of a panel that stays open.
     if (!takesKeys())
         return;
-    m_panel.makeKey();
+    m_panel.activate();
     m_model.setFocusToken(m_model.focusToken() + 1);
 }
 
@@ -165,16 +165,16 @@ void NotchController::close(std::function<void()> then)
 
 void NotchController::hideWindow()
 {
-    m_panel.setAllowKey(false);
+    m_panel.setFocusable(false);
     m_panel.setIgnoresMouse(true);
     m_panel.setOpacity(0);
-    if (m_panel.isKey())
-        m_panel.resignKey();
+    if (m_panel.isActive())
+        m_panel.deactivate();
 }
 
 bool NotchController::toggle()
 {
-    if (takesKeys() && m_panel.isKey()) {
+    if (takesKeys() && m_panel.isActive()) {
         close();
         return false;
     }
@@ -194,10 +194,10 @@ void NotchController::peek(const ClipItem& item)
         if (const auto screen = Placement::notchScreen(m_screens)) {
             m_model.setState(NotchState::closed);
             place(*screen);
-            m_panel.setAllowKey(false);
+            m_panel.setFocusable(false);
             m_panel.setIgnoresMouse(true);
             m_panel.setOpacity(1);
-            m_panel.orderFront();
+            m_panel.raiseWindow();
         }
     }
     m_model.setPeekItem(item);
@@ -381,7 +381,7 @@ void NotchController::removeShelf(const ShelfItem& item)
     m_model.setShelfSelected(std::min(m_model.shelfSelected(), last));
 }
 
-void NotchController::windowDidBecomeKey()
+void NotchController::windowActivated()
 {
     m_keyMonitor = true;
     m_model.setFocusToken(m_model.focusToken() + 1);

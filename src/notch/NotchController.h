@@ -58,7 +58,7 @@ public:
     void makeSticky() { m_sticky = true; }
     void clearSticky() { m_sticky = false; }
     // The panel window gained or lost keyboard focus.
-    void windowDidBecomeKey();
+    void windowActivated();
     void windowDidResignKey();
     bool keyMonitorInstalled() const { return m_keyMonitor; }
     // Open, or opening: keys are the panel's from the moment it is asked to open.

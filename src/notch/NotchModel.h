@@ -66,8 +66,6 @@ public:
     bool staticRender() const { return m_staticRender; }
     void setStaticRender(bool on) { m_staticRender = on; }
 
-    const ClipStore& store() const { return m_store; }
-
     // The history as the open panel lists it: filtered by the query, pinned
     // entries first. Computed again only after the query or the history changed.
     ClipRecords visible() const;

@@ -37,8 +37,8 @@ enum class PhysicalKey
 struct KeyPress
 {
     PhysicalKey key = PhysicalKey::other;
-    bool command = false; // Ctrl
-    bool option = false;  // Alt
+    bool ctrl = false;
+    bool alt = false;
 };
 
 // Evdev keycodes as X11 reports them (the physical US-layout positions).

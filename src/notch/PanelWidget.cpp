@@ -155,7 +155,7 @@ void PanelWidget::setIgnoresMouse(bool ignores)
     setPassesPointerThrough(windowHandle(), ignores);
 }
 
-void PanelWidget::setAllowKey(bool allow)
+void PanelWidget::setFocusable(bool allow)
 {
     if (windowHandle())
         windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, !allow);
@@ -163,12 +163,12 @@ void PanelWidget::setAllowKey(bool allow)
         setWindowFlag(Qt::WindowDoesNotAcceptFocus, !allow);
 }
 
-bool PanelWidget::isKey() const
+bool PanelWidget::isActive() const
 {
     return isActiveWindow();
 }
 
-void PanelWidget::makeKey()
+void PanelWidget::activate()
 {
     if (!isActiveWindow())
         m_previousFocus = m_workspace.activeWindow();
@@ -177,14 +177,14 @@ void PanelWidget::makeKey()
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void PanelWidget::resignKey()
+void PanelWidget::deactivate()
 {
     if (m_previousFocus)
         m_workspace.activate(*m_previousFocus);
     m_previousFocus.reset();
 }
 
-void PanelWidget::orderFront()
+void PanelWidget::raiseWindow()
 {
     if (isVisible())
         raise();
@@ -194,7 +194,7 @@ bool PanelWidget::event(QEvent* event)
 {
     if (m_controller) {
         if (event->type() == QEvent::WindowActivate)
-            m_controller->windowDidBecomeKey();
+            m_controller->windowActivated();
         else if (event->type() == QEvent::WindowDeactivate)
             m_controller->windowDidResignKey();
     }

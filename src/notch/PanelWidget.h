@@ -37,11 +37,11 @@ public:
     double opacity() const override { return m_opacity; }
     void setOpacity(double opacity) override;
     void setIgnoresMouse(bool ignores) override;
-    void setAllowKey(bool allow) override;
-    bool isKey() const override;
-    void makeKey() override;
-    void resignKey() override;
-    void orderFront() override;
+    void setFocusable(bool allow) override;
+    bool isActive() const override;
+    void activate() override;
+    void deactivate() override;
+    void raiseWindow() override;
 
     // The shape as currently drawn, in window coordinates.
     QRectF shapeRect() const;

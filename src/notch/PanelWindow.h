@@ -17,12 +17,12 @@ public:
     virtual void setOpacity(double opacity) = 0;
     virtual void setIgnoresMouse(bool ignores) = 0;
     // Whether the window may take keyboard focus at all.
-    virtual void setAllowKey(bool allow) = 0;
-    virtual bool isKey() const = 0;
+    virtual void setFocusable(bool allow) = 0;
+    virtual bool isActive() const = 0;
     // Takes keyboard focus, remembering the window that had it.
-    virtual void makeKey() = 0;
+    virtual void activate() = 0;
     // Gives keyboard focus back to the window that had it before.
-    virtual void resignKey() = 0;
+    virtual void deactivate() = 0;
     // Raises the window without taking focus.
-    virtual void orderFront() = 0;
+    virtual void raiseWindow() = 0;
 };

@@ -437,10 +437,3 @@ void ShelfStore::copy(const ShelfItem& item)
         break;
     }
 }
-
-void ShelfStore::airDrop(const QList<ShelfItem>&)
-{
-    // Linux has no AirDrop service, so the payload never has a taker.
-    if (m_beep)
-        m_beep();
-}

@@ -125,9 +125,9 @@ void removeUnnamedFiles(const QList<ShelfItem>& items, const QString& shelfFolde
 } // namespace
 
 ShelfStore::ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Clock& clock,
-                       Executor executor, std::function<void()> beep, QObject* parent)
+                       Executor executor, QObject* parent)
     : QObject(parent), m_dir(baseDir + u"/shelf"), m_pasteboard(pasteboard),
-      m_executor(std::move(executor)), m_beep(std::move(beep)),
+      m_executor(std::move(executor)),
       m_saveRetry(
           clock, [this] { save(); },
           [this](const QString& problem) { Q_EMIT saveProblemChanged(problem); }),

@@ -29,11 +29,10 @@ public:
     // Runs one piece of drop loading off the main thread.
     using Executor = std::function<void(std::function<void()>)>;
 
-    // `executor` defaults to a thread pool of the shelf's own; `beep` is the
-    // alert sound of a refused drop and of a failed AirDrop. Loading touches
-    // no file.
+    // `executor` defaults to a thread pool of the shelf's own. Loading
+    // touches no file.
     ShelfStore(const QString& baseDir, Pasteboard& pasteboard, Clock& clock, Executor executor = {},
-               std::function<void()> beep = {}, QObject* parent = nullptr);
+               QObject* parent = nullptr);
     ~ShelfStore() override;
 
     // Tile size in device pixels of a 58-point tile on a double-density screen.
@@ -60,8 +59,6 @@ public:
     // The drag data of a tile dragged out; empty for a missing file.
     QMimeData* provider(const ShelfItem& item) const;
     void copy(const ShelfItem& item);
-    // No AirDrop on Linux: always the alert sound.
-    void airDrop(const QList<ShelfItem>& items);
 
 Q_SIGNALS:
     void itemsChanged();
@@ -92,7 +89,6 @@ private:
     QString m_dir;
     Pasteboard& m_pasteboard;
     Executor m_executor;
-    std::function<void()> m_beep;
     bool m_keepUnreadableFile = false;
     bool m_loaded = false; // shelf.json read, or absent
     SaveRetry m_saveRetry;

@@ -79,20 +79,3 @@ void Chip::paintEvent(QPaintEvent*)
                          *m_keycap);
     }
 }
-
-QSizeF Keycap::size(const QString& text)
-{
-    const QFontMetricsF metrics(Fonts::system(10, QFont::DemiBold));
-    return {metrics.horizontalAdvance(text) + 10, metrics.height() + 4};
-}
-
-void Keycap::paint(QPainter& painter, const QPointF& at, const QString& text)
-{
-    const QRectF cap(at, size(text));
-    QPainterPath background;
-    background.addRoundedRect(cap, 4, 4);
-    painter.fillPath(background, Colors::white(0.12));
-    painter.setFont(Fonts::system(10, QFont::DemiBold));
-    painter.setPen(Colors::white(0.7));
-    painter.drawText(cap, Qt::AlignCenter, text);
-}

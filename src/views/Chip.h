@@ -30,11 +30,3 @@ private:
     std::optional<QString> m_icon;
     std::optional<QString> m_keycap;
 };
-
-namespace Keycap {
-
-QSizeF size(const QString& text);
-// A small key label whose top-left corner is `at`.
-void paint(QPainter& painter, const QPointF& at, const QString& text);
-
-} // namespace Keycap

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/HotKey.h"
-#include "CaseName.h"
 #include "platform/GlobalHotKeys.h"
 
 #include <QCoreApplication>
@@ -11,6 +10,8 @@
 #include <map>
 
 namespace {
+
+constexpr QKeyCombination superShiftV(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V);
 
 // Grabs in memory; `press` plays the key as the X server would report it.
 class FakeHotKeys final : public GlobalHotKeys
@@ -49,8 +50,11 @@ TEST(HotKey, RunsItsHandlerAfterTheKeyEvent)
 {
     FakeHotKeys service;
     int pressed = 0;
-    const HotKey hotKey(service, 11, 9, 768, [&] { ++pressed; });
+    const HotKey hotKey(service, 11, superShiftV, [&] { ++pressed; });
     ASSERT_TRUE(hotKey.registered());
+    ASSERT_EQ(service.grabs.size(), 1u);
+    EXPECT_EQ(service.grabs.begin()->second.key, Qt::Key_V);
+    EXPECT_EQ(service.grabs.begin()->second.modifiers, Qt::MetaModifier | Qt::ShiftModifier);
     service.pressAll();
     EXPECT_EQ(pressed, 0); // not inside the event
     QCoreApplication::processEvents();
@@ -61,8 +65,8 @@ TEST(HotKey, ALaterKeyWithTheSameIdTakesOverItsHandler)
 {
     FakeHotKeys service;
     QStringList ran;
-    const HotKey first(service, 12, 9, 768, [&] { ran.append(QStringLiteral("first")); });
-    const HotKey second(service, 12, 9, 768, [&] { ran.append(QStringLiteral("second")); });
+    const HotKey first(service, 12, superShiftV, [&] { ran.append(QStringLiteral("first")); });
+    const HotKey second(service, 12, superShiftV, [&] { ran.append(QStringLiteral("second")); });
     service.pressAll(); // whichever registration fires
     QCoreApplication::processEvents();
     EXPECT_EQ(ran, (QStringList{QStringLiteral("second"), QStringLiteral("second")}));
@@ -72,7 +76,7 @@ TEST(HotKey, AnIdNobodyRegisteredRunsNothing)
 {
     FakeHotKeys service;
     int pressed = 0;
-    const HotKey hotKey(service, 13, 9, 768, [&] { ++pressed; });
+    const HotKey hotKey(service, 13, superShiftV, [&] { ++pressed; });
     service.press(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(pressed, 0);
@@ -83,11 +87,11 @@ TEST(HotKey, DestroyingItUngrabsAndANewOneWorksAgain)
     FakeHotKeys service;
     int pressed = 0;
     std::optional<HotKey> hotKey;
-    hotKey.emplace(service, 14, 9, 768, [&] { ++pressed; });
+    hotKey.emplace(service, 14, superShiftV, [&] { ++pressed; });
     hotKey.reset();
     EXPECT_TRUE(service.grabs.empty());
 
-    hotKey.emplace(service, 14, 9, 768, [&] { pressed += 10; });
+    hotKey.emplace(service, 14, superShiftV, [&] { pressed += 10; });
     service.pressAll();
     QCoreApplication::processEvents();
     EXPECT_EQ(pressed, 10);
@@ -97,46 +101,8 @@ TEST(HotKey, AKeyThatCannotBeHadNeverFires)
 {
     FakeHotKeys service;
     service.refuse = true; // another program owns it
-    const HotKey taken(service, 15, 9, 768, [] {});
+    const HotKey taken(service, 15, superShiftV, [] {});
     EXPECT_FALSE(taken.registered());
 }
-
-struct KeyCase
-{
-    std::string name;
-    quint32 keyCode;
-    quint32 modifiers;
-    std::optional<Qt::Key> key;
-    Qt::KeyboardModifiers qtModifiers;
-};
-
-class HotKeyCombination : public ::testing::TestWithParam<KeyCase>
-{
-};
-
-TEST_P(HotKeyCombination, IsGrabbedAsOnThisKeyboard)
-{
-    FakeHotKeys service;
-    const HotKey hotKey(service, 16, GetParam().keyCode, GetParam().modifiers, [] {});
-    if (!GetParam().key) {
-        EXPECT_FALSE(hotKey.registered());
-        return;
-    }
-    ASSERT_EQ(service.grabs.size(), 1u);
-    const FakeHotKeys::Grab& grab = service.grabs.begin()->second;
-    EXPECT_EQ(grab.key, *GetParam().key);
-    EXPECT_EQ(grab.modifiers, GetParam().qtModifiers);
-    EXPECT_EQ(grab.id, 16u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, HotKeyCombination,
-                         ::testing::Values(KeyCase{"CommandShiftV", 9, 256 + 512, Qt::Key_V,
-                                                   Qt::MetaModifier | Qt::ShiftModifier},
-                                           KeyCase{"OptionControlQ", 12, 2048 + 4096, Qt::Key_Q,
-                                                   Qt::AltModifier | Qt::ControlModifier},
-                                           KeyCase{"PlainA", 0, 0, Qt::Key_A, Qt::NoModifier},
-                                           KeyCase{"NotALetter", 36, 256, std::nullopt,
-                                                   Qt::NoModifier}),
-                         CaseName{});
 
 } // namespace

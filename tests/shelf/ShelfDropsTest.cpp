@@ -54,10 +54,8 @@ class DropsTest : public ::testing::Test
 {
 protected:
     DropsTest()
-        : m_store(
-              m_data.path(), m_pasteboard, m_clock,
-              [this](std::function<void()> job) { m_jobs.push_back(std::move(job)); },
-              [this] { ++m_beeps; })
+        : m_store(m_data.path(), m_pasteboard, m_clock,
+                  [this](std::function<void()> job) { m_jobs.push_back(std::move(job)); })
     {
     }
 
@@ -111,7 +109,6 @@ protected:
     FakePasteboard m_pasteboard;
     FakeClock m_clock;
     std::vector<std::function<void()>> m_jobs;
-    int m_beeps = 0;
     ShelfStore m_store;
 };
 
@@ -399,9 +396,6 @@ TEST_F(DropsTest, ItemsGoingOut)
     m_store.copy(badLink);
     EXPECT_EQ(m_pasteboard.content().string, u"http://exa mple"_s);
     EXPECT_TRUE(m_pasteboard.content().urls.isEmpty());
-
-    m_store.airDrop({file});
-    EXPECT_EQ(m_beeps, 1);
 }
 
 // Quitting while a dropped file is still being copied: the load must finish

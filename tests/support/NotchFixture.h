@@ -21,7 +21,7 @@ public:
     QRectF frame;
     double alpha = 1;
     bool ignoresMouse = false;
-    bool allowKey = false;
+    bool focusable = false;
     bool key = false;
     int raised = 0;
 
@@ -29,11 +29,11 @@ public:
     double opacity() const override { return alpha; }
     void setOpacity(double o) override { alpha = o; }
     void setIgnoresMouse(bool i) override { ignoresMouse = i; }
-    void setAllowKey(bool a) override { allowKey = a; }
-    bool isKey() const override { return key; }
-    void makeKey() override { key = allowKey; }
-    void resignKey() override { key = false; }
-    void orderFront() override { ++raised; }
+    void setFocusable(bool a) override { focusable = a; }
+    bool isActive() const override { return key; }
+    void activate() override { key = focusable; }
+    void deactivate() override { key = false; }
+    void raiseWindow() override { ++raised; }
 };
 
 // What a notch controller is built from: a history, a shelf, screens and a
