@@ -12,12 +12,18 @@
 
 NotchActions NotchActions::inert()
 {
-    return {[](const ClipItem&, bool) {}, [](const QString&, bool) {},
-            [](const QUrl&) {},           [](const ClipItem&) {},
-            [](const ClipItem&) {},       [](const ShelfItem&, bool) {},
-            [](const ShelfItem&) {},      [](const ShelfItem&) {},
-            [](const ShelfItem&) {},      [] {},
-            [](const QMimeData&) {},      [] {}};
+    return {.pick = [](const ClipItem&, bool) {},
+            .pasteText = [](const QString&, bool) {},
+            .open = [](const QUrl&) {},
+            .pin = [](const ClipItem&) {},
+            .deleteItem = [](const ClipItem&) {},
+            .shelfPick = [](const ShelfItem&, bool) {},
+            .shelfOpen = [](const ShelfItem&) {},
+            .shelfReveal = [](const ShelfItem&) {},
+            .shelfRemove = [](const ShelfItem&) {},
+            .shelfClear = [] {},
+            .drop = [](const QMimeData&) {},
+            .dragEnded = [] {}};
 }
 
 void NotchController::noteInteraction()
@@ -161,25 +167,28 @@ NotchActions NotchController::makeActions()
         };
     };
     return {
-        guarded([](NotchController* c, const ClipItem& item, bool paste) { c->pick(item, paste); }),
-        guarded(
+        .pick = guarded(
+            [](NotchController* c, const ClipItem& item, bool paste) { c->pick(item, paste); }),
+        .pasteText = guarded(
             [](NotchController* c, const QString& text, bool paste) { c->pickText(text, paste); }),
-        guarded([](NotchController* c, const QUrl& url) {
+        .open = guarded([](NotchController* c, const QUrl& url) {
             c->close([c, url] {
                 if (c->onOpenURL)
                     c->onOpenURL(url);
             });
         }),
-        guarded([](NotchController* c, const ClipItem& item) { c->m_store.togglePin(item.id); }),
-        guarded([](NotchController* c, const ClipItem& item) { c->deleteItem(item); }),
-        guarded([](NotchController* c, const ShelfItem& item, bool paste) {
+        .pin = guarded(
+            [](NotchController* c, const ClipItem& item) { c->m_store.togglePin(item.id); }),
+        .deleteItem =
+            guarded([](NotchController* c, const ClipItem& item) { c->deleteItem(item); }),
+        .shelfPick = guarded([](NotchController* c, const ShelfItem& item, bool paste) {
             c->m_shelf.copy(item);
             c->close([c, paste] {
                 if (paste && c->onPaste)
                     c->onPaste();
             });
         }),
-        guarded([](NotchController* c, const ShelfItem& item) {
+        .shelfOpen = guarded([](NotchController* c, const ShelfItem& item) {
             const auto url = item.url();
             if (!url) {
                 c->m_shelf.copy(item);
@@ -194,7 +203,7 @@ NotchActions NotchController::makeActions()
                     c->onOpenURL(*url);
             });
         }),
-        guarded([](NotchController* c, const ShelfItem& item) {
+        .shelfReveal = guarded([](NotchController* c, const ShelfItem& item) {
             if (item.kind != ShelfItem::Kind::file || !item.url())
                 return;
             c->close([c, path = *item.path] {
@@ -202,17 +211,18 @@ NotchActions NotchController::makeActions()
                     c->onReveal(path);
             });
         }),
-        guarded([](NotchController* c, const ShelfItem& item) { c->removeShelf(item); }),
-        guarded([](NotchController* c) {
+        .shelfRemove =
+            guarded([](NotchController* c, const ShelfItem& item) { c->removeShelf(item); }),
+        .shelfClear = guarded([](NotchController* c) {
             c->m_shelf.clear();
             c->m_model.setShelfSelected(0);
         }),
-        guarded([](NotchController* c, const QMimeData& data) {
+        .drop = guarded([](NotchController* c, const QMimeData& data) {
             c->m_shelf.accept(data);
             c->m_sticky = false;
             c->m_model.setShelfSelected(0);
             c->m_model.setTab(NotchTab::shelf);
         }),
-        guarded([](NotchController* c) { c->takeKeysBack(); }),
+        .dragEnded = guarded([](NotchController* c) { c->takeKeysBack(); }),
     };
 }
