@@ -213,21 +213,24 @@ bool ClipboardWatcher::write(const ClipItem& item)
         break;
     }
     }
-    const bool published = m_pasteboard.publish();
-    m_lastChange = m_pasteboard.changeCount();
-    if (!published)
+    if (!publishOwnWrite())
         return false;
     m_store.bump(item.id);
     return true;
+}
+
+bool ClipboardWatcher::publishOwnWrite()
+{
+    const bool published = m_pasteboard.publish();
+    m_lastChange = m_pasteboard.changeCount(); // our own change, never recorded
+    return published;
 }
 
 bool ClipboardWatcher::writeText(const QString& text)
 {
     m_pasteboard.clearContents();
     m_pasteboard.setString(text);
-    const bool published = m_pasteboard.publish();
-    m_lastChange = m_pasteboard.changeCount();
-    if (!published)
+    if (!publishOwnWrite())
         return false;
     ClipItem item = newItem(ClipKind::text, RunningApplication{QStringLiteral("Kestrova"), {}});
     item.text = text;

@@ -4,22 +4,17 @@
 
 #include "platform/x11/SelectionTimeGuard.h"
 
+#include "platform/x11/QtConnection.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <xcb/xcb.h>
 
 namespace {
 
 // Clocks of X clients and the server are not that far apart.
 constexpr qint64 slackMs = 10'000;
-
-xcb_connection_t* qtConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 } // namespace
 

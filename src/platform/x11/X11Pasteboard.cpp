@@ -5,6 +5,7 @@
 #include "platform/x11/X11Pasteboard.h"
 
 #include "platform/x11/ClipboardTargets.h"
+#include "platform/x11/QtConnection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,8 +21,7 @@ const QString gnomeFiles = QStringLiteral("x-special/gnome-copied-files");
 // The window that owns CLIPBOARD now, asked on Qt's own connection.
 quint32 clipboardOwner()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = qtConnection();
     if (!c)
         return 0;
     static const xcb_atom_t clipboard = [c] {
@@ -42,8 +42,7 @@ quint32 clipboardOwner()
 // gives every client its own range of resource ids.
 bool isOwnWindow(quint32 window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = qtConnection();
     if (!c || window == 0)
         return false;
     const xcb_setup_t* setup = xcb_get_setup(c);
