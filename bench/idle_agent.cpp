@@ -9,7 +9,7 @@
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
 #include "notch/NotchController.h"
-#include "notch/PanelWidget.h"
+#include "window/PanelWidget.h"
 #include "platform/PlatformServices.h"
 #include "shelf/ShelfStore.h"
 
@@ -43,9 +43,10 @@ int main(int argc, char** argv)
     ClipboardWatcher watcher(store, *services.pasteboard, *services.workspace, clock);
     watcher.start();
     ShelfStore shelf(dir.path() + u"/data", *services.pasteboard, clock);
-    PanelWidget panel(*services.workspace);
-    NotchController controller(store, shelf, *services.screens, panel, clock, settings);
-    panel.attach(controller);
+    NotchModel model(store);
+    PanelWidget panel(*services.workspace, *services.windowInput, model);
+    NotchController controller(model, store, shelf, *services.screens, panel, clock, settings);
+    connectPanel(panel, controller);
     const double start = cpuSeconds();
     QTimer::singleShot(seconds * 1000, &app, [&] {
         const double used = cpuSeconds() - start;

@@ -193,7 +193,8 @@ void BM_TickHidden(benchmark::State& state)
     screens.list = {screen};
     screens.mouse = QPointF(400, 600);
     IdlePanel panel;
-    NotchController controller(store, shelf, screens, panel, clock, settings);
+    NotchModel model(store);
+    NotchController controller(model, store, shelf, screens, panel, clock, settings);
     const long before = allocationCount();
     for (auto _ : state)
         controller.tick();

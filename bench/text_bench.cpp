@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Text tool figures: calculator, colour parsing, code highlighting.
+#include "platform/desktop/HunspellSpellChecker.h"
 #include "text/Calc.h"
 #include "text/Code.h"
 #include "text/KeyboardLayout.h"
@@ -81,7 +82,7 @@ void BM_SuggestFix40Words(benchmark::State& state)
 {
     const QString text = u"ghbdtn vbh rfr ltkf z levf. "_s.repeated(7).section(u' ', 0, 39);
     for (auto _ : state)
-        benchmark::DoNotOptimize(KeyboardLayout::suggestFix(text));
+        benchmark::DoNotOptimize(KeyboardLayout::suggestFix(text, HunspellSpellChecker::shared()));
 }
 BENCHMARK(BM_SuggestFix40Words)->Unit(benchmark::kMillisecond);
 

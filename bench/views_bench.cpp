@@ -11,10 +11,11 @@
 #include "history/HistoryFile.h"
 #include "notch/NotchController.h"
 #include "notch/NotchModel.h"
-#include "notch/PanelWidget.h"
+#include "window/PanelWidget.h"
 #include "platform/null/NullAppIconSource.h"
+#include "platform/null/NullServices.h"
 #include "shelf/ShelfStore.h"
-#include "text/SmartCache.h"
+#include "notch/SmartCache.h"
 #include "views/ClipList.h"
 #include "views/HistoryBody.h"
 #include "views/NotchRoot.h"
@@ -57,6 +58,7 @@ struct Parts
     ShelfStore shelf{dir.path() + u"/data", pasteboard, clock};
     FakeScreens screens;
     FakeWorkspace workspace;
+    NullWindowInput windowInput;
 };
 
 void BM_PaintPeekStrip(benchmark::State& state)
@@ -93,7 +95,7 @@ struct OpenPanel
 {
     OpenPanel() : parts(true)
     {
-        panel.attach(controller);
+        connectPanel(panel, controller);
         root = new NotchRoot(controller.model(), parts.store, parts.shelf, controller.makeActions(),
                              {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}});
         panel.setContent(root);
@@ -105,9 +107,10 @@ struct OpenPanel
     ClipList& list() { return root->openContent().history().list(); }
 
     Parts parts;
-    PanelWidget panel{parts.workspace};
-    NotchController controller{parts.store, parts.shelf, parts.screens,
-                               panel,       parts.clock, parts.settings};
+    NotchModel model{parts.store};
+    PanelWidget panel{parts.workspace, parts.windowInput, model};
+    NotchController controller{model,        parts.store, parts.shelf,   parts.screens,
+                               panel,        parts.clock, parts.settings};
     NotchRoot* root = nullptr;
 };
 
@@ -202,10 +205,11 @@ BENCHMARK(BM_MoveSelection)->Unit(benchmark::kMillisecond);
 void BM_OpenToFirstFrame(benchmark::State& state)
 {
     Parts parts(true);
-    PanelWidget panel(parts.workspace);
-    NotchController controller(parts.store, parts.shelf, parts.screens, panel, parts.clock,
+    NotchModel model(parts.store);
+    PanelWidget panel(parts.workspace, parts.windowInput, model);
+    NotchController controller(model, parts.store, parts.shelf, parts.screens, panel, parts.clock,
                                parts.settings);
-    panel.attach(controller);
+    connectPanel(panel, controller);
     panel.setContent(
         new NotchRoot(controller.model(), parts.store, parts.shelf, controller.makeActions(),
                       {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}}));

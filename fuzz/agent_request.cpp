@@ -4,7 +4,7 @@
 
 // Whatever another local program writes to the agent's socket.
 #include "FuzzInput.h"
-#include "app/cli/AgentProtocol.h"
+#include "cli/AgentProtocol.h"
 
 using AgentProtocol::RequestReader;
 

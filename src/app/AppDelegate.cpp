@@ -9,10 +9,9 @@
 #include "app/LoginItem.h"
 #include "app/StatusMenu.h"
 #include "app/TrayIcon.h"
-#include "app/cli/AgentCommands.h"
-#include "app/cli/AgentServer.h"
-#include "app/cli/AgentSocket.h"
-#include "app/cli/CommandHelp.h"
+#include "app/AgentCommands.h"
+#include "cli/AgentServer.h"
+#include "cli/CommandHelp.h"
 #include "base/Lang.h"
 #include "history/AutoPaste.h"
 #include "history/ClipStore.h"
@@ -20,9 +19,8 @@
 #include "history/DataFolder.h"
 #include "history/TextRecognizer.h"
 #include "notch/NotchController.h"
-#include "notch/PanelWidget.h"
-#include "platform/FileManager.h"
-#include "platform/WindowInput.h"
+#include "window/PanelWidget.h"
+#include "platform/desktop/FileManager.h"
 #include "shelf/ShelfStore.h"
 #include "views/NotchRoot.h"
 #include "views/Snapshot.h"
@@ -67,8 +65,8 @@ void showAlert(const QString& message, const QString& detail)
 
 } // namespace
 
-AppDelegate::AppDelegate(const QString& dataDir)
-    : m_settings(Settings::standard()), m_services(PlatformServices::create(explainPasting)),
+AppDelegate::AppDelegate(const QString& dataDir, const QString& socketPath)
+    : m_socketPath(socketPath), m_settings(Settings::standard()), m_services(PlatformServices::create(explainPasting)),
       m_recognizer(std::make_unique<TesseractRecognizer>(m_clock)),
       m_store(std::make_unique<ClipStore>(dataDir, m_settings, m_clock, *m_services.appIcons))
 {
@@ -80,10 +78,12 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::start()
 {
     m_shelf = std::make_unique<ShelfStore>(m_store->dir(), *m_services.pasteboard, m_clock);
-    m_panel = std::make_unique<PanelWidget>(*m_services.workspace);
-    m_notch = std::make_unique<NotchController>(*m_store, *m_shelf, *m_services.screens, *m_panel,
-                                                m_clock, m_settings);
-    m_panel->attach(*m_notch);
+    m_model = std::make_unique<NotchModel>(*m_store);
+    m_panel = std::make_unique<PanelWidget>(*m_services.workspace, *m_services.windowInput,
+                                            *m_model);
+    m_notch = std::make_unique<NotchController>(*m_model, *m_store, *m_shelf, *m_services.screens,
+                                                *m_panel, m_clock, m_settings);
+    connectPanel(*m_panel, *m_notch);
     if (qEnvironmentVariableIsSet("KESTROVA_SNAPSHOT")) {
         // Only the picture: no watcher, hot key, tray icon or recognition.
         renderSnapshot();
@@ -155,7 +155,7 @@ void AppDelegate::startAutotest()
         .clock = m_clock,
         .notch = *m_notch,
         .panel = *m_panel,
-        .panelOnActiveDesktop = [this] { return onCurrentDesktop(m_panel->windowHandle()); },
+        .panelOnActiveDesktop = [this] { return m_services.windowInput->onCurrentDesktop(m_panel->windowHandle()); },
         .pasteboard = *m_services.pasteboard,
         .quit = [] { QCoreApplication::quit(); },
     });
@@ -173,7 +173,11 @@ void AppDelegate::createTrayIcon()
         .keys = *m_services.keys,
         .login = *m_login,
         .openHistory = [this] { m_notch->open(false); },
-        .languageChanged = [this] { m_notch->model().notifyChanged(); },
+        .languageChanged =
+            [this] {
+                Lang::refresh();
+                m_notch->model().notifyChanged();
+            },
         .revealData = [this] { showInFileManager(m_store->dir()); },
         .quit = [] { QCoreApplication::quit(); },
         .alert = showAlert,
@@ -210,7 +214,7 @@ void AppDelegate::listenForCommands()
     m_server = std::make_unique<AgentServer>(
         [this](const AgentProtocol::Request& request) { return m_commands->perform(request); },
         m_clock);
-    if (const auto failure = m_server->listen(AgentSocket::path()))
+    if (const auto failure = m_server->listen(m_socketPath))
         qWarning("kestrova: the command line cannot reach this instance: %s", qPrintable(*failure));
 }
 

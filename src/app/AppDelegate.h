@@ -22,6 +22,7 @@ class TrayIcon;
 class ClipStore;
 class ClipboardWatcher;
 class NotchController;
+class NotchModel;
 class PanelWidget;
 class ShelfStore;
 class TesseractRecognizer;
@@ -33,7 +34,8 @@ class AppDelegate final : public QObject
 
 public:
     // Builds the history store of `dataDir` and loads it.
-    explicit AppDelegate(const QString& dataDir);
+    // The agent listens for commands at `socketPath`.
+    AppDelegate(const QString& dataDir, const QString& socketPath);
     ~AppDelegate() override;
 
     void start();
@@ -46,6 +48,7 @@ private:
     void createTrayIcon();
     void listenForCommands();
 
+    QString m_socketPath;
     Settings& m_settings;
     SystemClock m_clock;
     PlatformServices m_services;
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<ClipboardWatcher> m_watcher;
     std::unique_ptr<AutoPaste> m_autoPaste;
     std::unique_ptr<ShelfStore> m_shelf;
+    std::unique_ptr<NotchModel> m_model;
     std::unique_ptr<PanelWidget> m_panel;
     std::unique_ptr<NotchController> m_notch;
     std::unique_ptr<ScheduledTask> m_backfill;

@@ -5,21 +5,38 @@
 #include "app/AppDelegate.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
-#include "app/cli/CommandHelp.h"
-#include "app/cli/CommandLine.h"
+#include "base/Lang.h"
+#include "cli/AgentSocket.h"
+#include "cli/CommandHelp.h"
+#include "cli/CommandLine.h"
 #include "history/DataFolder.h"
 
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
+
+namespace {
+
+std::optional<QString> environment(const char* name)
+{
+    return qEnvironmentVariableIsSet(name) ? std::optional(qEnvironmentVariable(name))
+                                           : std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // The variables of tests and of people who run several agents, read here only.
+    Lang::setOverride(environment("KESTROVA_LANG"));
+    const std::optional<QString> ownDataDir = environment("KESTROVA_DATA_DIR");
+
     // A command needs no display and never starts the agent.
     if (argc > 1)
-        return CommandLine::run(argc, argv);
+        return CommandLine::run(argc, argv, ownDataDir);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
@@ -32,7 +49,7 @@ int main(int argc, char* argv[])
     // runs only alone.
     SingleInstance instance;
     const bool onTerminal = ::isatty(STDOUT_FILENO) == 1;
-    if (qEnvironmentVariableIsSet("KESTROVA_DATA_DIR")) {
+    if (ownDataDir) {
         instance.announce();
     } else if (!instance.acquire()) {
         if (onTerminal)
@@ -41,13 +58,13 @@ int main(int argc, char* argv[])
     }
 
     // Two agents on one data folder would undo each other's saves and deletions.
-    const QString dataDir = DataFolder::resolve(Settings::standard());
+    const QString dataDir = DataFolder::resolve(Settings::standard(), ownDataDir);
     if (!qEnvironmentVariableIsSet("KESTROVA_SNAPSHOT") && !instance.lockDataFolder(dataDir)) {
         std::fputs(CommandHelp::dataFolderTakenLine(dataDir).toUtf8().constData(), stdout);
         return 0;
     }
 
-    AppDelegate delegate(dataDir);
+    AppDelegate delegate(dataDir, AgentSocket::path(ownDataDir));
     TerminationSignals signals;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      &AppDelegate::saveNow);

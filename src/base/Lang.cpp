@@ -27,15 +27,38 @@ bool decide(const std::optional<QString>& environment, const QString& setting,
     return !preferredLanguages.isEmpty() && preferredLanguages.first().startsWith(u"ru");
 }
 
+namespace {
+
+// Main thread only, like every text shown.
+std::optional<QString> overridden;
+std::optional<bool> russian;
+
+} // namespace
+
+void setOverride(std::optional<QString> language)
+{
+    overridden = std::move(language);
+    russian.reset();
+}
+
+const std::optional<QString>& override()
+{
+    return overridden;
+}
+
+void refresh()
+{
+    russian.reset();
+}
+
 bool isRussian()
 {
-    std::optional<QString> environment;
-    if (qEnvironmentVariableIsSet("KESTROVA_LANG"))
-        environment = qEnvironmentVariable("KESTROVA_LANG");
-    // The override decides alone, so the other sources are read only when needed.
-    if (environment)
-        return decide(environment, {}, {});
-    return decide(std::nullopt, setting(), QLocale::system().uiLanguages());
+    if (!russian) {
+        // The override decides alone, so the other sources are read only when needed.
+        russian = overridden ? decide(overridden, {}, {})
+                             : decide(std::nullopt, setting(), QLocale::system().uiLanguages());
+    }
+    return *russian;
 }
 
 } // namespace Lang

@@ -21,11 +21,10 @@ bool somethingAt(const QString& path)
 
 namespace DataFolder {
 
-QString resolve(Settings& settings)
+QString resolve(Settings& settings, const std::optional<QString>& own)
 {
-    if (qEnvironmentVariableIsSet("KESTROVA_DATA_DIR"))
-        return QDir::cleanPath(
-            QDir::current().absoluteFilePath(qEnvironmentVariable("KESTROVA_DATA_DIR")));
+    if (own)
+        return QDir::cleanPath(QDir::current().absoluteFilePath(*own));
     const QString support = XdgPaths::dataHome();
     const QString folder = support + u"/Kestrova";
     migrateFromVorbel(support, folder, settings, Settings::olderProduct());

@@ -7,13 +7,14 @@
 #include "base/Settings.h"
 
 #include <QString>
+#include <optional>
 
 // Where the history, its images and the shelf live.
 namespace DataFolder {
 
-// KESTROVA_DATA_DIR when set (nothing else happens then), otherwise
+// `own` (KESTROVA_DATA_DIR) when given (nothing else happens then), otherwise
 // $XDG_DATA_HOME/Kestrova after the one-time take-over from the older product.
-QString resolve(Settings& settings);
+QString resolve(Settings& settings, const std::optional<QString>& own);
 
 // Moves `support`/Vorbel to `to` when only the older folder exists, and copies
 // the older product's settings that `own` lacks, once (marked in `own`).

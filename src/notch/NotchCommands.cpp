@@ -7,8 +7,10 @@
 
 #include "history/ClipStore.h"
 #include "shelf/ShelfStore.h"
+#include "notch/SmartCache.h"
 #include "text/KeyboardLayout.h"
-#include "text/SmartCache.h"
+
+#include <QPointer>
 
 NotchActions NotchActions::inert()
 {
@@ -41,7 +43,7 @@ bool NotchController::handleKey(const KeyPress& press)
         const bool toHistory = m_model.tab() == NotchTab::shelf;
         m_model.setTab(toHistory ? NotchTab::history : NotchTab::shelf);
         if (toHistory)
-            m_model.setFocusToken(m_model.focusToken() + 1);
+            m_model.requestSearchFocus();
         return true;
     }
     if (m_model.tab() == NotchTab::shelf)
@@ -158,12 +160,11 @@ bool NotchController::handleShelfKey(const KeyPress& press)
 
 NotchActions NotchController::makeActions()
 {
-    const std::weak_ptr<bool> alive = m_alive;
     // Runs `body` with the controller, or not at all once it is gone.
-    const auto guarded = [this, alive](auto body) {
-        return [this, alive, body](auto&&... args) {
-            if (alive.lock())
-                body(this, args...);
+    const auto guarded = [self = QPointer(this)](auto body) {
+        return [self, body](auto&&... args) {
+            if (self)
+                body(self.data(), args...);
         };
     };
     return {

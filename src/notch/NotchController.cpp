@@ -9,6 +9,7 @@
 #include "notch/Placement.h"
 #include "shelf/ShelfStore.h"
 
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -38,10 +39,11 @@ qint64 msSince(const QDateTime& then, const QDateTime& now)
 
 } // namespace
 
-NotchController::NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvironment& screens,
-                                 PanelWindow& panel, Clock& clock, Settings settings)
+NotchController::NotchController(NotchModel& model, ClipStore& store, ShelfStore& shelf,
+                                 ScreenEnvironment& screens, PanelWindow& panel, Clock& clock,
+                                 Settings settings)
     : m_store(store), m_shelf(shelf), m_screens(screens), m_panel(panel), m_clock(clock),
-      m_settings(std::move(settings)), m_model(store)
+      m_settings(std::move(settings)), m_model(model)
 {
     m_panel.setOpacity(0);
     m_panel.setIgnoresMouse(true);
@@ -50,8 +52,9 @@ NotchController::NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvi
     m_panel.raiseWindow();
     startTicking();
     // A visible panel stays where it is; a hidden one follows the notch screen.
-    m_screens.setOnScreensChanged([this, alive = std::weak_ptr<bool>(m_alive)] {
-        if (!alive.lock() || !isHidden(m_panel))
+    // Cleared by the destructor, so `this` is alive whenever it runs.
+    m_screens.setOnScreensChanged([this] {
+        if (!isHidden(m_panel))
             return;
         if (const auto screen = Placement::notchScreen(m_screens))
             place(*screen);
@@ -119,13 +122,12 @@ void NotchController::open(bool byHover, std::optional<NotchTab> tab)
     // A hover-opened panel does not take the keyboard from the application in front.
     if (!byHover) {
         m_panel.activate();
-        m_model.setFocusToken(m_model.focusToken() + 1);
+        m_model.requestSearchFocus();
     }
-    m_keyMonitor = true;
     startTicking();
     m_deferred = m_clock.after(0ms, [this] {
         m_opening = false;
-        m_model.setState(NotchState::open, Springs::open);
+        m_model.setState(NotchState::open, true);
     });
 }
 
@@ -136,7 +138,7 @@ void NotchController::takeKeysBack()
     if (!takesKeys())
         return;
     m_panel.activate();
-    m_model.setFocusToken(m_model.focusToken() + 1);
+    m_model.requestSearchFocus();
 }
 
 bool NotchController::takesKeys() const
@@ -153,8 +155,7 @@ void NotchController::close(std::function<void()> then)
     }
     if (std::exchange(m_opening, false))
         m_deferred.reset();
-    m_keyMonitor = false;
-    m_model.setState(NotchState::closed, Springs::close);
+    m_model.setState(NotchState::closed, true);
     m_hideWork = m_clock.after(closeHideDelay, [this, then = std::move(then)] {
         if (m_model.state() == NotchState::closed)
             hideWindow();
@@ -202,11 +203,11 @@ void NotchController::peek(const ClipItem& item)
     }
     m_model.setPeekItem(item);
     startTicking();
-    m_deferred = m_clock.after(0ms, [this] { m_model.setState(NotchState::peek, Springs::peek); });
+    m_deferred = m_clock.after(0ms, [this] { m_model.setState(NotchState::peek, true); });
     m_peekWork = m_clock.after(peekDuration, [this] {
         if (m_model.state() != NotchState::peek)
             return;
-        m_model.setState(NotchState::closed, Springs::close);
+        m_model.setState(NotchState::closed, true);
         m_hideWork = m_clock.after(peekHideDelay, [this] {
             if (m_model.state() == NotchState::closed)
                 hideWindow();
@@ -229,11 +230,11 @@ void NotchController::tick()
         return;
     // Nothing can happen until the pointer moves or a button goes down.
     const bool sleeps =
-        m_screens.waitForPointerMotion([this, alive = std::weak_ptr<bool>(m_alive)] {
-            if (!alive.lock())
+        m_screens.waitForPointerMotion([self = QPointer(this)] {
+            if (!self)
                 return;
-            startTicking();
-            tick();
+            self->startTicking();
+            self->tick();
         });
     if (sleeps)
         m_mouseTimer.reset();
@@ -383,11 +384,10 @@ void NotchController::removeShelf(const ShelfItem& item)
 
 void NotchController::windowActivated()
 {
-    m_keyMonitor = true;
-    m_model.setFocusToken(m_model.focusToken() + 1);
+    m_model.requestSearchFocus();
 }
 
-void NotchController::windowDidResignKey()
+void NotchController::windowDeactivated()
 {
     if (m_model.state() == NotchState::open)
         close();

@@ -24,14 +24,15 @@ struct ShelfItem;
 // 0.07 s for hover and drag opening and for closing a hover-opened panel
 // while that can matter, else sleeps until the pointer moves, and takes
 // commands from the shell, the keys and the views. Main thread only.
-class NotchController final
+class NotchController final : public QObject
 {
+    Q_OBJECT
+
 public:
-    NotchController(ClipStore& store, ShelfStore& shelf, ScreenEnvironment& screens,
-                    PanelWindow& panel, Clock& clock, Settings settings);
-    ~NotchController();
-    NotchController(const NotchController&) = delete;
-    NotchController& operator=(const NotchController&) = delete;
+    NotchController(NotchModel& model, ClipStore& store, ShelfStore& shelf,
+                    ScreenEnvironment& screens, PanelWindow& panel, Clock& clock,
+                    Settings settings);
+    ~NotchController() override;
 
     NotchModel& model() { return m_model; }
     ShelfStore& shelf() { return m_shelf; }
@@ -59,8 +60,7 @@ public:
     void clearSticky() { m_sticky = false; }
     // The panel window gained or lost keyboard focus.
     void windowActivated();
-    void windowDidResignKey();
-    bool keyMonitorInstalled() const { return m_keyMonitor; }
+    void windowDeactivated();
     // Open, or opening: keys are the panel's from the moment it is asked to open.
     bool takesKeys() const;
 
@@ -106,9 +106,8 @@ private:
     PanelWindow& m_panel;
     Clock& m_clock;
     Settings m_settings;
-    NotchModel m_model;
+    NotchModel& m_model;
 
-    bool m_keyMonitor = false;
     bool m_opening = false; // asked to open, the open state not yet set
     std::optional<QDateTime> m_hoverSince;
     std::optional<QDateTime> m_outsideSince;
@@ -122,5 +121,4 @@ private:
     std::optional<qint64> m_dragBase;
     std::optional<qint64> m_upDragCount; // at the last tick with the left button up
     bool m_dragging = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -6,10 +6,10 @@
 
 NotchModel::NotchModel(const ClipStore& store, QObject* parent) : QObject(parent), m_store(store) {}
 
-void NotchModel::setState(NotchState state, std::optional<Spring> animation)
+void NotchModel::setState(NotchState state, bool animated)
 {
     m_state = state;
-    m_stateAnimation = animation;
+    m_stateAnimated = animated;
     Q_EMIT changed();
 }
 
@@ -31,12 +31,6 @@ void NotchModel::setSelected(int index)
 void NotchModel::setPeekItem(std::optional<ClipItem> item)
 {
     m_peekItem = std::move(item);
-    Q_EMIT changed();
-}
-
-void NotchModel::setFocusToken(int token)
-{
-    m_focusToken = token;
     Q_EMIT changed();
 }
 

@@ -6,8 +6,7 @@
 
 #include "history/ClipItem.h"
 #include "history/ClipRecords.h"
-#include "notch/HistoryFilter.h"
-#include "notch/Spring.h"
+#include "history/HistoryFilter.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -42,9 +41,9 @@ public:
     explicit NotchModel(const ClipStore& store, QObject* parent = nullptr);
 
     NotchState state() const { return m_state; }
-    // `animation` is the spring the views use to reach the new state; none jumps.
-    void setState(NotchState state, std::optional<Spring> animation = std::nullopt);
-    const std::optional<Spring>& stateAnimation() const { return m_stateAnimation; }
+    // Whether the window moves to the new state or jumps there.
+    void setState(NotchState state, bool animated = false);
+    bool stateAnimated() const { return m_stateAnimated; }
     const QString& query() const { return m_query; }
     // A different text resets the selection to the first row.
     void setQuery(const QString& query);
@@ -52,8 +51,8 @@ public:
     void setSelected(int index);
     const std::optional<ClipItem>& peekItem() const { return m_peekItem; }
     void setPeekItem(std::optional<ClipItem> item);
-    int focusToken() const { return m_focusToken; }
-    void setFocusToken(int token);
+    // Asks the open panel to put the keyboard focus in its search field.
+    void requestSearchFocus() { Q_EMIT searchFocusRequested(); }
     NotchTab tab() const { return m_tab; }
     void setTab(NotchTab tab);
     int shelfSelected() const { return m_shelfSelected; }
@@ -75,15 +74,15 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void searchFocusRequested();
 
 private:
     const ClipStore& m_store;
     NotchState m_state = NotchState::closed;
-    std::optional<Spring> m_stateAnimation;
+    bool m_stateAnimated = false;
     QString m_query;
     int m_selected = 0;
     std::optional<ClipItem> m_peekItem;
-    int m_focusToken = 0;
     NotchTab m_tab = NotchTab::history;
     int m_shelfSelected = 0;
     bool m_dropTargeted = false;

@@ -4,16 +4,17 @@
 
 #include "platform/PlatformServices.h"
 
-#include "platform/DesktopAppIconSource.h"
+#include "platform/desktop/DesktopAppIconSource.h"
 #include "platform/null/NullServices.h"
 
 #include <QGuiApplication>
 
-#if KESTROVA_HAVE_X11
+#ifdef KESTROVA_HAVE_X11
 #include "platform/x11/X11GlobalHotKeys.h"
 #include "platform/x11/X11KeySynthesizer.h"
 #include "platform/x11/X11Pasteboard.h"
 #include "platform/x11/X11ScreenEnvironment.h"
+#include "platform/x11/X11WindowInput.h"
 #include "platform/x11/X11Workspace.h"
 #endif
 
@@ -21,7 +22,7 @@ PlatformServices PlatformServices::create(std::function<void()> explainPaste)
 {
     PlatformServices services;
     services.appIcons = std::make_unique<DesktopAppIconSource>();
-#if KESTROVA_HAVE_X11
+#ifdef KESTROVA_HAVE_X11
     if (QGuiApplication::platformName() == u"xcb") {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         auto workspace = std::make_unique<X11Workspace>(x11->connection());
@@ -32,6 +33,7 @@ PlatformServices PlatformServices::create(std::function<void()> explainPaste)
         services.pasteboard = std::move(pasteboard);
         services.screens = std::make_unique<X11ScreenEnvironment>(x11->connection());
         services.hotKeys = std::make_unique<X11GlobalHotKeys>(x11->connection(), x11->display());
+        services.windowInput = std::make_unique<X11WindowInput>(x11->connection());
         return services;
     }
 #endif
@@ -40,5 +42,6 @@ PlatformServices PlatformServices::create(std::function<void()> explainPaste)
     services.keys = std::make_unique<NullKeySynthesizer>();
     services.screens = std::make_unique<NullScreenEnvironment>();
     services.hotKeys = std::make_unique<NullGlobalHotKeys>();
+    services.windowInput = std::make_unique<NullWindowInput>();
     return services;
 }

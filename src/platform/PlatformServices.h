@@ -9,6 +9,7 @@
 #include "platform/KeySynthesizer.h"
 #include "platform/Pasteboard.h"
 #include "platform/ScreenEnvironment.h"
+#include "platform/WindowInput.h"
 #include "platform/Workspace.h"
 
 #include <functional>
@@ -24,6 +25,7 @@ struct PlatformServices
     std::unique_ptr<AppIconSource> appIcons;
     std::unique_ptr<ScreenEnvironment> screens;
     std::unique_ptr<GlobalHotKeys> hotKeys;
+    std::unique_ptr<WindowInput> windowInput;
 
     // Needs the QGuiApplication. `explainPaste` tells the user why pasting
     // is impossible when the display cannot synthesise keys.

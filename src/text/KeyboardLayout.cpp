@@ -5,7 +5,7 @@
 #include "text/KeyboardLayout.h"
 
 #include "base/Graphemes.h"
-#include "platform/HunspellSpellChecker.h"
+#include "platform/SpellChecker.h"
 
 #include <unicode/uchar.h>
 
@@ -174,11 +174,6 @@ std::optional<QString> suggestFix(QStringView text, const SpellChecker& checker)
     if (before >= 0.5 && after <= 0.34 && before > after)
         return flipped;
     return std::nullopt;
-}
-
-std::optional<QString> suggestFix(QStringView text)
-{
-    return suggestFix(text, HunspellSpellChecker::shared());
 }
 
 } // namespace KeyboardLayout

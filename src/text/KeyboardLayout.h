@@ -33,7 +33,5 @@ QString flip(QStringView text);
 double misspelled(QStringView text, QStringView language, const SpellChecker& checker);
 // The converted text when `text` looks typed in the wrong layout.
 std::optional<QString> suggestFix(QStringView text, const SpellChecker& checker);
-// The same with the system dictionaries.
-std::optional<QString> suggestFix(QStringView text);
 
 } // namespace KeyboardLayout

@@ -5,7 +5,7 @@
 #include "views/ClipRowText.h"
 
 #include "base/Lang.h"
-#include "text/SmartCache.h"
+#include "notch/SmartCache.h"
 
 #include <cmath>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "views/ItemIcon.h"
 
 #include "history/ClipStore.h"
-#include "text/SmartCache.h"
+#include "notch/SmartCache.h"
 #include "views/Colors.h"
 #include "views/Icons.h"
 #include "views/Thumbnails.h"

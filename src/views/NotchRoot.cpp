@@ -6,7 +6,7 @@
 
 #include "history/ClipStore.h"
 #include "notch/NotchModel.h"
-#include "notch/ShapeMotion.h"
+#include "window/ShapeMotion.h"
 #include "views/OpenContent.h"
 #include "views/PeekContent.h"
 

@@ -6,7 +6,7 @@
 
 #include "history/ClipItem.h"
 #include "notch/NotchActions.h"
-#include "notch/NotchShape.h"
+#include "window/NotchShape.h"
 #include "views/Shadow.h"
 #include "views/TabBar.h"
 

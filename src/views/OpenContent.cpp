@@ -60,13 +60,15 @@ OpenContent::OpenContent(NotchModel& model, ClipStore& store, ShelfStore& shelf,
       m_tabBar(new TabBar(model, store, shelf, std::move(showMenu), this)),
       m_history(new HistoryBody(model, store, m_actions, this)),
       m_shelfView(new ShelfView(shelf, model, m_actions, this)),
-      m_dropOverlay(new DropOverlay(this)), m_focusToken(model.focusToken())
+      m_dropOverlay(new DropOverlay(this))
 {
     m_history->setVisible(m_model.tab() == NotchTab::history);
     m_shelfView->setVisible(m_model.tab() == NotchTab::shelf);
     // Snapshots only show the overlay; they take no drops.
     setAcceptDrops(!model.staticRender());
     connect(&model, &NotchModel::changed, this, &OpenContent::followModel);
+    connect(&model, &NotchModel::searchFocusRequested, this,
+            [this] { m_history->search().takeFocus(); });
     followModel();
 }
 
@@ -88,10 +90,6 @@ void OpenContent::followModel()
         layoutChildren();
     m_dropOverlay->setNotchHeight(m_model.notchSize().height());
     m_dropOverlay->setTargeted(m_model.dropTargeted(), !m_model.staticRender());
-    if (m_model.focusToken() != m_focusToken) {
-        m_focusToken = m_model.focusToken();
-        m_history->search().takeFocus();
-    }
     update();
 }
 

@@ -53,7 +53,6 @@ private:
     HistoryBody* m_history;
     ShelfView* m_shelfView;
     DropOverlay* m_dropOverlay;
-    int m_focusToken;
     NotchTab m_tab = NotchTab::history;
     double m_notchHeight = 0;
 };

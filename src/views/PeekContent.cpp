@@ -5,7 +5,7 @@
 #include "views/PeekContent.h"
 
 #include "base/Lang.h"
-#include "text/SmartCache.h"
+#include "notch/SmartCache.h"
 #include "views/Colors.h"
 #include "views/Fonts.h"
 #include "views/Icons.h"

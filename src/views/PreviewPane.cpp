@@ -9,7 +9,7 @@
 #include "base/Settings.h"
 #include "history/ClipStore.h"
 #include "history/OcrLinks.h"
-#include "text/SmartCache.h"
+#include "notch/SmartCache.h"
 #include "text/TextTransform.h"
 #include "views/Chip.h"
 #include "views/ClipRowText.h"

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "notch/NotchShape.h"
+#include "window/NotchShape.h"
 
 #include <QImage>
 

@@ -124,7 +124,7 @@ void TabBar::mousePressEvent(QMouseEvent* event)
             continue;
         m_model.setTab(tab);
         if (tab == NotchTab::history)
-            m_model.setFocusToken(m_model.focusToken() + 1);
+            m_model.requestSearchFocus();
         return;
     }
 }

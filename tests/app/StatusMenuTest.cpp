@@ -6,7 +6,7 @@
 #include "CaseName.h"
 #include "FakeClock.h"
 #include "FakePlatform.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 #include "app/LoginItem.h"
 #include "app/TrayIcon.h"
 #include "history/AutoPaste.h"
@@ -94,7 +94,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScopedEnv m_english{"KESTROVA_LANG", "en"};
+    ScopedLanguage m_english{"en"};
     Settings m_settings{m_dir.path() + u"/settings.json"_s};
     FakeClock m_clock;
     NullAppIconSource m_icons;
@@ -161,7 +161,7 @@ TEST_F(StatusMenuTest, EmptyHistoryInEnglish)
 
 TEST_F(StatusMenuTest, RussianWithoutPastePermissionAndWithStoredSettings)
 {
-    ScopedEnv russian("KESTROVA_LANG", "ru");
+    ScopedLanguage russian("ru");
     m_keys.permitted = false;
     m_settings.set(u"paused"_s, true);
     m_settings.set(u"autoPaste"_s, false);

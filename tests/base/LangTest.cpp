@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "base/Lang.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 #include "base/Settings.h"
 
 #include "CaseName.h"
@@ -51,24 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lang, PicksThePairMemberAtCallTime)
 {
     {
-        ScopedEnv lang("KESTROVA_LANG", QByteArray("en"));
+        ScopedLanguage lang(QByteArray("en"));
         EXPECT_EQ(L("Выйти", "Quit Kestrova"), u"Quit Kestrova");
     }
-    ScopedEnv lang("KESTROVA_LANG", QByteArray("ru"));
+    ScopedLanguage lang(QByteArray("ru"));
     EXPECT_EQ(L("Выйти", "Quit Kestrova"), u"Выйти");
 }
 
-TEST(Lang, SettingFollowsTheStoredValue)
+TEST(Lang, AStoredChoiceCountsFromTheNextRefresh)
 {
     Settings& settings = Settings::standard();
+    ScopedLanguage none(std::nullopt);
     EXPECT_EQ(Lang::setting(), u"auto");
+    settings.set(u"language"_s, u"en"_s);
+    Lang::refresh();
+    EXPECT_FALSE(Lang::isRussian());
     settings.set(u"language"_s, u"ru"_s);
     EXPECT_EQ(Lang::setting(), u"ru");
-    {
-        ScopedEnv lang("KESTROVA_LANG", std::nullopt);
-        EXPECT_TRUE(Lang::isRussian());
-    }
+    EXPECT_FALSE(Lang::isRussian()) << "worked out once, not at every text";
+    Lang::refresh();
+    EXPECT_TRUE(Lang::isRussian());
     settings.set(u"language"_s, u"auto"_s);
+    Lang::refresh();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Program.h"
-#include "platform/WindowInput.h"
+#include "platform/x11/X11WindowInput.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,7 +39,8 @@ public:
         // A window with a colormap of its own makes xwd read every window
         // as its whole rectangle; like most X clients, this one shares the
         // screen's, so xwd shows the screen as it is.
-        useScreenColormap(m_window.windowHandle());
+        X11WindowInput(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection())
+            .useScreenColormap(m_window.windowHandle());
     }
 
     bool exposed = false;

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "history/ClipItem.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 
 #include "CaseName.h"
 #include <gtest/gtest.h>
@@ -52,10 +52,10 @@ TEST_P(ClipTitle, InBothLanguages)
 {
     const TitleCase& c = GetParam();
     {
-        ScopedEnv lang("KESTROVA_LANG", QByteArray("en"));
+        ScopedLanguage lang(QByteArray("en"));
         EXPECT_EQ(c.item.title(), c.english);
     }
-    ScopedEnv lang("KESTROVA_LANG", QByteArray("ru"));
+    ScopedLanguage lang(QByteArray("ru"));
     EXPECT_EQ(c.item.title(), c.russian);
 }
 

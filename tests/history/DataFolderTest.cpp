@@ -36,9 +36,9 @@ protected:
 
 TEST_F(DataFolderTest, EnvironmentOverrideSkipsMigration)
 {
-    ScopedEnv data("KESTROVA_DATA_DIR", QFile::encodeName(m_dir.path() + u"/custom/../mine"));
     Settings& settings = Settings::standard();
-    EXPECT_EQ(DataFolder::resolve(settings), m_dir.path() + u"/mine");
+    EXPECT_EQ(DataFolder::resolve(settings, m_dir.path() + u"/custom/../mine"),
+              m_dir.path() + u"/mine");
     EXPECT_FALSE(settings.contains(u"migratedFromVorbel"_s));
 }
 
@@ -47,7 +47,7 @@ TEST_F(DataFolderTest, DefaultLocationIsUnderXdgDataHome)
     ScopedEnv dataHome("XDG_DATA_HOME", QFile::encodeName(support()));
     writeFile(older() + u"/history.json", "[]");
     Settings& settings = Settings::standard();
-    EXPECT_EQ(DataFolder::resolve(settings), target());
+    EXPECT_EQ(DataFolder::resolve(settings, std::nullopt), target());
     EXPECT_TRUE(QFile::exists(target() + u"/history.json"));
     EXPECT_TRUE(settings.flag(SettingsKey::migratedFromVorbel));
 }

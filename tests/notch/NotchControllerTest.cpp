@@ -6,6 +6,8 @@
 #include "CaseName.h"
 #include "NotchFixture.h"
 
+#include <QSignalSpy>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -17,7 +19,7 @@ protected:
     ControllerTest()
     {
         m_screens.list = {notchedScreen(), plainScreen(1512)};
-        m_controller = std::make_unique<NotchController>(m_store, m_shelf, m_screens, m_panel,
+        m_controller = std::make_unique<NotchController>(m_model, m_store, m_shelf, m_screens, m_panel,
                                                          m_clock, m_settings);
     }
 
@@ -228,11 +230,11 @@ TEST_F(ControllerTest, ToggleMakesAHoverOpenedPanelKeyThenCloses)
     mouseOnNotch();
     tick(3);
     ASSERT_FALSE(m_panel.key);
-    const int token = m_controller->model().focusToken();
+    QSignalSpy focus(&m_controller->model(), &NotchModel::searchFocusRequested);
     m_controller->toggle();
     EXPECT_TRUE(m_panel.key);
     EXPECT_EQ(state(), NotchState::open);
-    EXPECT_EQ(m_controller->model().focusToken(), token + 1);
+    EXPECT_EQ(focus.count(), 1);
     m_controller->toggle();
     EXPECT_EQ(state(), NotchState::closed);
 }

@@ -5,9 +5,9 @@
 #include "notch/NotchModel.h"
 #include "CaseName.h"
 #include "FakeClock.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 #include "history/ClipStore.h"
-#include "notch/TextSearch.h"
+#include "history/TextSearch.h"
 #include "platform/null/NullAppIconSource.h"
 
 #include <QSignalSpy>
@@ -104,7 +104,7 @@ class VisibleQuery : public VisibleTest, public ::testing::WithParamInterface<Qu
 
 TEST_P(VisibleQuery, Finds)
 {
-    ScopedEnv lang("KESTROVA_LANG", QByteArray("en"));
+    ScopedLanguage lang(QByteArray("en"));
     EXPECT_EQ(visibleLabels(GetParam().query), GetParam().found);
 }
 
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VisibleTest, RussianTitlesAreSearchedInRussian)
 {
-    ScopedEnv lang("KESTROVA_LANG", QByteArray("ru"));
+    ScopedLanguage lang(QByteArray("ru"));
     EXPECT_EQ(visibleLabels(u"картинка"_s), (QStringList{u"Preview"_s, u"Shotwell"_s}));
 }
 

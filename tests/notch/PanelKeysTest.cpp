@@ -61,7 +61,7 @@ protected:
         m_store.add(item);
     }
 
-    NotchController m_controller{m_store, m_shelf, m_screens, m_panel, m_clock, m_settings};
+    NotchController m_controller{m_model, m_store, m_shelf, m_screens, m_panel, m_clock, m_settings};
     QStringList m_events;
 };
 
@@ -211,7 +211,8 @@ TEST_F(PanelKeyTable, ActionsOfAGoneControllerDoNothing)
 {
     FakePanel panel;
     auto controller =
-        std::make_unique<NotchController>(m_store, m_shelf, m_screens, panel, m_clock, m_settings);
+        std::make_unique<NotchController>(m_model, m_store, m_shelf, m_screens, panel, m_clock,
+                                          m_settings);
     NotchActions actions = controller->makeActions();
     controller.reset();
     const qsizetype before = m_shelf.items().size();

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/PasteKeys.h"
+#include "platform/desktop/PasteKeys.h"
 #include "CaseName.h"
 
 #include <gtest/gtest.h>

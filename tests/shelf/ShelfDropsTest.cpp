@@ -5,7 +5,7 @@
 #include "CaseName.h"
 #include "FakeClock.h"
 #include "FakePlatform.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 #include "shelf/ShelfStore.h"
 
 #include <QBuffer>
@@ -155,7 +155,7 @@ TEST_F(DropsTest, TemporaryFilesAreCopiedUnderAFreeName)
 
 TEST_F(DropsTest, PicturesBecomePngFilesOfTheirOwn)
 {
-    ScopedEnv lang("KESTROVA_LANG", QByteArray("en"));
+    ScopedLanguage lang(QByteArray("en"));
     for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
         auto* data = new QMimeData;
         data->setData(u"image/png"_s, pngBytes(colour));

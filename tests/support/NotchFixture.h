@@ -7,6 +7,7 @@
 #include "FakeClock.h"
 #include "FakePlatform.h"
 #include "history/ClipStore.h"
+#include "notch/NotchModel.h"
 #include "notch/PanelWindow.h"
 #include "platform/null/NullAppIconSource.h"
 #include "shelf/ShelfStore.h"
@@ -50,4 +51,5 @@ protected:
     ShelfStore m_shelf{m_dir.path() + QStringLiteral("/data"), m_pasteboard, m_clock};
     FakeScreens m_screens;
     FakePanel m_panel;
+    NotchModel m_model{m_store};
 };

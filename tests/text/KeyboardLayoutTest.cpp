@@ -4,7 +4,7 @@
 
 #include "text/KeyboardLayout.h"
 #include "CaseName.h"
-#include "platform/HunspellSpellChecker.h"
+#include "platform/SpellChecker.h"
 
 #include <QSet>
 #include <QStringList>
@@ -140,31 +140,6 @@ TEST(KeyboardLayout, SuggestFixThresholds)
     EXPECT_FALSE(KeyboardLayout::suggestFix(u"hello"_s, checker));
     // "@" with a space goes on to the dictionaries.
     EXPECT_EQ(KeyboardLayout::suggestFix(u"ghbdtn @ vbh"_s, checker), u"привет \" мир"_s);
-}
-
-// The real dictionaries, as users get them.
-class Hunspell : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!HunspellSpellChecker::shared().has(u"en") ||
-            !HunspellSpellChecker::shared().has(u"ru"))
-            GTEST_SKIP() << "hunspell-en-us and hunspell-ru are not installed";
-    }
-};
-
-TEST_F(Hunspell, SuggestsTheRussianWord)
-{
-    EXPECT_EQ(KeyboardLayout::suggestFix(u"ghbdtn"_s), u"привет"_s);
-    EXPECT_EQ(KeyboardLayout::suggestFix(u"руддщ цщкдв"_s), u"hello world"_s);
-}
-
-TEST_F(Hunspell, LeavesGoodTextAlone)
-{
-    EXPECT_FALSE(KeyboardLayout::suggestFix(u"hello"_s));
-    EXPECT_FALSE(KeyboardLayout::suggestFix(u"привет"_s));
-    EXPECT_FALSE(KeyboardLayout::suggestFix(u"Hello мир"_s));
 }
 
 } // namespace

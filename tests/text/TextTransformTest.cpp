@@ -4,7 +4,7 @@
 
 #include "text/TextTransform.h"
 #include "CaseName.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTransform, TitlesIdsAndKey)
 {
-    ScopedEnv lang("KESTROVA_LANG", QByteArray("en"));
+    ScopedLanguage lang(QByteArray("en"));
     EXPECT_EQ(TextTransforms::title(T::oneLine), u"One Line"_s);
     EXPECT_EQ(TextTransforms::id(T::oneLine), u"oneLine"_s);
     EXPECT_EQ(TextTransforms::key(T::layout), u"Ctrl L"_s);
     EXPECT_FALSE(TextTransforms::key(T::upper));
-    ScopedEnv russian("KESTROVA_LANG", QByteArray("ru"));
+    ScopedLanguage russian(QByteArray("ru"));
     EXPECT_EQ(TextTransforms::title(T::layout), u"Раскладка"_s);
 }
 

@@ -4,7 +4,7 @@
 
 #include "views/ClipRowText.h"
 #include "NotchFixture.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 #include "views/ClipRow.h"
 
 using namespace Qt::StringLiterals;
@@ -43,7 +43,7 @@ class RowText : public testing::TestWithParam<RowCase>
 TEST_P(RowText, TitleAndMetaLines)
 {
     const RowCase& c = GetParam();
-    ScopedEnv language("KESTROVA_LANG", QByteArray(c.language));
+    ScopedLanguage language(QByteArray(c.language));
     EXPECT_EQ(ClipRowText::title(c.item), c.title);
     EXPECT_EQ(ClipRowText::meta(c.item, now), c.meta);
 }
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RowAge, LargestUnitThatFits)
 {
-    ScopedEnv language("KESTROVA_LANG", "en");
+    ScopedLanguage language("en");
     EXPECT_EQ(ClipRowText::age(now.addSecs(-20), now), u"20 sec. ago"_s);
     EXPECT_EQ(ClipRowText::age(now.addSecs(-2 * 3600 - 5), now), u"2 hr. ago"_s);
     EXPECT_EQ(ClipRowText::age(now.addDays(-3), now), u"3 days ago"_s);

@@ -4,7 +4,7 @@
 
 #include "views/PeekContent.h"
 #include "NotchFixture.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -44,7 +44,7 @@ struct RightCase
 class PeekContentTest : public NotchFixture, public testing::WithParamInterface<RightCase>
 {
 protected:
-    ScopedEnv m_english{"KESTROVA_LANG", "en"};
+    ScopedLanguage m_english{"en"};
 };
 
 TEST_P(PeekContentTest, RightPartTakesTheFirstCaseThatApplies)
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NotchFixture, PeekLabelsFollowTheLanguage)
 {
-    ScopedEnv russian("KESTROVA_LANG", "ru");
+    ScopedLanguage russian("ru");
     EXPECT_EQ(PeekContent(textClip(u"2+2"_s), m_store, QSizeF(185, 32), 130).leftLabel(),
               u"Скопировано"_s);
     EXPECT_EQ(PeekContent(imageClip(u"text"_s), m_store, QSizeF(185, 32), 130).rightText(),

@@ -5,7 +5,7 @@
 #include "views/PreviewPane.h"
 #include "CaseName.h"
 #include "NotchFixture.h"
-#include "ScopedEnv.h"
+#include "ScopedLanguage.h"
 #include "notch/NotchModel.h"
 #include "views/Chip.h"
 #include "views/FlowLayout.h"
@@ -146,7 +146,7 @@ protected:
         return false;
     }
 
-    ScopedEnv m_english{"KESTROVA_LANG", "en"};
+    ScopedLanguage m_english{"en"};
     NotchActions m_actions;
     std::unique_ptr<PreviewPane> m_pane;
     QList<std::pair<QString, bool>> pasted;

@@ -5,7 +5,7 @@
 #include "HelperProcess.h"
 #include "history/ClipStore.h"
 #include "notch/NotchController.h"
-#include "notch/PanelWidget.h"
+#include "window/PanelWidget.h"
 #include "platform/PlatformServices.h"
 #include "platform/null/NullAppIconSource.h"
 #include "shelf/ShelfStore.h"
@@ -34,9 +34,10 @@ class X11Panel : public ::testing::Test
 protected:
     X11Panel()
     {
-        m_controller = std::make_unique<NotchController>(m_store, m_shelf, *m_services.screens,
-                                                         m_panel, m_clock, m_settings);
-        m_panel.attach(*m_controller);
+        m_controller = std::make_unique<NotchController>(m_model, m_store, m_shelf,
+                                                         *m_services.screens, m_panel, m_clock,
+                                                         m_settings);
+        connectPanel(m_panel, *m_controller);
     }
 
     QTemporaryDir m_dir;
@@ -46,7 +47,8 @@ protected:
     PlatformServices m_services = PlatformServices::create();
     ClipStore m_store{m_dir.path() + u"/data", m_settings, m_clock, m_icons};
     ShelfStore m_shelf{m_dir.path() + u"/data", *m_services.pasteboard, m_clock};
-    PanelWidget m_panel{*m_services.workspace};
+    NotchModel m_model{m_store};
+    PanelWidget m_panel{*m_services.workspace, *m_services.windowInput, m_model};
     std::unique_ptr<NotchController> m_controller;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/KeySynthesizer.h"
 #include "platform/Pasteboard.h"
 #include "platform/ScreenEnvironment.h"
+#include "platform/WindowInput.h"
 #include "platform/Workspace.h"
 
 // Stand-ins where no display server is reachable: nothing is ever on the
@@ -64,4 +65,14 @@ public:
         return std::nullopt;
     }
     void ungrab(quint64) override {}
+};
+
+class NullWindowInput final : public WindowInput
+{
+public:
+    void setPassesPointerThrough(QWindow*, bool) override {}
+    void keepOnAllDesktops(QWindow*) override {}
+    void useScreenColormap(QWindow*) override {}
+    bool compositorRunning() const override { return false; }
+    bool onCurrentDesktop(QWindow*) const override { return true; }
 };

@@ -2,21 +2,24 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/WindowInput.h"
+#include "platform/x11/X11WindowInput.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <xcb/shape.h>
 
-void setPassesPointerThrough(QWindow* window, bool through)
+X11WindowInput::X11WindowInput(xcb_connection_t* connection)
+    : m_connection(connection)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!window || !x11 || !x11->connection() || !window->handle())
+}
+
+void X11WindowInput::setPassesPointerThrough(QWindow* window, bool through)
+{
+    if (!window || !window->handle())
         return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = m_connection;
     const auto id = xcb_window_t(window->winId());
     if (through) {
         // An empty input region: nothing of the window takes the pointer.
@@ -29,12 +32,11 @@ void setPassesPointerThrough(QWindow* window, bool through)
     xcb_flush(connection);
 }
 
-void useScreenColormap(QWindow* window)
+void X11WindowInput::useScreenColormap(QWindow* window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!window || !x11 || !x11->connection() || !window->handle())
+    if (!window || !window->handle())
         return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = m_connection;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const auto id = xcb_window_t(window->winId());
     xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
@@ -79,12 +81,11 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 
 } // namespace
 
-void keepOnAllDesktops(QWindow* window)
+void X11WindowInput::keepOnAllDesktops(QWindow* window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!window || !x11 || !x11->connection() || !window->handle())
+    if (!window || !window->handle())
         return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = m_connection;
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     constexpr uint32_t add = 1;
@@ -96,12 +97,9 @@ void keepOnAllDesktops(QWindow* window)
     xcb_flush(connection);
 }
 
-bool compositorRunning()
+bool X11WindowInput::compositorRunning() const
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return false;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = m_connection;
     // The compositing manager owns _NET_WM_CM_S<screen>.
     const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
     xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
@@ -129,12 +127,11 @@ std::optional<uint32_t> cardinal(xcb_connection_t* connection, xcb_window_t wind
 
 } // namespace
 
-bool onCurrentDesktop(QWindow* window)
+bool X11WindowInput::onCurrentDesktop(QWindow* window) const
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!window || !x11 || !x11->connection() || !window->handle())
+    if (!window || !window->handle())
         return true;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = m_connection;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::optional<uint32_t> desktop =
         cardinal(connection, xcb_window_t(window->winId()), atom(connection, "_NET_WM_DESKTOP"));

@@ -4,7 +4,7 @@
 
 #include "platform/x11/X11Workspace.h"
 
-#include "platform/DesktopEntries.h"
+#include "platform/desktop/DesktopEntries.h"
 
 #include <cstdlib>
 #include <cstring>

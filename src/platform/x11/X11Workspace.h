@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "platform/PasteKeys.h"
+#include "platform/desktop/PasteKeys.h"
 #include "platform/Workspace.h"
 
 #include <xcb/xcb.h>

@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/AgentCommands.h"
+
+#include "app/EntryListing.h"
+#include "base/Lang.h"
+#include "history/ClipStore.h"
+#include "history/HistoryFilter.h"
+#include "history/ClipboardWatcher.h"
+#include "notch/NotchController.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+using AgentProtocol::Reply;
+using AgentProtocol::Request;
+
+namespace {
+
+Reply failure(const QString& message)
+{
+    return {1, message, {}};
+}
+
+Reply success(QByteArray output = {})
+{
+    return {0, {}, std::move(output)};
+}
+
+} // namespace
+
+AgentCommands::AgentCommands(Parts parts) : m_parts(std::move(parts)) {}
+
+Reply AgentCommands::perform(const Request& request)
+{
+    const QString& command = request.command;
+    NotchController& notch = m_parts.notch;
+    if (command == u"toggle")
+        notch.toggle();
+    else if (command == u"open")
+        notch.open(false, request.shelf ? NotchTab::shelf : NotchTab::history);
+    else if (command == u"close")
+        notch.close();
+    else if (command == u"list" || command == u"search")
+        return list(request);
+    else if (command == u"add")
+        return add(request.input);
+    else if (command == u"clear")
+        m_parts.store.clear(true);
+    else if (command == u"pause" || command == u"resume")
+        return setPaused(command == u"pause");
+    else if (command == u"quit")
+        m_parts.quit();
+    else if (request.index)
+        return onEntry(request);
+    else
+        return failure(L("Неизвестная команда: %1", "Unknown command: %1").arg(command));
+    return success();
+}
+
+Reply AgentCommands::list(const Request& request) const
+{
+    HistoryFilter filter;
+    const ClipRecords all = filter.visible(m_parts.store, {});
+    const ClipRecords shown =
+        request.command == u"search" ? filter.visible(m_parts.store, request.query) : all;
+    // Numbers are positions in the whole list, so `print N` works on a search's result.
+    QHash<QUuid, int> numbers;
+    if (shown.size() != all.size()) {
+        for (int i = 0; i < all.size(); ++i)
+            numbers.insert(all[i].id, i + 1);
+    }
+    const qsizetype count = std::min<qsizetype>(shown.size(), request.limit.value_or(INT_MAX));
+    QList<EntryListing::Numbered> entries;
+    entries.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        entries.append({numbers.value(shown[i].id, int(i) + 1), shown[i]});
+    return success(request.json ? EntryListing::json(entries)
+                                : EntryListing::lines(entries, m_parts.clock.now()));
+}
+
+Reply AgentCommands::onEntry(const Request& request)
+{
+    const ClipRecords all = HistoryFilter().visible(m_parts.store, {});
+    const int index = *request.index;
+    if (index < 1 || index > all.size())
+        return failure(L("Нет записи %1", "No entry %1").arg(index));
+    const ClipItem item = all[index - 1];
+    const QString& command = request.command;
+    if (command == u"print")
+        return print(item, request);
+    if (command == u"copy" || command == u"paste") {
+        if (!m_parts.notch.pick(item, command == u"paste")) {
+            const auto picture = m_parts.store.imageURL(item);
+            if (item.kind == ClipKind::image && !(picture && QFile::exists(*picture)))
+                return failure(L("Файл картинки записи %1 пропал: буфер обмена не изменён",
+                                 "The image file of entry %1 is missing: the clipboard is unchanged")
+                                   .arg(index));
+            return failure(L("X-сервер не отдал буфер обмена: он не изменён",
+                             "The X server refused the clipboard: it is unchanged"));
+        }
+    } else if (command == u"pin")
+        m_parts.store.togglePin(item.id);
+    else if (command == u"delete")
+        m_parts.notch.deleteItem(item);
+    else
+        return failure(L("Неизвестная команда: %1", "Unknown command: %1").arg(command));
+    return success();
+}
+
+Reply AgentCommands::print(const ClipItem& item, const Request& request) const
+{
+    switch (item.kind) {
+    case ClipKind::text:
+        return success(item.text.value_or(QString()).toUtf8());
+    case ClipKind::files: {
+        QByteArray out;
+        for (const QString& path : item.paths())
+            out += QFile::encodeName(path) + '\n';
+        return success(out);
+    }
+    case ClipKind::image:
+        break;
+    }
+    if (request.outputIsTerminal)
+        return failure(L("Запись %1 — картинка; перенаправьте вывод в файл: kestrova print %1 > "
+                         "picture.png",
+                         "Entry %1 is an image; redirect the output to a file: kestrova print %1 "
+                         "> picture.png")
+                           .arg(*request.index));
+    QFile file(m_parts.store.imageURL(item).value_or(QString()));
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(L("Файл картинки записи %1 не читается", "The image file of entry %1 "
+                                                                "cannot be read")
+                           .arg(*request.index));
+    return success(file.readAll());
+}
+
+Reply AgentCommands::add(const QByteArray& input)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(input);
+    if (decoder.hasError())
+        return failure(L("Ничего не добавлено: на входе не текст в UTF-8",
+                         "Nothing added: the input is not UTF-8 text"));
+    if (QStringView(text).trimmed().isEmpty())
+        return failure(
+            L("Ничего не добавлено: на входе пусто", "Nothing added: the input is empty"));
+    ClipItem item;
+    item.id = QUuid::createUuid();
+    item.kind = ClipKind::text;
+    item.date = m_parts.clock.now();
+    item.text = text;
+    item.hash = u"t:"_s + ClipStore::hash(input);
+    m_parts.store.add(item);
+    return success();
+}
+
+Reply AgentCommands::setPaused(bool paused)
+{
+    // What runs is what is stored: a setting that cannot be saved changes nothing.
+    if (!m_parts.settings.set(QLatin1String(SettingsKey::paused), paused))
+        return failure(L("Не получилось сохранить настройку: файл %1 недоступен для записи",
+                         "Couldn’t save the setting: the settings file %1 cannot be written")
+                           .arg(m_parts.settings.filePath()));
+    m_parts.watcher.setPaused(paused);
+    return success();
+}

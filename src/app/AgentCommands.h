@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "cli/AgentProtocol.h"
+#include "base/Clock.h"
+#include "base/Settings.h"
+
+#include <functional>
+
+struct ClipItem;
+class ClipStore;
+class ClipboardWatcher;
+class NotchController;
+
+// Carries out the command line's requests in the running agent, through the
+// same operations the panel and the tray menu use.
+class AgentCommands final
+{
+public:
+    struct Parts
+    {
+        ClipStore& store;
+        NotchController& notch;
+        ClipboardWatcher& watcher;
+        Settings settings;
+        Clock& clock;
+        // Ends the program after the reply has gone out.
+        std::function<void()> quit;
+    };
+
+    explicit AgentCommands(Parts parts);
+
+    AgentProtocol::Reply perform(const AgentProtocol::Request& request);
+
+private:
+    AgentProtocol::Reply list(const AgentProtocol::Request& request) const;
+    AgentProtocol::Reply print(const ClipItem& item, const AgentProtocol::Request& request) const;
+    AgentProtocol::Reply onEntry(const AgentProtocol::Request& request);
+    AgentProtocol::Reply add(const QByteArray& input);
+    AgentProtocol::Reply setPaused(bool paused);
+
+    Parts m_parts;
+};

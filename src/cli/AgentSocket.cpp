@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/AgentSocket.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace AgentSocket {
+
+QString path(const std::optional<QString>& ownDataDir)
+{
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = QDir::tempPath();
+    if (!ownDataDir || ownDataDir->isEmpty())
+        return runtime + u"/kestrova/agent.sock"_s;
+    const QByteArray digest = QCryptographicHash::hash(QDir(*ownDataDir).absolutePath().toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    return runtime + u"/kestrova/agent-"_s + QString::fromLatin1(digest.toHex().left(12)) +
+           u".sock"_s;
+}
+
+std::optional<QString> prepareFolder(const QString& socketPath)
+{
+    const QByteArray folder = QFileInfo(socketPath).absolutePath().toLocal8Bit();
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return QString::fromLocal8Bit(strerror(errno));
+    struct stat info = {};
+    if (::lstat(folder.constData(), &info) != 0)
+        return QString::fromLocal8Bit(strerror(errno));
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return u"%1 is not a folder of this user"_s.arg(QString::fromLocal8Bit(folder));
+    if ((info.st_mode & 0777) != 0700 && ::chmod(folder.constData(), 0700) != 0)
+        return QString::fromLocal8Bit(strerror(errno));
+    return std::nullopt;
+}
+
+bool peerIsUser(int fd, uid_t uid)
+{
+    struct ucred credentials = {};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
+        size != sizeof credentials)
+        return false;
+    return credentials.uid == uid;
+}
+
+} // namespace AgentSocket

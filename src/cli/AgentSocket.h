@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <sys/types.h>
+
+// Where the agent listens and who may talk to it.
+namespace AgentSocket {
+
+// "kestrova/agent.sock" in the per-user runtime folder. An agent with a data
+// folder of its own (`ownDataDir`, KESTROVA_DATA_DIR) gets a socket of its
+// own, named after that folder, so it never takes over the usual agent's.
+QString path(const std::optional<QString>& ownDataDir);
+
+// Makes the socket's folder (0700, ours, not a link); absent on success,
+// else why it cannot be used.
+std::optional<QString> prepareFolder(const QString& socketPath);
+
+// Whether the process at the other end of the connected socket `fd` runs
+// as `uid` (SO_PEERCRED).
+bool peerIsUser(int fd, uid_t uid);
+
+} // namespace AgentSocket

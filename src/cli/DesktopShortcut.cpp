@@ -1,0 +1,306 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/DesktopShortcut.h"
+
+#include "base/Lang.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace DesktopShortcut {
+
+namespace {
+
+const QString gnomeList = u"org.gnome.settings-daemon.plugins.media-keys"_s;
+const QString gnomePath = u"/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/"_s;
+const QString gnomeOurs = gnomePath + u"kestrova/"_s;
+const QString xfceChannel = u"xfce4-keyboard-shortcuts"_s;
+const QString xfceOurs = u"/commands/custom/<Super><Shift>v"_s;
+
+// A program of the desktop run with `arguments` (never through a shell):
+// its standard output, or nothing when it failed.
+std::optional<QString> run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// What the key runs: this very program, by its name when that is the one on
+// the PATH (an installed package), else by its path (a build of one's own).
+QString toggleCommand()
+{
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const QString onPath = QStandardPaths::findExecutable(u"kestrova"_s);
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == self)
+        return u"kestrova toggle"_s;
+    // Desktops split the command like a shell does.
+    return u"'"_s + QString(self).replace(u"'"_s, u"'\\''"_s) + u"' toggle"_s;
+}
+
+// "<Super><Shift>v", "<Shift><Mod4>V" and the like, as one comparable text.
+QString normalKey(const QString& binding)
+{
+    static const QRegularExpression modifier(u"<([^>]*)>"_s);
+    QStringList parts;
+    auto matches = modifier.globalMatch(binding);
+    while (matches.hasNext()) {
+        QString name = matches.next().captured(1).toLower();
+        if (name == u"mod4")
+            name = u"super"_s;
+        if (name == u"primary")
+            name = u"control"_s;
+        parts.append(name);
+    }
+    std::sort(parts.begin(), parts.end());
+    parts.append(binding.section(u'>', -1).toLower());
+    return parts.join(u'+');
+}
+
+bool isOurKey(const QString& binding)
+{
+    return normalKey(binding) == u"shift+super+v";
+}
+
+// A GVariant string as gsettings prints it: 'text', or "text" when the
+// text holds a single quote.
+QString unquoted(const QString& printed)
+{
+    if (printed.size() < 2 || printed.front() != printed.back() ||
+        (printed.front() != u'\'' && printed.front() != u'"'))
+        return printed;
+    QString text;
+    for (qsizetype i = 1; i + 1 < printed.size(); ++i) {
+        if (printed[i] == u'\\' && i + 2 < printed.size())
+            ++i;
+        text.append(printed[i]);
+    }
+    return text;
+}
+
+QString quoted(const QString& text)
+{
+    return u"'"_s + QString(text).replace(u"'"_s, u"\\'"_s) + u"'"_s;
+}
+
+QStringList gnomePaths()
+{
+    const auto printed = run(u"gsettings"_s, {u"get"_s, gnomeList, u"custom-keybindings"_s});
+    QStringList paths;
+    static const QRegularExpression item(u"'([^']*)'"_s);
+    auto matches = item.globalMatch(printed.value_or(QString()));
+    while (matches.hasNext())
+        paths.append(matches.next().captured(1));
+    return paths;
+}
+
+QString gnomeSchema(const QString& path)
+{
+    return gnomeList + u".custom-keybinding:"_s + path;
+}
+
+std::optional<QString> gnomeKey(const QString& path, const QString& key)
+{
+    const auto printed = run(u"gsettings"_s, {u"get"_s, gnomeSchema(path), key});
+    return printed ? std::optional(unquoted(*printed)) : std::nullopt;
+}
+
+bool setGnomePaths(const QStringList& paths)
+{
+    QStringList items;
+    for (const QString& path : paths)
+        items.append(quoted(path));
+    return run(u"gsettings"_s, {u"set"_s, gnomeList, u"custom-keybindings"_s,
+                                u"["_s + items.join(u", "_s) + u"]"_s})
+        .has_value();
+}
+
+Outcome alreadyBound(const QString& bound)
+{
+    return {0, L("Super+Shift+V уже открывает историю («%1»).",
+                 "Super+Shift+V already opens the history (\"%1\").")
+                   .arg(bound)};
+}
+
+Outcome failed(const QString& what)
+{
+    return {1, L("Не удалось изменить настройки рабочего стола: %1",
+                 "Could not change the desktop's settings: %1")
+                   .arg(what)};
+}
+
+Outcome bindGnome()
+{
+    const QStringList paths = gnomePaths();
+    if (paths.contains(gnomeOurs) &&
+        gnomeKey(gnomeOurs, u"command"_s).value_or(QString()) == toggleCommand() &&
+        isOurKey(gnomeKey(gnomeOurs, u"binding"_s).value_or(QString())))
+        return alreadyBound(toggleCommand());
+    for (const QString& path : paths) {
+        // Kestrova's own binding is simply written again.
+        if (path == gnomeOurs || !isOurKey(gnomeKey(path, u"binding"_s).value_or(QString())))
+            continue;
+        const QString bound = gnomeKey(path, u"command"_s).value_or(QString());
+        if (bound == toggleCommand() || bound == u"kestrova toggle")
+            return alreadyBound(bound);
+        return {1, L("Super+Shift+V уже занято своим сочетанием («%1»); оно оставлено как есть. "
+                     "Назначьте «%2» другое сочетание в настройках клавиатуры.",
+                     "Super+Shift+V is already a custom shortcut of yours (\"%1\"); it is left "
+                     "as it is. Give \"%2\" another key in the keyboard settings.")
+                       .arg(bound, toggleCommand())};
+    }
+    const QString schema = gnomeSchema(gnomeOurs);
+    for (const auto& [key, value] :
+         {std::pair{u"name"_s, u"Kestrova"_s}, std::pair{u"command"_s, toggleCommand()},
+          std::pair{u"binding"_s, u"<Super><Shift>v"_s}}) {
+        if (!run(u"gsettings"_s, {u"set"_s, schema, key, quoted(value)}))
+            return failed(u"gsettings set "_s + key);
+    }
+    if (!paths.contains(gnomeOurs) && !setGnomePaths(paths + QStringList{gnomeOurs}))
+        return failed(u"gsettings set custom-keybindings"_s);
+    return {0, L("Super+Shift+V теперь открывает историю: сочетание «Kestrova» в настройках "
+                 "клавиатуры GNOME.",
+                 "Super+Shift+V now opens the history: the custom shortcut \"Kestrova\" in "
+                 "GNOME's keyboard settings.")};
+}
+
+Outcome unbindGnome()
+{
+    QStringList paths = gnomePaths();
+    if (!paths.contains(gnomeOurs))
+        return {0, L("Сочетания Kestrova в настройках нет.",
+                     "There is no shortcut of Kestrova in the settings.")};
+    paths.removeAll(gnomeOurs);
+    if (!setGnomePaths(paths))
+        return failed(u"gsettings set custom-keybindings"_s);
+    for (const QString& key : {u"name"_s, u"command"_s, u"binding"_s})
+        run(u"gsettings"_s, {u"reset"_s, gnomeSchema(gnomeOurs), key});
+    return {0, L("Сочетание Kestrova убрано.", "The shortcut of Kestrova is removed.")};
+}
+
+// Xfce keeps custom commands as properties named after their keys.
+std::optional<std::pair<QString, QString>> xfceBinding()
+{
+    const auto listed = run(u"xfconf-query"_s, {u"-c"_s, xfceChannel, u"-l"_s, u"-v"_s});
+    for (const QString& line : listed.value_or(QString()).split(u'\n')) {
+        const QString property = line.section(u' ', 0, 0);
+        if (property.startsWith(u"/commands/custom/") && isOurKey(property.section(u'/', -1)))
+            return std::pair{property, line.section(u' ', 1).trimmed()};
+    }
+    return std::nullopt;
+}
+
+Outcome bindXfce()
+{
+    if (const auto bound = xfceBinding()) {
+        if (bound->second == toggleCommand())
+            return alreadyBound(toggleCommand());
+        return {1, L("Super+Shift+V уже занято («%1»); оно оставлено как есть.",
+                     "Super+Shift+V is already bound to \"%1\"; it is left as it is.")
+                       .arg(bound->second)};
+    }
+    if (!run(u"xfconf-query"_s, {u"-c"_s, xfceChannel, u"-p"_s, xfceOurs, u"-n"_s, u"-t"_s,
+                                 u"string"_s, u"-s"_s, toggleCommand()}))
+        return failed(u"xfconf-query"_s);
+    return {0, L("Super+Shift+V теперь открывает историю (комбинации клавиш Xfce).",
+                 "Super+Shift+V now opens the history (Xfce's keyboard shortcuts).")};
+}
+
+Outcome unbindXfce()
+{
+    const auto bound = xfceBinding();
+    if (!bound || bound->second != toggleCommand())
+        return {0, L("Сочетания Kestrova в настройках нет.",
+                     "There is no shortcut of Kestrova in the settings.")};
+    if (!run(u"xfconf-query"_s, {u"-c"_s, xfceChannel, u"-p"_s, bound->first, u"-r"_s}))
+        return failed(u"xfconf-query"_s);
+    return {0, L("Сочетание Kestrova убрано.", "The shortcut of Kestrova is removed.")};
+}
+
+enum class Desktop
+{
+    gnome,
+    xfce,
+    sway,
+    kde,
+    other,
+};
+
+Desktop desktopOf(const QString& current)
+{
+    const QStringList names = current.toLower().split(u':');
+    const auto has = [&](std::initializer_list<const char*> wanted) {
+        return std::any_of(wanted.begin(), wanted.end(), [&](const char* name) {
+            return names.contains(QLatin1StringView(name));
+        });
+    };
+    if (has({"gnome", "unity", "budgie", "pantheon"}) &&
+        !QStandardPaths::findExecutable(u"gsettings"_s).isEmpty())
+        return Desktop::gnome;
+    if (has({"xfce"}) && !QStandardPaths::findExecutable(u"xfconf-query"_s).isEmpty())
+        return Desktop::xfce;
+    if (has({"sway"}))
+        return Desktop::sway;
+    if (has({"kde"}))
+        return Desktop::kde;
+    return Desktop::other;
+}
+
+Outcome byHand(Desktop desktop)
+{
+    switch (desktop) {
+    case Desktop::sway:
+        return {
+            1, L("В sway добавьте в ~/.config/sway/config строку\n"
+                 "  bindsym Mod4+Shift+v exec kestrova toggle\nи перечитайте его (swaymsg reload).",
+                 "On sway, add this line to ~/.config/sway/config\n"
+                 "  bindsym Mod4+Shift+v exec kestrova toggle\nand reload it (swaymsg reload).")};
+    case Desktop::kde:
+        return {1, L("В KDE Plasma: Параметры системы → Комбинации клавиш → Добавить команду "
+                     "«kestrova toggle» на Meta+Shift+V.",
+                     "On KDE Plasma: System Settings → Shortcuts → Add New → Command "
+                     "\"kestrova toggle\" on Meta+Shift+V.")};
+    default:
+        return {1, L("Этот рабочий стол не настраивается отсюда: назначьте команде «kestrova "
+                     "toggle» сочетание Super+Shift+V в его настройках клавиатуры.",
+                     "This desktop cannot be set up from here: bind Super+Shift+V to the "
+                     "command \"kestrova toggle\" in its keyboard settings.")};
+    }
+}
+
+} // namespace
+
+Outcome bind(const QString& desktop)
+{
+    const Desktop found = desktopOf(desktop);
+    if (found == Desktop::gnome)
+        return bindGnome();
+    if (found == Desktop::xfce)
+        return bindXfce();
+    return byHand(found);
+}
+
+Outcome unbind(const QString& desktop)
+{
+    const Desktop found = desktopOf(desktop);
+    if (found == Desktop::gnome)
+        return unbindGnome();
+    if (found == Desktop::xfce)
+        return unbindXfce();
+    return {0, L("Здесь Kestrova не назначала сочетаний.",
+                 "Kestrova set no shortcut on this desktop.")};
+}
+
+} // namespace DesktopShortcut

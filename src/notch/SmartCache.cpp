@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "notch/SmartCache.h"
+
+#include "platform/desktop/HunspellSpellChecker.h"
+#include "text/KeyboardLayout.h"
+
+SmartCache& SmartCache::shared()
+{
+    static SmartCache cache;
+    return cache;
+}
+
+std::optional<Smart> SmartCache::smart(const ClipItem& item)
+{
+    if (item.kind != ClipKind::text || !item.text)
+        return std::nullopt;
+    if (const auto cached = m_smart.constFind(item.hash); cached != m_smart.cend())
+        return *cached;
+    auto detected = Smart::detect(*item.text);
+    m_smart.insert(item.hash, detected);
+    return detected;
+}
+
+std::optional<QString> SmartCache::layoutFix(const ClipItem& item)
+{
+    if (item.kind != ClipKind::text || !item.text || smart(item))
+        return std::nullopt;
+    if (const auto cached = m_layout.constFind(item.hash); cached != m_layout.cend())
+        return *cached;
+    auto fix = KeyboardLayout::suggestFix(*item.text, HunspellSpellChecker::shared());
+    m_layout.insert(item.hash, fix);
+    return fix;
+}

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/WindowInput.h"
+
+#include <xcb/xcb.h>
+
+// The panel window's input, desktop and colormap on an X server, through
+// Qt's own connection.
+class X11WindowInput final : public WindowInput
+{
+public:
+    explicit X11WindowInput(xcb_connection_t* connection);
+
+    void setPassesPointerThrough(QWindow* window, bool through) override;
+    void keepOnAllDesktops(QWindow* window) override;
+    void useScreenColormap(QWindow* window) override;
+    bool compositorRunning() const override;
+    bool onCurrentDesktop(QWindow* window) const override;
+
+private:
+    xcb_connection_t* m_connection;
+};

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "notch/PanelKeys.h"
+#include "notch/PanelWindow.h"
+#include "window/ShapeMotion.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class NotchController;
+class WindowInput;
+class Workspace;
+
+// The one frameless, always-on-top panel window. It hosts the view tree,
+// keeps everything outside the notch shape clear (a shape mask, and a
+// translucent window where a compositor blends one), and watches every key
+// and click while the panel is shown.
+class PanelWidget final : public QWidget, public PanelWindow
+{
+    Q_OBJECT
+
+public:
+    PanelWidget(Workspace& workspace, WindowInput& input, const NotchModel& model);
+    // The root view, which paints the shape and everything in it.
+    void setContent(QWidget* content);
+    const ShapeMotion& motion() const { return *m_motion; }
+    // Whether a compositor blends the window, so that a shadow can show.
+    bool composited() const { return m_composited; }
+
+    void setFrame(const QRectF& frame) override;
+    double opacity() const override { return m_opacity; }
+    void setOpacity(double opacity) override;
+    void setIgnoresMouse(bool ignores) override;
+    void setFocusable(bool allow) override;
+    bool isActive() const override;
+    void activate() override;
+    void deactivate() override;
+    void raiseWindow() override;
+
+    // The shape as currently drawn, in window coordinates.
+    QRectF shapeRect() const;
+
+Q_SIGNALS:
+    // A key for the panel, seen before the focused view sees it; whoever
+    // takes it as a command sets `taken`, and no view gets it then.
+    void keyPressed(const KeyPress& press, bool* taken);
+    // Any click inside the panel.
+    void clicked();
+    // The window gained or lost keyboard focus.
+    void activated();
+    void deactivated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void updateMask();
+    void watchInput(bool watch);
+
+    Workspace& m_workspace;
+    WindowInput& m_input;
+    std::unique_ptr<ShapeMotion> m_motion;
+    QWidget* m_content = nullptr;
+    double m_opacity = 0;
+    bool m_ignoresMouse = true;
+    bool m_composited = false;
+    bool m_watching = false;
+    std::optional<quint64> m_previousFocus;
+};
+
+// Lets the controller drive the window and hear its keys, clicks and focus.
+void connectPanel(PanelWidget& window, NotchController& controller);

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/ShapeMotion.h"
+
+#include <algorithm>
+
+namespace {
+
+// Long enough for the open content's own 0.12 s fade as well.
+constexpr double shortestMotion = 0.12;
+
+Spring springTo(NotchState state)
+{
+    switch (state) {
+    case NotchState::open:
+        return Springs::open;
+    case NotchState::peek:
+        return Springs::peek;
+    case NotchState::closed:
+        break;
+    }
+    return Springs::close;
+}
+
+} // namespace
+
+ShapeMotion::ShapeMotion(const NotchModel& model)
+    : m_model(model), m_state(model.state()), m_previous(model.state()),
+      m_from(NotchShape::of(model.state(), model.notchSize())), m_to(m_from)
+{
+    m_clock.start();
+    m_frames.setInterval(16);
+    connect(&m_frames, &QTimer::timeout, this, &ShapeMotion::tick);
+    connect(&model, &NotchModel::changed, this, &ShapeMotion::followModel);
+}
+
+void ShapeMotion::followModel()
+{
+    const NotchShape target = NotchShape::of(m_model.state(), m_model.notchSize());
+    if (target == m_to && m_model.state() == m_state)
+        return;
+    m_from = shape();
+    m_to = target;
+    if (m_model.state() != m_state) {
+        m_previous = m_state;
+        m_state = m_model.state();
+    }
+    m_spring = m_model.stateAnimated() ? std::optional(springTo(m_state)) : std::nullopt;
+    m_clock.start();
+    if (m_spring)
+        m_frames.start();
+    Q_EMIT frame();
+}
+
+double ShapeMotion::secondsSinceChange() const
+{
+    return double(m_clock.elapsed()) / 1000.0;
+}
+
+double ShapeMotion::progress() const
+{
+    return m_spring ? m_spring->value(secondsSinceChange()) : 1.0;
+}
+
+NotchShape ShapeMotion::shape() const
+{
+    return m_spring ? NotchShape::between(m_from, m_to, progress()) : m_to;
+}
+
+void ShapeMotion::tick()
+{
+    if (!m_spring || secondsSinceChange() > std::max(m_spring->settlingTime(), shortestMotion)) {
+        m_spring.reset();
+        m_frames.stop();
+    }
+    Q_EMIT frame();
+}
