@@ -18,7 +18,7 @@
 #include "platform/x11/X11Workspace.h"
 #endif
 
-PlatformServices PlatformServices::create(std::function<void()> explainPaste)
+PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()> explainPaste)
 {
     PlatformServices services;
     services.appIcons = std::make_unique<DesktopAppIconSource>();
