@@ -24,13 +24,10 @@ QList<ClipItem> sampleHistory(int count)
     QList<ClipItem> items;
     const QDateTime start = QDateTime::currentDateTimeUtc();
     for (int i = 0; i < count; ++i) {
-        ClipItem item;
-        item.id = QUuid::createUuid();
-        item.text = sampleText(i);
+        ClipItem item = ClipItem::ofText(sampleText(i));
         item.date = start.addSecs(-i);
         item.app = u"Firefox"_s;
         item.appBundle = u"firefox"_s;
-        item.hash = u"t:"_s + ClipStore::hash(item.text->toUtf8());
         items.append(item);
     }
     return items;

@@ -149,12 +149,8 @@ Reply AgentCommands::add(const QByteArray& input)
     if (QStringView(text).trimmed().isEmpty())
         return failure(
             L("Ничего не добавлено: на входе пусто", "Nothing added: the input is empty"));
-    ClipItem item;
-    item.id = QUuid::createUuid();
-    item.kind = ClipKind::text;
+    ClipItem item = ClipItem::ofText(text);
     item.date = m_parts.clock.now();
-    item.text = text;
-    item.hash = u"t:"_s + ClipStore::hash(input);
     m_parts.store.add(item);
     return success();
 }

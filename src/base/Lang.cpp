@@ -7,6 +7,7 @@
 #include "base/Settings.h"
 
 #include <QLocale>
+#include <atomic>
 
 namespace Lang {
 
@@ -29,16 +30,18 @@ bool decide(const std::optional<QString>& environment, const QString& setting,
 
 namespace {
 
-// Main thread only, like every text shown.
+// Set before any text is built (by main, or by a test between texts).
 std::optional<QString> overridden;
-std::optional<bool> russian;
+// The choice once worked out: -1 not yet, else 0 or 1. Atomic, as a text may
+// be built off the main thread.
+std::atomic<int> russian{-1};
 
 } // namespace
 
 void setOverride(std::optional<QString> language)
 {
     overridden = std::move(language);
-    russian.reset();
+    russian = -1;
 }
 
 const std::optional<QString>& override()
@@ -48,17 +51,19 @@ const std::optional<QString>& override()
 
 void refresh()
 {
-    russian.reset();
+    russian = -1;
 }
 
 bool isRussian()
 {
-    if (!russian) {
+    int known = russian;
+    if (known < 0) {
         // The override decides alone, so the other sources are read only when needed.
-        russian = overridden ? decide(overridden, {}, {})
-                             : decide(std::nullopt, setting(), QLocale::system().uiLanguages());
+        known = overridden ? decide(overridden, {}, {})
+                           : decide(std::nullopt, setting(), QLocale::system().uiLanguages());
+        russian = known;
     }
-    return *russian;
+    return known == 1;
 }
 
 } // namespace Lang

@@ -7,6 +7,7 @@
 #include "base/Graphemes.h"
 #include "base/Lang.h"
 #include "base/TextTrim.h"
+#include "history/ClipStore.h"
 
 namespace {
 
@@ -65,6 +66,37 @@ QString textTitle(const QString& text)
 }
 
 } // namespace
+
+ClipItem ClipItem::ofText(const QString& text)
+{
+    ClipItem item;
+    item.id = QUuid::createUuid();
+    item.kind = ClipKind::text;
+    item.text = text;
+    item.hash = u"t:" + ClipStore::hashText(text);
+    return item;
+}
+
+ClipItem ClipItem::ofFiles(const QStringList& paths)
+{
+    ClipItem item;
+    item.id = QUuid::createUuid();
+    item.kind = ClipKind::files;
+    item.text = paths.join(u'\n');
+    item.hash = u"f:" + ClipStore::hashText(*item.text);
+    return item;
+}
+
+ClipItem ClipItem::ofImage(const QString& digest, PixelSize size)
+{
+    ClipItem item;
+    item.id = QUuid::createUuid();
+    item.kind = ClipKind::image;
+    item.imageName = digest.left(24) + u".png";
+    item.imageSize = size;
+    item.hash = u"i:" + digest;
+    return item;
+}
 
 QString clipKindName(ClipKind kind)
 {

@@ -43,6 +43,14 @@ struct ClipItem
     QString hash;                   // de-duplication key: "t:", "i:" or "f:" + SHA-256 hex
     std::optional<QString> ocrText; // absent: not recognised yet; empty: no text found
 
+    // A new entry of each kind with its de-duplication key; the caller adds
+    // the time and the application.
+    static ClipItem ofText(const QString& text);
+    static ClipItem ofFiles(const QStringList& paths);
+    // `digest`: the SHA-256 of the PNG bytes (ClipStore::hash), which also
+    // names the picture's file.
+    static ClipItem ofImage(const QString& digest, PixelSize size);
+
     // One line for lists and menus, in the current interface language.
     QString title() const;
     // The first recognised line of an image, for the line under its title.

@@ -42,6 +42,17 @@ std::optional<QByteArray> encodePng(const QImage& image)
     return bytes;
 }
 
+// A new entry as copied at `date` in `app`.
+ClipItem stamped(ClipItem item, const QDateTime& date, const std::optional<RunningApplication>& app)
+{
+    item.date = date;
+    if (app) {
+        item.app = app->name;
+        item.appBundle = app->id;
+    }
+    return item;
+}
+
 } // namespace
 
 ClipboardWatcher::ClipboardWatcher(ClipStore& store, Pasteboard& pasteboard,
@@ -89,20 +100,6 @@ void ClipboardWatcher::check()
     recordImage(front);
 }
 
-ClipItem ClipboardWatcher::newItem(ClipKind kind,
-                                   const std::optional<RunningApplication>& app) const
-{
-    ClipItem item;
-    item.id = QUuid::createUuid();
-    item.kind = kind;
-    item.date = m_clock.now();
-    if (app) {
-        item.app = app->name;
-        item.appBundle = app->id;
-    }
-    return item;
-}
-
 void ClipboardWatcher::record(const ClipItem& item, const std::optional<QByteArray>& imageBytes)
 {
     const std::optional<ClipItem> front =
@@ -119,10 +116,7 @@ bool ClipboardWatcher::recordFiles(const std::optional<RunningApplication>& app)
     QStringList paths;
     for (const QUrl& url : urls)
         paths.append(url.toLocalFile());
-    ClipItem item = newItem(ClipKind::files, app);
-    item.text = paths.join(u'\n');
-    item.hash = u"f:" + ClipStore::hashText(*item.text);
-    record(item);
+    record(stamped(ClipItem::ofFiles(paths), m_clock.now(), app));
     return true;
 }
 
@@ -131,10 +125,7 @@ bool ClipboardWatcher::recordText(const std::optional<RunningApplication>& app)
     const auto text = m_pasteboard.string();
     if (!text || QStringView(*text).trimmed().isEmpty())
         return false;
-    ClipItem item = newItem(ClipKind::text, app);
-    item.text = *text;
-    item.hash = u"t:" + ClipStore::hashText(*text);
-    record(item);
+    record(stamped(ClipItem::ofText(*text), m_clock.now(), app));
     return true;
 }
 
@@ -156,18 +147,18 @@ void ClipboardWatcher::recordImage(const std::optional<RunningApplication>& app)
     }
     // Decoding checks that the bytes are a picture and, for a PNG, is all the
     // work: off the main thread, which keeps answering meanwhile.
-    m_decode([this, alive = std::weak_ptr(m_alive), item = newItem(ClipKind::image, app),
-              data = *data, isPng = png.has_value()]() mutable {
+    m_decode([this, alive = std::weak_ptr(m_alive), date = m_clock.now(), app, data = *data,
+              isPng = png.has_value()] {
         const QImage image = ImageDecode::fromData(data);
         if (image.isNull())
             return;
         const auto bytes = isPng ? std::optional(data) : encodePng(image);
         if (!bytes || bytes->size() >= imageByteLimit)
             return;
-        const QString digest = ClipStore::hash(*bytes);
-        item.imageName = digest.left(24) + u".png";
-        item.imageSize = PixelSize{double(image.width()), double(image.height())};
-        item.hash = u"i:" + digest;
+        const ClipItem item = stamped(
+            ClipItem::ofImage(ClipStore::hash(*bytes),
+                              PixelSize{double(image.width()), double(image.height())}),
+            date, app);
         // Direct when decoded on the main thread, else queued to it.
         QMetaObject::invokeMethod(qApp, [this, alive, item, bytes] {
             if (alive.lock())
@@ -232,9 +223,7 @@ bool ClipboardWatcher::writeText(const QString& text)
     m_pasteboard.setString(text);
     if (!publishOwnWrite())
         return false;
-    ClipItem item = newItem(ClipKind::text, RunningApplication{QStringLiteral("Kestrova"), {}});
-    item.text = text;
-    item.hash = u"t:" + ClipStore::hashText(text);
-    m_store.add(item);
+    m_store.add(stamped(ClipItem::ofText(text), m_clock.now(),
+                        RunningApplication{QStringLiteral("Kestrova"), {}}));
     return true;
 }

@@ -59,7 +59,6 @@ private:
     bool recordFiles(const std::optional<RunningApplication>& app);
     bool recordText(const std::optional<RunningApplication>& app);
     void recordImage(const std::optional<RunningApplication>& app);
-    ClipItem newItem(ClipKind kind, const std::optional<RunningApplication>& app) const;
     // Publishes what was just written; false when the clipboard was refused.
     bool publishOwnWrite();
     void record(const ClipItem& item, const std::optional<QByteArray>& imageBytes = std::nullopt);

@@ -44,12 +44,8 @@ protected:
 
     ClipItem text(const QString& content)
     {
-        ClipItem item;
-        item.id = QUuid::createUuid();
-        item.kind = ClipKind::text;
+        ClipItem item = ClipItem::ofText(content);
         item.date = m_clock.now();
-        item.text = content;
-        item.hash = u"t:"_s + ClipStore::hashText(content);
         return item;
     }
 

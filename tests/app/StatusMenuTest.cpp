@@ -76,10 +76,7 @@ protected:
 
     ClipItem text(const QString& content, bool pinned = false)
     {
-        ClipItem made;
-        made.id = QUuid::createUuid();
-        made.text = content;
-        made.hash = u"t:"_s + content;
+        ClipItem made = ClipItem::ofText(content);
         made.pinned = pinned;
         return m_store.add(made);
     }

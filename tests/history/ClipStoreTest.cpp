@@ -52,15 +52,11 @@ protected:
 
     ClipItem text(const QString& content, std::optional<QString> app = std::nullopt)
     {
-        ClipItem item;
-        item.id = QUuid::createUuid();
-        item.kind = ClipKind::text;
-        item.text = content;
+        ClipItem item = ClipItem::ofText(content);
         item.date = m_clock.now();
         item.app = app;
         if (app)
             item.appBundle = app->toLower();
-        item.hash = u"t:"_s + ClipStore::hash(content.toUtf8());
         return item;
     }
 

@@ -13,15 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ClipItem textClip(const QString& text)
-{
-    ClipItem item;
-    item.id = QUuid::createUuid();
-    item.text = text;
-    item.hash = u"t:"_s + text;
-    return item;
-}
-
 ClipItem imageClip(std::optional<QString> ocrText)
 {
     ClipItem item;
@@ -67,19 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
     Peek, PeekContentTest,
     testing::Values(
         // "привет мир" typed with the English layout; the real spell checker decides.
-        RightCase{"WrongLayout", textClip(u"ghbdtn vbh"_s), PeekContent::Right::layoutFix,
+        RightCase{"WrongLayout", ClipItem::ofText(u"ghbdtn vbh"_s), PeekContent::Right::layoutFix,
                   u"привет мир"_s, u"Wrong layout?"_s},
-        RightCase{"Arithmetic", textClip(u"2+2"_s), PeekContent::Right::math, u"= 4"_s,
+        RightCase{"Arithmetic", ClipItem::ofText(u"2+2"_s), PeekContent::Right::math, u"= 4"_s,
                   u"Copied"_s},
         RightCase{"ImageWithText", imageClip(u"Invoice 42\nTotal"_s), PeekContent::Right::hasText,
                   u"has text"_s, u"Copied"_s},
         RightCase{
             "ImageNotReadYet", imageClip(std::nullopt), PeekContent::Right::icon, {}, u"Copied"_s},
         RightCase{"ImageWithoutText", imageClip(u""_s), PeekContent::Right::icon, {}, u"Copied"_s},
-        RightCase{"Colour", textClip(u"#FF0000"_s), PeekContent::Right::color, u"#FF0000"_s,
+        RightCase{"Colour", ClipItem::ofText(u"#FF0000"_s), PeekContent::Right::color, u"#FF0000"_s,
                   u"Copied"_s},
         RightCase{"PlainText",
-                  textClip(u"see you at noon"_s),
+                  ClipItem::ofText(u"see you at noon"_s),
                   PeekContent::Right::icon,
                   {},
                   u"Copied"_s}),
@@ -88,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NotchFixture, PeekLabelsFollowTheLanguage)
 {
     ScopedLanguage russian("ru");
-    EXPECT_EQ(PeekContent(textClip(u"2+2"_s), m_store, QSizeF(185, 32), 130).leftLabel(),
+    EXPECT_EQ(PeekContent(ClipItem::ofText(u"2+2"_s), m_store, QSizeF(185, 32), 130).leftLabel(),
               u"Скопировано"_s);
     EXPECT_EQ(PeekContent(imageClip(u"text"_s), m_store, QSizeF(185, 32), 130).rightText(),
               u"есть текст"_s);

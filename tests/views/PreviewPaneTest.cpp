@@ -72,11 +72,8 @@ protected:
 
     PreviewPane& show(const QString& text, ClipKind kind = ClipKind::text)
     {
-        ClipItem item;
-        item.id = QUuid::createUuid();
+        ClipItem item = ClipItem::ofText(text);
         item.kind = kind;
-        item.text = text;
-        item.hash = u"t:"_s + text;
         item.date = QDateTime::currentDateTimeUtc();
         m_pane = std::make_unique<PreviewPane>(m_store, m_actions, true);
         m_pane->resize(360, 380);

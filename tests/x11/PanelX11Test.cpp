@@ -97,13 +97,8 @@ TEST_F(X11Panel, APeekingPanelLetsClicksThrough)
 TEST_F(X11Panel, CommandKeysReachTheControllerBeforeAFocusedTextField)
 {
     m_settings.set(u"hoverOpen"_s, false);
-    for (const QString& text : {u"older"_s, u"newer"_s}) {
-        ClipItem item;
-        item.id = QUuid::createUuid();
-        item.text = text;
-        item.hash = u"t:"_s + text;
-        m_store.add(item);
-    }
+    for (const QString& text : {u"older"_s, u"newer"_s})
+        m_store.add(ClipItem::ofText(text));
     // Stands in for the search field: it would take Ctrl+Backspace and Tab itself.
     auto* field = new QLineEdit(&m_panel);
     field->setText(u"two words"_s);
