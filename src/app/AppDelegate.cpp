@@ -65,8 +65,9 @@ void showAlert(const QString& message, const QString& detail)
 
 } // namespace
 
-AppDelegate::AppDelegate(const QString& dataDir, const QString& socketPath)
-    : m_socketPath(socketPath), m_settings(Settings::standard()), m_services(PlatformServices::create(explainPasting)),
+AppDelegate::AppDelegate(const QString& dataDir, const QString& socketPath,
+                         LaunchOptions options)
+    : m_socketPath(socketPath), m_options(std::move(options)), m_settings(Settings::standard()), m_services(PlatformServices::create(explainPasting)),
       m_recognizer(std::make_unique<TesseractRecognizer>(m_clock)),
       m_store(std::make_unique<ClipStore>(dataDir, m_settings, m_clock, *m_services.appIcons))
 {
@@ -84,7 +85,7 @@ void AppDelegate::start()
     m_notch = std::make_unique<NotchController>(*m_model, *m_store, *m_shelf, *m_services.screens,
                                                 *m_panel, m_clock, m_settings);
     connectPanel(*m_panel, *m_notch);
-    if (qEnvironmentVariableIsSet("KESTROVA_SNAPSHOT")) {
+    if (m_options.snapshotPath) {
         // Only the picture: no watcher, hot key, tray icon or recognition.
         renderSnapshot();
         return;
@@ -134,7 +135,7 @@ void AppDelegate::start()
         if (!m_notch->takesKeys())
             m_services.hotKeys->handHeldKeysTo(nullptr);
     });
-    if (qEnvironmentVariableIsSet("KESTROVA_AUTOTEST"))
+    if (m_options.autotest)
         startAutotest();
     createTrayIcon();
     listenForCommands();
@@ -142,10 +143,9 @@ void AppDelegate::start()
 
 void AppDelegate::renderSnapshot()
 {
-    const bool peek = qEnvironmentVariable("KESTROVA_STATE") == QStringLiteral("peek");
-    m_notch->prepareSnapshot(peek ? NotchState::peek : NotchState::open);
+    m_notch->prepareSnapshot(m_options.snapshot);
     Snapshot::write(Snapshot::render(m_notch->model(), *m_store, *m_shelf),
-                    qEnvironmentVariable("KESTROVA_SNAPSHOT"));
+                    *m_options.snapshotPath);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
@@ -155,7 +155,8 @@ void AppDelegate::startAutotest()
         .clock = m_clock,
         .notch = *m_notch,
         .panel = *m_panel,
-        .panelOnActiveDesktop = [this] { return m_services.windowInput->onCurrentDesktop(m_panel->windowHandle()); },
+        .panelOnActiveDesktop =
+            [this] { return m_services.windowInput->onCurrentDesktop(m_panel->windowHandle()); },
         .pasteboard = *m_services.pasteboard,
         .quit = [] { QCoreApplication::quit(); },
     });

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/LaunchOptions.h"
 #include "base/Clock.h"
 #include "base/Settings.h"
 #include "platform/PlatformServices.h"
@@ -33,9 +34,9 @@ class AppDelegate final : public QObject
     Q_OBJECT
 
 public:
-    // Builds the history store of `dataDir` and loads it.
-    // The agent listens for commands at `socketPath`.
-    AppDelegate(const QString& dataDir, const QString& socketPath);
+    // Builds the history store of `dataDir` and loads it. The agent listens
+    // for commands at `socketPath`.
+    AppDelegate(const QString& dataDir, const QString& socketPath, LaunchOptions options);
     ~AppDelegate() override;
 
     void start();
@@ -49,6 +50,7 @@ private:
     void listenForCommands();
 
     QString m_socketPath;
+    LaunchOptions m_options;
     Settings& m_settings;
     SystemClock m_clock;
     PlatformServices m_services;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/AppDelegate.h"
+#include "app/LaunchOptions.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "base/Lang.h"
@@ -15,28 +16,17 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
-#include <optional>
+#include <utility>
 #include <unistd.h>
-
-namespace {
-
-std::optional<QString> environment(const char* name)
-{
-    return qEnvironmentVariableIsSet(name) ? std::optional(qEnvironmentVariable(name))
-                                           : std::nullopt;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    // The variables of tests and of people who run several agents, read here only.
-    Lang::setOverride(environment("KESTROVA_LANG"));
-    const std::optional<QString> ownDataDir = environment("KESTROVA_DATA_DIR");
+    LaunchOptions options = LaunchOptions::fromEnvironment();
+    Lang::setOverride(options.language);
 
     // A command needs no display and never starts the agent.
     if (argc > 1)
-        return CommandLine::run(argc, argv, ownDataDir);
+        return CommandLine::run(argc, argv, options.dataDir);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
@@ -49,7 +39,7 @@ int main(int argc, char* argv[])
     // runs only alone.
     SingleInstance instance;
     const bool onTerminal = ::isatty(STDOUT_FILENO) == 1;
-    if (ownDataDir) {
+    if (options.dataDir) {
         instance.announce();
     } else if (!instance.acquire()) {
         if (onTerminal)
@@ -58,13 +48,14 @@ int main(int argc, char* argv[])
     }
 
     // Two agents on one data folder would undo each other's saves and deletions.
-    const QString dataDir = DataFolder::resolve(Settings::standard(), ownDataDir);
-    if (!qEnvironmentVariableIsSet("KESTROVA_SNAPSHOT") && !instance.lockDataFolder(dataDir)) {
+    const QString dataDir = DataFolder::resolve(Settings::standard(), options.dataDir);
+    if (!options.snapshotPath && !instance.lockDataFolder(dataDir)) {
         std::fputs(CommandHelp::dataFolderTakenLine(dataDir).toUtf8().constData(), stdout);
         return 0;
     }
 
-    AppDelegate delegate(dataDir, AgentSocket::path(ownDataDir));
+    const QString socketPath = AgentSocket::path(options.dataDir);
+    AppDelegate delegate(dataDir, socketPath, std::move(options));
     TerminationSignals signals;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      &AppDelegate::saveNow);

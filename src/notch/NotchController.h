@@ -9,6 +9,7 @@
 #include "notch/NotchActions.h"
 #include "notch/NotchModel.h"
 #include "notch/PanelKeys.h"
+#include "notch/SnapshotRequest.h"
 #include "platform/ScreenEnvironment.h"
 
 #include <QDateTime>
@@ -70,10 +71,10 @@ public:
     // Any click or key seen for the panel while it is open.
     void noteInteraction();
 
-    // Sets the model up for a picture of `state` without a window: the notch
-    // screen's size, the newest entry for a peek, and the rows, tab and drop
-    // highlight asked for by KESTROVA_SELECT, KESTROVA_TAB and KESTROVA_DROP.
-    void prepareSnapshot(NotchState state);
+    // Sets the model up for a picture without a window: the notch screen's
+    // size, the newest entry for a peek, and the row, tab and drop highlight
+    // asked for.
+    void prepareSnapshot(const SnapshotRequest& request);
 
     // The record of view commands; its closures do nothing once the controller is gone.
     NotchActions makeActions();
