@@ -185,37 +185,27 @@ ClipItem ClipStore::add(const ClipItem& item)
 
 void ClipStore::bump(const QUuid& id)
 {
-    const qsizetype index = indexOf(m_index.byId(id));
+    const qsizetype index = update(id, [this](ClipItem& item) { item.date = m_clock.now(); });
     if (index < 0)
         return;
-    ClipItem again = m_items[index];
-    again.date = m_clock.now();
-    replaceAt(index, std::move(again));
     moveToFront(index);
     changed();
 }
 
 std::optional<ClipItem> ClipStore::setOCR(const QUuid& id, const QString& text)
 {
-    const qsizetype index = indexOf(m_index.byId(id));
+    const qsizetype index = update(id, [&text](ClipItem& item) { item.ocrText = text; });
     if (index < 0)
         return std::nullopt;
-    ClipItem recognised = m_items[index];
-    recognised.ocrText = text;
-    ClipItem updated = replaceAt(index, std::move(recognised));
+    ClipItem updated = m_items[index];
     changed();
     return updated;
 }
 
 void ClipStore::togglePin(const QUuid& id)
 {
-    const qsizetype index = indexOf(m_index.byId(id));
-    if (index < 0)
-        return;
-    ClipItem toggled = m_items[index];
-    toggled.pinned = !toggled.pinned;
-    replaceAt(index, std::move(toggled));
-    changed();
+    if (update(id, [](ClipItem& item) { item.pinned = !item.pinned; }) >= 0)
+        changed();
 }
 
 void ClipStore::deleteItem(const QUuid& id)
@@ -397,6 +387,17 @@ void ClipStore::removeFiles(const ClipItem& item)
         m_thumbs.remove(*item.imageName);
 }
 
+qsizetype ClipStore::update(const QUuid& id, const std::function<void(ClipItem&)>& change)
+{
+    const qsizetype index = indexOf(m_index.byId(id));
+    if (index < 0)
+        return -1;
+    ClipItem changed = m_items[index];
+    change(changed);
+    replaceAt(index, std::move(changed));
+    return index;
+}
+
 qsizetype ClipStore::indexOf(const ClipItem* item) const
 {
     if (!item)
@@ -407,13 +408,12 @@ qsizetype ClipStore::indexOf(const ClipItem* item) const
     return found != records.cend() ? found - records.cbegin() : -1;
 }
 
-const ClipItem& ClipStore::replaceAt(qsizetype index, ClipItem changed)
+void ClipStore::replaceAt(qsizetype index, ClipItem changed)
 {
     ClipRecord& slot = m_items.records()[index];
     const ClipRecord before =
         std::exchange(slot, std::make_shared<const ClipItem>(std::move(changed)));
     m_index.replace(before.get(), slot.get());
-    return *slot;
 }
 
 void ClipStore::removeAt(qsizetype index)

@@ -102,9 +102,11 @@ private:
     void trim();
     void removeFiles(const ClipItem& item);
     void removeUnnamedImages();
+    // Changes the entry `id` with `change`; its index, or -1 when there is none.
+    qsizetype update(const QUuid& id, const std::function<void(ClipItem&)>& change);
     qsizetype indexOf(const ClipItem* item) const;
-    // Puts `changed` in place of the entry at `index`; returns the new record.
-    const ClipItem& replaceAt(qsizetype index, ClipItem changed);
+    // Puts `changed` in place of the entry at `index`.
+    void replaceAt(qsizetype index, ClipItem changed);
     void removeAt(qsizetype index);
     void moveToFront(qsizetype index);
     QString historyPath() const;

@@ -32,11 +32,6 @@ bool isHidden(const PanelWindow& panel)
     return panel.opacity() <= 0.01;
 }
 
-qint64 msSince(const QDateTime& then, const QDateTime& now)
-{
-    return then.msecsTo(now);
-}
-
 } // namespace
 
 NotchController::NotchController(NotchModel& model, ClipStore& store, ShelfStore& shelf,
@@ -113,7 +108,7 @@ void NotchController::open(bool byHover, std::optional<NotchTab> tab)
     m_model.setTab(tab.value_or(NotchTab::history));
     m_openedByHover = byHover;
     m_sticky = !byHover;
-    m_outsideSince.reset();
+    m_outside.reset();
 
     m_panel.setFocusable(true);
     m_panel.setIgnoresMouse(false);
@@ -243,7 +238,7 @@ void NotchController::tick()
 bool NotchController::pointerMatters(const ScreenEnvironment::Pointer& pointer) const
 {
     if (m_model.state() != NotchState::closed || isShown() || pointer.buttons != 0 ||
-        m_hoverSince || m_outsideSince || m_dragBase)
+        m_hover.running() || m_outside.running() || m_dragBase)
         return true;
     const QPointF mouse = pointer.location;
     for (const ScreenInfo& screen : m_screens.screens()) {
@@ -274,7 +269,7 @@ void NotchController::follow(const ScreenEnvironment::Pointer& pointer)
 
     if (m_model.state() == NotchState::open) {
         if (buttons & ScreenEnvironment::left) {
-            m_outsideSince.reset();
+            m_outside.reset();
             return;
         }
         if (m_openedByHover && !m_sticky && m_screen) {
@@ -282,17 +277,11 @@ void NotchController::follow(const ScreenEnvironment::Pointer& pointer)
             const QRectF around =
                 QRectF(m_screen->frame.center().x() - 360, m_screen->frame.top() - 4, 720, 444)
                     .adjusted(-24, -24, 24, 24);
-            if (around.contains(mouse)) {
-                m_outsideSince.reset();
-            } else if (!m_outsideSince) {
-                m_outsideSince = m_clock.now();
-            } else if (msSince(*m_outsideSince, m_clock.now()) > outsideCloseMs) {
-                m_outsideSince.reset();
+            if (m_outside.heldLongerThan(!around.contains(mouse), m_clock.now(), outsideCloseMs))
                 close();
-            }
             return;
         }
-        m_outsideSince.reset();
+        m_outside.reset();
         return;
     }
     if (m_dragging && m_settings.flag(SettingsKey::dragOpen) && tryDragOpen(mouse))
@@ -311,7 +300,7 @@ bool NotchController::tryDragOpen(QPointF mouse)
         const QSizeF notch = Placement::notchSize(screen);
         if (std::abs(mouse.x() - frame.center().x()) <= notch.width() * 0.5 + 70 &&
             mouse.y() - frame.top() <= notch.height() + 36) {
-            m_hoverSince.reset();
+            m_hover.reset();
             open(true, NotchTab::shelf);
             return true;
         }
@@ -323,7 +312,7 @@ bool NotchController::tryDragOpen(QPointF mouse)
 void NotchController::hoverOpen(QPointF mouse, int buttons)
 {
     if (!m_settings.flag(SettingsKey::hoverOpen)) {
-        m_hoverSince.reset();
+        m_hover.reset();
         return;
     }
     for (const ScreenInfo& screen : m_screens.screens()) {
@@ -334,17 +323,11 @@ void NotchController::hoverOpen(QPointF mouse, int buttons)
         const bool inZone =
             std::abs(mouse.x() - screen.frame.center().x()) <= notch.width() * 0.5 + 8 &&
             mouse.y() - screen.frame.top() <= notch.height() + 2 && buttons == 0;
-        if (!inZone) {
-            m_hoverSince.reset();
-        } else if (!m_hoverSince) {
-            m_hoverSince = m_clock.now();
-        } else if (msSince(*m_hoverSince, m_clock.now()) > hoverDwellMs) {
-            m_hoverSince.reset();
+        if (m_hover.heldLongerThan(inZone, m_clock.now(), hoverDwellMs))
             open(true);
-        }
         return;
     }
-    m_hoverSince.reset();
+    m_hover.reset();
 }
 
 bool NotchController::pick(const ClipItem& item, bool paste)

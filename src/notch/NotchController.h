@@ -6,13 +6,13 @@
 
 #include "base/Clock.h"
 #include "base/Settings.h"
+#include "notch/Dwell.h"
 #include "notch/NotchActions.h"
 #include "notch/NotchModel.h"
 #include "notch/PanelKeys.h"
 #include "notch/SnapshotRequest.h"
 #include "platform/ScreenEnvironment.h"
 
-#include <QDateTime>
 #include <functional>
 #include <memory>
 
@@ -110,8 +110,8 @@ private:
     NotchModel& m_model;
 
     bool m_opening = false; // asked to open, the open state not yet set
-    std::optional<QDateTime> m_hoverSince;
-    std::optional<QDateTime> m_outsideSince;
+    Dwell m_hover;
+    Dwell m_outside;
     bool m_openedByHover = false;
     bool m_sticky = false;
     std::unique_ptr<ScheduledTask> m_peekWork;

@@ -9,12 +9,10 @@
 #include "notch/NotchModel.h"
 #include "views/ClipRow.h"
 #include "views/ClipRowText.h"
+#include "views/EntryGestures.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QFile>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -151,9 +149,7 @@ const ClipItem* ClipList::itemAt(QPoint position) const
 void ClipList::mouseMoveEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
-        (event->position().toPoint() - *m_pressedAt).manhattanLength() >=
-            QApplication::startDragDistance()) {
+    if (m_pressedAt && EntryGestures::startsDrag(*event, *m_pressedAt)) {
         const ClipItem* item = itemAt(*m_pressedAt);
         m_pressedAt.reset();
         if (item)
@@ -185,24 +181,16 @@ void ClipList::contextMenuEvent(QContextMenuEvent* event)
     if (!found)
         return;
     const ClipItem item = *found;
-    QMenu menu(this);
-    connect(menu.addAction(L("Вставить", "Paste")), &QAction::triggered, this,
-            [this, item] { m_actions.pick(item, true); });
-    connect(menu.addAction(L("Только скопировать", "Copy Only")), &QAction::triggered, this,
-            [this, item] { m_actions.pick(item, false); });
-    connect(menu.addAction(item.pinned ? L("Открепить", "Unpin") : L("Закрепить", "Pin")),
-            &QAction::triggered, this, [this, item] { m_actions.pin(item); });
-    menu.addSeparator();
-    QAction* remove = menu.addAction(L("Удалить", "Delete"));
-    remove->setIcon(QIcon::fromTheme(u"edit-delete"_s));
-    connect(remove, &QAction::triggered, this, [this, item] { m_actions.deleteItem(item); });
-    menu.exec(event->globalPos());
+    EntryGestures::showMenu(
+        this, event->globalPos(),
+        {{L("Вставить", "Paste"), [this, item] { m_actions.pick(item, true); }},
+         {L("Только скопировать", "Copy Only"), [this, item] { m_actions.pick(item, false); }},
+         {item.pinned ? L("Открепить", "Unpin") : L("Закрепить", "Pin"),
+          [this, item] { m_actions.pin(item); }}},
+        {L("Удалить", "Delete"), [this, item] { m_actions.deleteItem(item); }});
 }
 
 void ClipList::dragOut(const ClipItem& item)
 {
-    auto* drag = new QDrag(this);
-    drag->setMimeData(dragData(item, m_store));
-    drag->exec(Qt::CopyAction);
-    m_actions.dragEnded();
+    EntryGestures::dragOut(this, dragData(item, m_store), m_actions.dragEnded);
 }

@@ -8,17 +8,14 @@
 #include "notch/NotchModel.h"
 #include "shelf/ShelfStore.h"
 #include "views/Colors.h"
+#include "views/EntryGestures.h"
 #include "views/Fonts.h"
 #include "views/Icons.h"
 #include "views/ShelfText.h"
 #include "views/ShelfTile.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QFontMetricsF>
-#include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -241,8 +238,7 @@ void ShelfView::paintBar(QPainter& painter) const
 void ShelfView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
-        (at - *m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+    if (m_pressedAt && EntryGestures::startsDrag(*event, *m_pressedAt)) {
         const auto pressed = tileAt(*m_pressedAt);
         m_pressedAt.reset();
         if (pressed)
@@ -319,28 +315,20 @@ void ShelfView::contextMenuEvent(QContextMenuEvent* event)
     if (!index)
         return;
     const ShelfItem item = m_shelf.items()[*index];
-    QMenu menu(this);
-    connect(menu.addAction(L("Вставить", "Paste")), &QAction::triggered, this,
-            [this, item] { m_actions.shelfPick(item, true); });
-    connect(menu.addAction(L("Скопировать", "Copy")), &QAction::triggered, this,
-            [this, item] { m_actions.shelfPick(item, false); });
+    QList<EntryGestures::Choice> choices{
+        {L("Вставить", "Paste"), [this, item] { m_actions.shelfPick(item, true); }},
+        {L("Скопировать", "Copy"), [this, item] { m_actions.shelfPick(item, false); }}};
     if (item.url())
-        connect(menu.addAction(L("Открыть", "Open")), &QAction::triggered, this,
-                [this, item] { m_actions.shelfOpen(item); });
+        choices.append({L("Открыть", "Open"), [this, item] { m_actions.shelfOpen(item); }});
     if (item.kind == ShelfItem::Kind::file)
-        connect(menu.addAction(L("Показать в файловом менеджере", "Show in File Manager")),
-                &QAction::triggered, this, [this, item] { m_actions.shelfReveal(item); });
-    menu.addSeparator();
-    QAction* remove = menu.addAction(L("Убрать с полки", "Remove from Shelf"));
-    remove->setIcon(QIcon::fromTheme(u"edit-delete"_s));
-    connect(remove, &QAction::triggered, this, [this, item] { m_actions.shelfRemove(item); });
-    menu.exec(event->globalPos());
+        choices.append({L("Показать в файловом менеджере", "Show in File Manager"),
+                        [this, item] { m_actions.shelfReveal(item); }});
+    EntryGestures::showMenu(
+        this, event->globalPos(), choices,
+        {L("Убрать с полки", "Remove from Shelf"), [this, item] { m_actions.shelfRemove(item); }});
 }
 
 void ShelfView::startDrag(int index)
 {
-    auto* drag = new QDrag(this);
-    drag->setMimeData(m_shelf.provider(m_shelf.items()[index]));
-    drag->exec(Qt::CopyAction);
-    m_actions.dragEnded();
+    EntryGestures::dragOut(this, m_shelf.provider(m_shelf.items()[index]), m_actions.dragEnded);
 }

@@ -75,21 +75,26 @@ inline bool run(const QString& program, const QStringList& arguments, const QByt
     return process.waitForFinished(5000) && process.exitCode() == 0;
 }
 
+// What a helper program (xdotool, xclip) prints on standard output.
+inline QString printed(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // Whether the peek (or the open panel) is showing: the panel window is mapped.
 inline bool panelShown()
 {
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Kestrova$"_s});
-    xdotool.waitForFinished(5000);
-    return !xdotool.readAllStandardOutput().trimmed().isEmpty();
+    return !printed(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Kestrova$"_s})
+                .trimmed()
+                .isEmpty();
 }
 
 inline QString activeWindowName()
 {
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s});
-    xdotool.waitForFinished(5000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    return printed(u"xdotool"_s, {u"getactivewindow"_s, u"getwindowname"_s}).trimmed();
 }
 
 inline bool xdotool(const QStringList& arguments)
@@ -114,10 +119,7 @@ inline void glide(QPoint from, QPoint to, int steps = 8)
 // The window that has the X input focus, which typed keys go to.
 inline QString focusedWindowName()
 {
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, {u"getwindowfocus"_s, u"getwindowname"_s});
-    xdotool.waitForFinished(5000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    return printed(u"xdotool"_s, {u"getwindowfocus"_s, u"getwindowname"_s}).trimmed();
 }
 
 // Presses the hot key until the panel has the keyboard focus.
@@ -177,10 +179,7 @@ inline Outcome kestrova(const QProcessEnvironment& environment, const QStringLis
 
 inline QString clipboard()
 {
-    QProcess xclip;
-    xclip.start(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
-    xclip.waitForFinished(5000);
-    return QString::fromUtf8(xclip.readAllStandardOutput());
+    return printed(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
 }
 
 // Presses the left button at `from`, moves to `to` as a hand would, lets go.
