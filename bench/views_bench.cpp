@@ -23,6 +23,7 @@
 #include "views/PeekContent.h"
 #include "views/PreviewPane.h"
 #include "views/ShelfView.h"
+#include "views/Thumbnails.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +60,17 @@ struct Parts
     FakeScreens screens;
     FakeWorkspace workspace;
     NullWindowInput windowInput;
+
+    ViewContext context(NotchModel& model, NotchActions actions = NotchActions::inert())
+    {
+        return {.model = model,
+                .history = store,
+                .shelf = shelf,
+                .actions = std::move(actions),
+                .settings = settings,
+                .smart = SmartCache::shared(),
+                .thumbnails = Thumbnails::shared()};
+    }
 };
 
 void BM_PaintPeekStrip(benchmark::State& state)
@@ -68,12 +80,14 @@ void BM_PaintPeekStrip(benchmark::State& state)
     item.id = QUuid::createUuid();
     item.text = u"2+2"_s;
     item.hash = u"t:math"_s;
-    const PeekContent warm(item, parts.store, QSizeF(185, 32), 130); // detection is cached
+    NotchModel model(parts.store);
+    const ViewContext context = parts.context(model);
+    const PeekContent warm(item, context, QSizeF(185, 32), 130); // detection is cached
     QImage image(460 * 2, 34 * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     for (auto _ : state) {
         QPainter painter(&image);
-        const PeekContent peek(item, parts.store, QSizeF(185, 32), 130);
+        const PeekContent peek(item, context, QSizeF(185, 32), 130);
         peek.paint(painter, QRectF(QPointF(0, 0), peek.size()));
     }
 }
@@ -96,8 +110,7 @@ struct OpenPanel
     OpenPanel() : parts(true)
     {
         connectPanel(panel, controller);
-        root = new NotchRoot(controller.model(), parts.store, parts.shelf, controller.makeActions(),
-                             {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}});
+        root = new NotchRoot(parts.context(controller.model(), controller.makeActions()), {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}});
         panel.setContent(root);
         controller.open(false);
         QCoreApplication::processEvents();
@@ -159,8 +172,9 @@ void previewOf(benchmark::State& state, const QString& text)
     item.hash = u"t:preview"_s;
     item.date = QDateTime::currentDateTimeUtc();
     SmartCache::shared().smart(item);
-    const NotchActions actions = NotchActions::inert();
-    PreviewPane pane(parts.store, actions, false);
+    NotchModel model(parts.store);
+    const ViewContext context = parts.context(model);
+    PreviewPane pane(context);
     pane.resize(361, 380);
     pane.show();
     for (auto _ : state) {
@@ -211,8 +225,7 @@ void BM_OpenToFirstFrame(benchmark::State& state)
                                parts.settings);
     connectPanel(panel, controller);
     panel.setContent(
-        new NotchRoot(controller.model(), parts.store, parts.shelf, controller.makeActions(),
-                      {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}}));
+        new NotchRoot(parts.context(controller.model(), controller.makeActions()), {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}}));
     for (auto _ : state) {
         controller.open(false);
         QCoreApplication::processEvents();
@@ -254,8 +267,8 @@ void BM_PaintShelfTab(benchmark::State& state)
     parts.shelf.add(items);
     NotchModel model(parts.store);
     model.setShelfSelected(3);
-    const NotchActions actions = NotchActions::inert();
-    ShelfView view(parts.shelf, model, actions);
+    const ViewContext context = parts.context(model);
+    ShelfView view(context);
     view.resize(692, 377);
     view.show();
     QCoreApplication::processEvents();

@@ -18,12 +18,15 @@
 #include "history/ClipboardWatcher.h"
 #include "history/DataFolder.h"
 #include "history/TextRecognizer.h"
+#include "notch/KeyTable.h"
 #include "notch/NotchController.h"
+#include "notch/SmartCache.h"
 #include "window/PanelWidget.h"
 #include "platform/desktop/FileManager.h"
 #include "shelf/ShelfStore.h"
 #include "views/NotchRoot.h"
 #include "views/Snapshot.h"
+#include "views/Thumbnails.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -45,7 +48,6 @@ constexpr auto backfillDelay = 3000ms;
 
 // The panel's hot key, Super+Shift+V.
 constexpr quint32 toggleHotKeyId = 1;
-constexpr QKeyCombination superShiftV(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V);
 
 void explainPasting()
 {
@@ -97,7 +99,13 @@ void AppDelegate::start()
             if (m_tray)
                 m_tray->popup(at);
         };
-    m_panel->setContent(new NotchRoot(m_notch->model(), *m_store, *m_shelf, m_notch->makeActions(),
+    m_panel->setContent(new NotchRoot({.model = m_notch->model(),
+                                       .history = *m_store,
+                                       .shelf = *m_shelf,
+                                       .actions = m_notch->makeActions(),
+                                       .settings = m_settings,
+                                       .smart = SmartCache::shared(),
+                                       .thumbnails = Thumbnails::shared()},
                                       {.motion = &m_panel->motion(),
                                        .drawsShadow = m_panel->composited(),
                                        .showMenu = std::move(showMenu)}));
@@ -122,7 +130,8 @@ void AppDelegate::start()
     m_watcher->start();
     qCDebug(lcStartup, "watching the clipboard");
     m_backfill = m_clock.after(backfillDelay, [this] { m_store->backfillOCR(); });
-    m_hotKey = std::make_unique<HotKey>(*m_services.hotKeys, toggleHotKeyId, superShiftV, [this] {
+    m_hotKey = std::make_unique<HotKey>(*m_services.hotKeys, toggleHotKeyId,
+                                        KeyTable::keysOf(KeyScope::global, KeyCommand::openHistory), [this] {
         // Keys typed right after the press belong to
         // the panel when it opened for them.
         const bool takesKeys = m_notch->toggle();
@@ -131,7 +140,7 @@ void AppDelegate::start()
     if (!m_hotKey->registered())
         std::fputs(CommandHelp::hotKeyTakenLine().toUtf8().constData(), stderr);
     // ...for as long as it is open; then the keyboard is everyone's again.
-    connect(&m_notch->model(), &NotchModel::changed, this, [this] {
+    connect(&m_notch->model(), &NotchModel::stateChanged, this, [this] {
         if (!m_notch->takesKeys())
             m_services.hotKeys->handHeldKeysTo(nullptr);
     });
@@ -144,7 +153,7 @@ void AppDelegate::start()
 void AppDelegate::renderSnapshot()
 {
     m_notch->prepareSnapshot(m_options.snapshot);
-    Snapshot::write(Snapshot::render(m_notch->model(), *m_store, *m_shelf),
+    Snapshot::write(Snapshot::render(m_notch->model(), *m_store, *m_shelf, m_options.snapshot.now),
                     *m_options.snapshotPath);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
@@ -177,7 +186,7 @@ void AppDelegate::createTrayIcon()
         .languageChanged =
             [this] {
                 Lang::refresh();
-                m_notch->model().notifyChanged();
+                m_notch->model().changeLanguage();
             },
         .revealData = [this] { showInFileManager(m_store->dir()); },
         .quit = [] { QCoreApplication::quit(); },

@@ -42,6 +42,10 @@ LaunchOptions LaunchOptions::fromEnvironment()
     if (variable("KESTROVA_TAB") == u"shelf"_s)
         options.snapshot.tab = NotchTab::shelf;
     options.snapshot.dropTargeted = qEnvironmentVariableIsSet("KESTROVA_DROP");
+    if (const auto time = variable("KESTROVA_TIME")) {
+        if (const QDateTime now = QDateTime::fromString(*time, Qt::ISODate); now.isValid())
+            options.snapshot.now = now;
+    }
     options.autotest = qEnvironmentVariableIsSet("KESTROVA_AUTOTEST");
     return options;
 }

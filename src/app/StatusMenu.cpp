@@ -10,6 +10,7 @@
 #include "history/AutoPaste.h"
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
+#include "notch/KeyTable.h"
 #include "platform/KeySynthesizer.h"
 
 #include <QUuid>
@@ -63,7 +64,7 @@ std::vector<MenuEntry> StatusMenu::build() const
 {
     std::vector<MenuEntry> menu;
     MenuEntry open = item(L("Открыть историю", "Open History"), MenuAction::openHistory);
-    open.keys = u"Super+Shift+V"_s;
+    open.keys = KeyTable::keysOf(KeyScope::global, KeyCommand::openHistory);
     menu.push_back(std::move(open));
     menu.push_back(separator());
     for (MenuEntry& recent : recentEntries())
@@ -95,7 +96,7 @@ std::vector<MenuEntry> StatusMenu::build() const
         item(L("Показать папку с историей", "Show Data Folder"), MenuAction::revealData));
     menu.push_back(separator());
     MenuEntry quit = item(L("Выйти", "Quit Kestrova"), MenuAction::quit);
-    quit.keys = u"Ctrl+Q"_s;
+    quit.keys = KeyTable::keysOf(KeyScope::trayMenu, KeyCommand::quit);
     menu.push_back(std::move(quit));
     return menu;
 }

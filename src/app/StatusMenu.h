@@ -6,6 +6,7 @@
 
 #include "base/Settings.h"
 
+#include <QKeyCombination>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -45,8 +46,8 @@ struct MenuEntry
 
     Kind kind = Kind::item;
     QString title;
-    // The key combination shown beside the title.
-    QString keys;
+    // The key combination bound to the item, shown beside the title.
+    std::optional<QKeyCombination> keys;
     MenuAction action = MenuAction::none;
     // The settings key, entry id or language code the action works on.
     QString argument;

@@ -4,9 +4,12 @@
 
 #include "app/TrayIcon.h"
 
+#include "notch/KeyTable.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCursor>
+#include <QKeySequence>
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +59,7 @@ QString TrayIcon::actionText(const MenuEntry& entry)
 {
     QString text = entry.title;
     text.replace(u'&', u"&&"_s);
-    return entry.keys.isEmpty() ? text : text + u'\t' + entry.keys;
+    return entry.keys ? text + u'\t' + KeyTable::menuText(*entry.keys) : text;
 }
 
 void TrayIcon::fill(QMenu& target, const std::vector<MenuEntry>& entries)
@@ -81,6 +84,9 @@ void TrayIcon::fill(QMenu& target, const std::vector<MenuEntry>& entries)
             action->setEnabled(entry.enabled);
             action->setCheckable(entry.checked.has_value());
             action->setChecked(entry.checked.value_or(false));
+            // Bound while the menu is open, so the key shown is a key that works.
+            if (entry.keys)
+                action->setShortcut(QKeySequence(*entry.keys));
             connect(action, &QAction::triggered, this,
                     [this, entry] { m_statusMenu.perform(entry); });
             break;

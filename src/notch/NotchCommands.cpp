@@ -39,16 +39,25 @@ bool NotchController::handleKey(const KeyPress& press)
     if (!takesKeys())
         return false;
     m_sticky = true;
-    if (press.key == PhysicalKey::tab) {
-        const bool toHistory = m_model.tab() == NotchTab::shelf;
+    const KeyScope scope = m_model.tab() == NotchTab::shelf ? KeyScope::shelf : KeyScope::history;
+    const std::optional<KeyBinding> binding = KeyTable::find(scope, press);
+    if (binding && binding->command == KeyCommand::switchTab) {
+        const bool toHistory = scope == KeyScope::shelf;
         m_model.setTab(toHistory ? NotchTab::history : NotchTab::shelf);
         if (toHistory)
             m_model.requestSearchFocus();
         return true;
     }
-    if (m_model.tab() == NotchTab::shelf)
-        return handleShelfKey(press);
+    if (scope == KeyScope::shelf) {
+        if (binding)
+            runShelfCommand(binding->command, press);
+        return true; // every key is the shelf's while it is shown
+    }
+    return binding && runHistoryCommand(*binding, press);
+}
 
+bool NotchController::runHistoryCommand(const KeyBinding& binding, const KeyPress& press)
+{
     const ClipRecords list = m_model.visible();
     const int n = int(list.size());
     const int selected = m_model.selected();
@@ -56,62 +65,56 @@ bool NotchController::handleKey(const KeyPress& press)
         selected >= 0 && selected < n ? std::optional(list[selected]) : std::nullopt;
     const bool paste = !press.alt;
 
-    switch (press.key) {
-    case PhysicalKey::t:
-        if (!press.ctrl)
-            return false;
+    switch (binding.command) {
+    case KeyCommand::pasteRecognisedText:
         if (entry && entry->ocrText && !entry->ocrText->isEmpty())
             pickText(*entry->ocrText, paste);
         return true;
-    case PhysicalKey::p:
-        if (!press.ctrl)
-            return false;
+    case KeyCommand::togglePin:
         if (entry)
             m_store.togglePin(entry->id);
         return true;
-    case PhysicalKey::returnKey:
-    case PhysicalKey::keypadEnter:
+    case KeyCommand::pick:
         if (entry)
             pick(*entry, paste);
         return true;
-    case PhysicalKey::l:
-        if (!press.ctrl)
-            return false;
+    case KeyCommand::fixLayout:
         if (entry && entry->kind == ClipKind::text && entry->text) {
             const auto fix = SmartCache::shared().layoutFix(*entry);
             pickText(fix.value_or(KeyboardLayout::flip(*entry->text)), paste);
         }
         return true;
-    case PhysicalKey::backspace:
-        if (!press.ctrl)
-            return false;
+    case KeyCommand::remove:
         if (entry)
             deleteItem(*entry);
         return true;
-    case PhysicalKey::escape:
+    case KeyCommand::back:
         if (!m_model.query().isEmpty())
             m_model.setQuery(QString());
         else
             close();
         return true;
-    case PhysicalKey::down:
+    case KeyCommand::down:
         if (n > 0)
             m_model.setSelected(std::min(n - 1, selected + 1));
         return true;
-    case PhysicalKey::up:
+    case KeyCommand::up:
         m_model.setSelected(std::max(0, selected - 1));
         return true;
-    default:
-        break;
-    }
-    if (const auto digit = digitOf(press.key); digit && press.ctrl && *digit - 1 < n) {
-        pick(list[*digit - 1], true);
+    case KeyCommand::quickPick: {
+        // Always pastes, whatever Alt says; a digit past the list is not taken.
+        const int index = int(binding.keys.key()) - int(Qt::Key_1);
+        if (index >= n)
+            return false;
+        pick(list[index], true);
         return true;
     }
-    return false;
+    default:
+        return false;
+    }
 }
 
-bool NotchController::handleShelfKey(const KeyPress& press)
+void NotchController::runShelfCommand(KeyCommand command, const KeyPress& press)
 {
     const QList<ShelfItem>& items = m_shelf.items();
     const int m = int(items.size());
@@ -122,24 +125,23 @@ bool NotchController::handleShelfKey(const KeyPress& press)
         if (m > 0)
             m_model.setShelfSelected(std::min(m - 1, std::max(0, selected + step)));
     };
-    switch (press.key) {
-    case PhysicalKey::escape:
+    switch (command) {
+    case KeyCommand::back:
         close();
         break;
-    case PhysicalKey::left:
+    case KeyCommand::left:
         move(-1);
         break;
-    case PhysicalKey::right:
+    case KeyCommand::right:
         move(1);
         break;
-    case PhysicalKey::down:
+    case KeyCommand::down:
         move(NotchModel::shelfColumns);
         break;
-    case PhysicalKey::up:
+    case KeyCommand::up:
         move(-NotchModel::shelfColumns);
         break;
-    case PhysicalKey::returnKey:
-    case PhysicalKey::keypadEnter:
+    case KeyCommand::pick:
         if (item) {
             m_shelf.copy(*item);
             close([this, paste = !press.alt] {
@@ -148,14 +150,13 @@ bool NotchController::handleShelfKey(const KeyPress& press)
             });
         }
         break;
-    case PhysicalKey::backspace:
+    case KeyCommand::remove:
         if (item)
             removeShelf(*item);
         break;
     default:
         break;
     }
-    return true; // every key is the shelf's while it is shown
 }
 
 NotchActions NotchController::makeActions()

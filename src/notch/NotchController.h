@@ -9,7 +9,7 @@
 #include "notch/Dwell.h"
 #include "notch/NotchActions.h"
 #include "notch/NotchModel.h"
-#include "notch/PanelKeys.h"
+#include "notch/KeyTable.h"
 #include "notch/SnapshotRequest.h"
 #include "platform/ScreenEnvironment.h"
 
@@ -95,7 +95,8 @@ private:
     void hideWindow();
     void placeIfNeeded(const std::optional<ScreenInfo>& target);
     bool tryDragOpen(QPointF mouse);
-    bool handleShelfKey(const KeyPress& press);
+    bool runHistoryCommand(const KeyBinding& binding, const KeyPress& press);
+    void runShelfCommand(KeyCommand command, const KeyPress& press);
     void hoverOpen(QPointF mouse, int buttons);
     void follow(const ScreenEnvironment::Pointer& pointer);
     bool pointerMatters(const ScreenEnvironment::Pointer& pointer) const;

@@ -8,60 +8,72 @@ NotchModel::NotchModel(const ClipStore& store, QObject* parent) : QObject(parent
 
 void NotchModel::setState(NotchState state, bool animated)
 {
+    if (state == m_state)
+        return;
     m_state = state;
     m_stateAnimated = animated;
-    Q_EMIT changed();
+    Q_EMIT stateChanged(state);
 }
 
 void NotchModel::setQuery(const QString& query)
 {
-    const bool different = query != m_query;
+    if (query == m_query)
+        return;
     m_query = query;
-    if (different)
-        m_selected = 0;
-    Q_EMIT changed();
+    Q_EMIT queryChanged(query);
+    setSelected(0);
 }
 
 void NotchModel::setSelected(int index)
 {
+    if (index == m_selected)
+        return;
     m_selected = index;
-    Q_EMIT changed();
+    Q_EMIT selectedChanged(index);
 }
 
 void NotchModel::setPeekItem(std::optional<ClipItem> item)
 {
     m_peekItem = std::move(item);
-    Q_EMIT changed();
+    Q_EMIT peekItemChanged();
 }
 
 void NotchModel::setTab(NotchTab tab)
 {
+    if (tab == m_tab)
+        return;
     m_tab = tab;
-    Q_EMIT changed();
+    Q_EMIT tabChanged(tab);
 }
 
 void NotchModel::setShelfSelected(int index)
 {
+    if (index == m_shelfSelected)
+        return;
     m_shelfSelected = index;
-    Q_EMIT changed();
+    Q_EMIT shelfSelectedChanged(index);
 }
 
 void NotchModel::setDropTargeted(bool targeted)
 {
+    if (targeted == m_dropTargeted)
+        return;
     m_dropTargeted = targeted;
-    Q_EMIT changed();
+    Q_EMIT dropTargetedChanged(targeted);
 }
 
 void NotchModel::setNotchSize(QSizeF size)
 {
+    if (size == m_notchSize)
+        return;
     m_notchSize = size;
-    Q_EMIT changed();
+    Q_EMIT notchSizeChanged(size);
 }
 
-void NotchModel::notifyChanged()
+void NotchModel::changeLanguage()
 {
     m_filter.forgetList();
-    Q_EMIT changed();
+    Q_EMIT languageChanged();
 }
 
 ClipRecords NotchModel::visible() const

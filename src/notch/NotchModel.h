@@ -26,12 +26,20 @@ enum class NotchTab
     shelf
 };
 
-// Everything the panel's views show and the controller changes. Every
-// assignment to an observable field emits changed(), even when the value
-// stays the same, so the views redraw.
+// Everything the panel's views show and the controller changes. Each field
+// tells of its own changes, and only of real ones.
 class NotchModel final : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(NotchState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(int selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(NotchTab tab READ tab WRITE setTab NOTIFY tabChanged)
+    Q_PROPERTY(int shelfSelected READ shelfSelected WRITE setShelfSelected NOTIFY
+                   shelfSelectedChanged)
+    Q_PROPERTY(bool dropTargeted READ dropTargeted WRITE setDropTargeted NOTIFY
+                   dropTargetedChanged)
+    Q_PROPERTY(QSizeF notchSize READ notchSize WRITE setNotchSize NOTIFY notchSizeChanged)
 
 public:
     static constexpr int shelfColumns = 6;
@@ -50,6 +58,7 @@ public:
     int selected() const { return m_selected; }
     void setSelected(int index);
     const std::optional<ClipItem>& peekItem() const { return m_peekItem; }
+    // Every call is news: the same text copied again peeks again.
     void setPeekItem(std::optional<ClipItem> item);
     // Asks the open panel to put the keyboard focus in its search field.
     void requestSearchFocus() { Q_EMIT searchFocusRequested(); }
@@ -61,19 +70,24 @@ public:
     void setDropTargeted(bool targeted);
     QSizeF notchSize() const { return m_notchSize; }
     void setNotchSize(QSizeF size);
-    // Only snapshot rendering sets it, before the views are built.
-    bool staticRender() const { return m_staticRender; }
-    void setStaticRender(bool on) { m_staticRender = on; }
 
     // The history as the open panel lists it: filtered by the query, pinned
     // entries first. Computed again only after the query or the history changed.
     ClipRecords visible() const;
 
-    // Makes every view redraw without changing anything (after a language switch).
-    void notifyChanged();
+    // The interface language changed: every text is written again.
+    void changeLanguage();
 
 Q_SIGNALS:
-    void changed();
+    void stateChanged(NotchState state);
+    void queryChanged(const QString& query);
+    void selectedChanged(int index);
+    void peekItemChanged();
+    void tabChanged(NotchTab tab);
+    void shelfSelectedChanged(int index);
+    void dropTargetedChanged(bool targeted);
+    void notchSizeChanged(QSizeF size);
+    void languageChanged();
     void searchFocusRequested();
 
 private:
@@ -86,7 +100,6 @@ private:
     NotchTab m_tab = NotchTab::history;
     int m_shelfSelected = 0;
     bool m_dropTargeted = false;
-    bool m_staticRender = false;
     QSizeF m_notchSize{190, 32};
     mutable HistoryFilter m_filter;
 };

@@ -6,7 +6,7 @@
 
 #include "notch/NotchModel.h"
 
-#include <QtGlobal>
+#include <QDateTime>
 #include <optional>
 
 // What a picture of the panel shows, as asked for at start-up.
@@ -17,4 +17,6 @@ struct SnapshotRequest
     std::optional<qint64> row;
     NotchTab tab = NotchTab::history;
     bool dropTargeted = false;
+    // The time ages are told from, so that a picture made again is the same.
+    std::optional<QDateTime> now;
 };

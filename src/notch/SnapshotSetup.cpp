@@ -18,7 +18,6 @@ void NotchController::prepareSnapshot(const SnapshotRequest& request)
         m_model.setPeekItem(items.isEmpty() ? std::nullopt : std::optional(items.first()));
     }
     m_model.setState(request.state);
-    m_model.setStaticRender(true);
     if (request.row) {
         // The model counts rows in an int; farther rows select nothing either way.
         const int row = int(std::clamp<qint64>(*request.row, std::numeric_limits<int>::min(),

@@ -174,13 +174,6 @@ QString title(TextTransform transform)
     return {};
 }
 
-std::optional<QString> key(TextTransform transform)
-{
-    if (transform == TextTransform::layout)
-        return QStringLiteral("Ctrl L");
-    return std::nullopt;
-}
-
 bool available(TextTransform transform, QStringView text)
 {
     switch (transform) {

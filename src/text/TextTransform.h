@@ -24,8 +24,6 @@ namespace TextTransforms {
 const QList<TextTransform>& allCases();
 QString id(TextTransform transform);
 QString title(TextTransform transform);
-// The keycap shown on the chip: only the layout fix has one.
-std::optional<QString> key(TextTransform transform);
 bool available(TextTransform transform, QStringView text);
 QString apply(TextTransform transform, QStringView text);
 

@@ -6,6 +6,7 @@
 
 #include "base/Lang.h"
 #include "history/ClipStore.h"
+#include "notch/KeyTable.h"
 #include "notch/NotchModel.h"
 #include "views/ClipRow.h"
 #include "views/ClipRowText.h"
@@ -22,12 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Paints a row from the list model's roles.
 class RowDelegate final : public QStyledItemDelegate
 {
 public:
-    RowDelegate(const ClipListModel& items, const NotchModel& model, const ClipStore& store,
-                QObject* parent)
-        : QStyledItemDelegate(parent), m_items(items), m_model(model), m_store(store)
+    RowDelegate(const ViewContext& context, QObject* parent)
+        : QStyledItemDelegate(parent), m_context(context)
     {
     }
 
@@ -39,17 +40,16 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        const int row = index.row();
-        if (row < 0 || row >= m_items.items().size())
+        const QVariant item = index.data(ClipListModel::ItemRole);
+        if (!item.isValid())
             return;
-        ClipRow::paint(*painter, option.rect, m_items.items()[row], row, row == m_model.selected(),
-                       m_store, QDateTime::currentDateTimeUtc());
+        ClipRow::paint(*painter, option.rect, item.value<ClipItem>(),
+                       index.data(ClipListModel::KeycapRole).toString(),
+                       index.data(ClipListModel::SelectedRole).toBool(), m_context);
     }
 
 private:
-    const ClipListModel& m_items;
-    const NotchModel& m_model;
-    const ClipStore& m_store;
+    const ViewContext& m_context;
 };
 
 // What a row offers when dragged into another application.
@@ -85,6 +85,18 @@ void ClipListModel::setItems(ClipRecords items)
     endResetModel();
 }
 
+void ClipListModel::setSelectedRow(int row)
+{
+    if (row == m_selected)
+        return;
+    const int before = m_selected;
+    m_selected = row;
+    for (const int changed : {before, row}) {
+        if (changed >= 0 && changed < m_items.size())
+            Q_EMIT dataChanged(index(changed), index(changed), {SelectedRole});
+    }
+}
+
 int ClipListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());
@@ -94,9 +106,20 @@ QVariant ClipListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_items.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return ClipRowText::title(m_items[index.row()]);
-    return {};
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return ClipRowText::title(m_items[row], m_smart);
+    case ItemRole:
+        return QVariant::fromValue(m_items[row]);
+    case SelectedRole:
+        return row == m_selected;
+    case KeycapRole:
+        return KeyTable::quickPickKeycap(row);
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags ClipListModel::flags(const QModelIndex& index) const
@@ -104,12 +127,11 @@ Qt::ItemFlags ClipListModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsDragEnabled : Qt::NoItemFlags;
 }
 
-ClipList::ClipList(NotchModel& model, const ClipStore& store, const NotchActions& actions,
-                   QWidget* parent)
-    : QListView(parent), m_model(model), m_store(store), m_actions(actions)
+ClipList::ClipList(const ViewContext& context, QWidget* parent)
+    : QListView(parent), m_context(context), m_items(context.smart)
 {
     setModel(&m_items);
-    setItemDelegate(new RowDelegate(m_items, model, store, this));
+    setItemDelegate(new RowDelegate(context, this));
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,16 +156,25 @@ void ClipList::setItems(ClipRecords items, bool fromTop)
 
 void ClipList::followSelection()
 {
-    const int selected = m_model.selected();
+    const int selected = m_context.model.selected();
+    m_items.setSelectedRow(selected);
     if (selected >= 0 && selected < m_items.rowCount())
         scrollTo(m_items.index(selected), QAbstractItemView::EnsureVisible);
-    viewport()->update();
 }
 
 const ClipItem* ClipList::itemAt(QPoint position) const
 {
     const QModelIndex index = indexAt(position);
     return index.isValid() ? &m_items.items()[index.row()] : nullptr;
+}
+
+void ClipList::resizeEvent(QResizeEvent* event)
+{
+    // A selection followed at the list's first, tiny size scrolled the rows
+    // above it away; at the real size it is shown again from the top.
+    QListView::resizeEvent(event);
+    scrollToTop();
+    followSelection();
 }
 
 void ClipList::mouseMoveEvent(QMouseEvent* event)
@@ -156,8 +187,8 @@ void ClipList::mouseMoveEvent(QMouseEvent* event)
             dragOut(*item);
         return;
     }
-    if (index.isValid() && index.row() != m_model.selected())
-        m_model.setSelected(index.row());
+    if (index.isValid() && index.row() != m_context.model.selected())
+        m_context.model.setSelected(index.row());
 }
 
 void ClipList::mousePressEvent(QMouseEvent* event)
@@ -172,7 +203,7 @@ void ClipList::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_pressedAt.reset();
     if (const ClipItem* item = itemAt(event->position().toPoint()))
-        m_actions.pick(ClipItem(*item), true);
+        m_context.actions.pick(ClipItem(*item), true);
 }
 
 void ClipList::contextMenuEvent(QContextMenuEvent* event)
@@ -183,14 +214,14 @@ void ClipList::contextMenuEvent(QContextMenuEvent* event)
     const ClipItem item = *found;
     EntryGestures::showMenu(
         this, event->globalPos(),
-        {{L("Вставить", "Paste"), [this, item] { m_actions.pick(item, true); }},
-         {L("Только скопировать", "Copy Only"), [this, item] { m_actions.pick(item, false); }},
+        {{L("Вставить", "Paste"), [this, item] { m_context.actions.pick(item, true); }},
+         {L("Только скопировать", "Copy Only"), [this, item] { m_context.actions.pick(item, false); }},
          {item.pinned ? L("Открепить", "Unpin") : L("Закрепить", "Pin"),
-          [this, item] { m_actions.pin(item); }}},
-        {L("Удалить", "Delete"), [this, item] { m_actions.deleteItem(item); }});
+          [this, item] { m_context.actions.pin(item); }}},
+        {L("Удалить", "Delete"), [this, item] { m_context.actions.deleteItem(item); }});
 }
 
 void ClipList::dragOut(const ClipItem& item)
 {
-    EntryGestures::dragOut(this, dragData(item, m_store), m_actions.dragEnded);
+    EntryGestures::dragOut(this, dragData(item, m_context.history), m_context.actions.dragEnded);
 }

@@ -5,30 +5,41 @@
 #pragma once
 
 #include "history/ClipRecords.h"
-#include "notch/NotchActions.h"
+#include "views/ViewContext.h"
 
 #include <QAbstractListModel>
 #include <QListView>
 
-class ClipStore;
-class NotchModel;
+class SmartCache;
 
-// The visible clips as an item model for the list view.
+// The visible clips as an item model for the list view: each row's entry,
+// whether it is the panel's selection, and its quick-pick keycap.
 class ClipListModel final : public QAbstractListModel
 {
     Q_OBJECT
 
 public:
-    using QAbstractListModel::QAbstractListModel;
+    enum Role
+    {
+        ItemRole = Qt::UserRole + 1,
+        SelectedRole,
+        KeycapRole,
+    };
+
+    explicit ClipListModel(SmartCache& smart) : m_smart(smart) {}
 
     void setItems(ClipRecords items);
+    // Mirrors the panel's selection; only the two rows it moves between repaint.
+    void setSelectedRow(int row);
     const ClipRecords& items() const { return m_items; }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    SmartCache& m_smart;
     ClipRecords m_items;
+    int m_selected = -1;
 };
 
 // The history list: only the rows in sight are painted, hover selects, a
@@ -40,8 +51,7 @@ class ClipList final : public QListView
     Q_OBJECT
 
 public:
-    ClipList(NotchModel& model, const ClipStore& store, const NotchActions& actions,
-             QWidget* parent = nullptr);
+    explicit ClipList(const ViewContext& context, QWidget* parent = nullptr);
 
     // A new list; `fromTop` scrolls back to its first row (a new query).
     void setItems(ClipRecords items, bool fromTop);
@@ -50,6 +60,7 @@ public:
     void followSelection();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -59,9 +70,7 @@ private:
     const ClipItem* itemAt(QPoint position) const;
     void dragOut(const ClipItem& item);
 
-    NotchModel& m_model;
-    const ClipStore& m_store;
-    const NotchActions& m_actions;
+    const ViewContext& m_context;
     ClipListModel m_items;
     std::optional<QPoint> m_pressedAt;
 };

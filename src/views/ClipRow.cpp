@@ -9,6 +9,7 @@
 #include "views/Fonts.h"
 #include "views/Icons.h"
 #include "views/ItemIcon.h"
+#include "views/ViewContext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -36,13 +37,8 @@ double drawRight(QPainter& painter, const QString& text, const QFont& font, cons
 
 } // namespace
 
-QString ClipRow::badge(int index)
-{
-    return index >= 0 && index <= 8 ? u"Ctrl "_s + QString::number(index + 1) : QString();
-}
-
-void ClipRow::paint(QPainter& painter, const QRectF& rect, const ClipItem& item, int index,
-                    bool selected, const ClipStore& store, const QDateTime& now)
+void ClipRow::paint(QPainter& painter, const QRectF& rect, const ClipItem& item,
+                    const QString& keycap, bool selected, const ViewContext& context)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -54,12 +50,12 @@ void ClipRow::paint(QPainter& painter, const QRectF& rect, const ClipItem& item,
     }
     const double midY = row.center().y();
     ItemIcon::paint(painter, QRectF(row.left(), midY - iconSize / 2, iconSize, iconSize), item,
-                    store);
+                    context);
 
     // From the trailing edge: the badge, then the pin, then the texts.
     double right = row.right();
-    if (const QString mark = badge(index); !mark.isEmpty())
-        right -= drawRight(painter, mark, Fonts::system(10, QFont::Medium),
+    if (!keycap.isEmpty())
+        right -= drawRight(painter, keycap, Fonts::system(10, QFont::Medium),
                            Colors::white(selected ? 0.7 : 0.3), right, midY) +
                  gap;
     if (item.pinned) {
@@ -75,7 +71,7 @@ void ClipRow::paint(QPainter& painter, const QRectF& rect, const ClipItem& item,
     const QFontMetricsF metaMetrics(metaFont);
     const double top = midY - (titleMetrics.height() + 2 + metaMetrics.height()) / 2;
     // One line each: line breaks inside a title show as spaces.
-    QString title = ClipRowText::title(item);
+    QString title = ClipRowText::title(item, context.smart);
     title.replace(u'\n', u' ');
     painter.setFont(titleFont);
     painter.setPen(Colors::white(0.92));
@@ -87,6 +83,6 @@ void ClipRow::paint(QPainter& painter, const QRectF& rect, const ClipItem& item,
     painter.drawText(
         QRectF(left, top + titleMetrics.height() + 2, textWidth, metaMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-        metaMetrics.elidedText(ClipRowText::meta(item, now), Qt::ElideRight, textWidth));
+        metaMetrics.elidedText(ClipRowText::meta(item, context.now()), Qt::ElideRight, textWidth));
     painter.restore();
 }

@@ -9,7 +9,7 @@
 #include <QDateTime>
 #include <QRectF>
 
-class ClipStore;
+struct ViewContext;
 class QPainter;
 
 // One row of the history list: icon, title and meta lines, pin mark and the
@@ -20,10 +20,9 @@ inline constexpr double height = 44;
 inline constexpr double spacing = 2;
 inline constexpr double inset = 8;
 
-// The badge of row `index` ("Ctrl 1" to "Ctrl 9"); empty from the tenth row on.
-QString badge(int index);
 // Paints the row into `rect` (the full list width; the row insets itself).
-void paint(QPainter& painter, const QRectF& rect, const ClipItem& item, int index, bool selected,
-           const ClipStore& store, const QDateTime& now);
+// `keycap` is the row's quick-pick key, if it has one.
+void paint(QPainter& painter, const QRectF& rect, const ClipItem& item, const QString& keycap,
+           bool selected, const ViewContext& context);
 
 } // namespace ClipRow

@@ -32,16 +32,16 @@ const icu::RelativeDateTimeFormatter* formatter(bool russian)
 
 } // namespace
 
-QString ClipRowText::title(const ClipItem& item)
+QString ClipRowText::title(const ClipItem& item, SmartCache& smart)
 {
     if (item.kind == ClipKind::image) {
         if (const auto line = item.ocrLine())
             return L(u"«"_s + *line + u"»"_s, u"“"_s + *line + u"”"_s);
     }
-    if (const auto smart = SmartCache::shared().smart(item)) {
-        if (const auto* link = std::get_if<SmartUrl>(&smart->value))
+    if (const auto found = smart.smart(item)) {
+        if (const auto* link = std::get_if<SmartUrl>(&found->value))
             return link->url.host() + link->url.path();
-        if (const auto* math = std::get_if<SmartMath>(&smart->value))
+        if (const auto* math = std::get_if<SmartMath>(&found->value))
             return item.title() + u" = "_s + math->result;
     }
     return item.title();

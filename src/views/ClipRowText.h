@@ -8,12 +8,14 @@
 
 #include <QDateTime>
 
+class SmartCache;
+
 // The two lines of a history row.
 namespace ClipRowText {
 
 // The recognised line in quotes, a link's host and path, "title = result",
 // or the clip's title.
-QString title(const ClipItem& item);
+QString title(const ClipItem& item, SmartCache& smart);
 // "image with text", the source application and the age, joined by " · ".
 QString meta(const ClipItem& item, const QDateTime& now);
 // The distance from `date` back from `now` as a short phrase of the

@@ -5,12 +5,13 @@
 #include "views/HintBar.h"
 
 #include "base/Lang.h"
+#include "notch/KeyTable.h"
 #include "views/Colors.h"
 #include "views/Fonts.h"
+#include "views/Keycap.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +25,7 @@ struct Hint
 
 double hintWidth(const Hint& hint)
 {
-    return QFontMetricsF(Fonts::system(10, QFont::DemiBold)).horizontalAdvance(hint.key) + 10 + 4 +
+    return Keycap::size(hint.key).width() + 4 +
            QFontMetricsF(Fonts::system(10)).horizontalAdvance(hint.label);
 }
 
@@ -32,19 +33,13 @@ double hintWidth(const Hint& hint)
 double paintHint(QPainter& painter, const Hint& hint, double x, double midY)
 {
     const QColor color = Colors::white(0.45);
-    const QFont keyFont = Fonts::system(10, QFont::DemiBold);
-    const QFontMetricsF keyMetrics(keyFont);
-    const QRectF cap(x, midY - keyMetrics.height() / 2 - 1,
-                     keyMetrics.horizontalAdvance(hint.key) + 10, keyMetrics.height() + 2);
-    QPainterPath background;
-    background.addRoundedRect(cap, 4, 4);
-    painter.fillPath(background, Colors::white(0.10));
-    painter.setFont(keyFont);
-    painter.setPen(color);
-    painter.drawText(cap, Qt::AlignCenter | Qt::TextSingleLine, hint.key);
+    const QSizeF capSize = Keycap::size(hint.key);
+    const QRectF cap(QPointF(x, midY - capSize.height() / 2), capSize);
+    Keycap::paint(painter, cap, hint.key, color, Colors::white(0.10));
     const QFont labelFont = Fonts::system(10);
     const QFontMetricsF labelMetrics(labelFont);
     painter.setFont(labelFont);
+    painter.setPen(color);
     painter.drawText(QRectF(cap.right() + 4, midY - labelMetrics.height() / 2,
                             labelMetrics.horizontalAdvance(hint.label) + 1, labelMetrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, hint.label);
@@ -53,22 +48,28 @@ double paintHint(QPainter& painter, const Hint& hint, double x, double midY)
 
 QList<Hint> leadingHints(NotchTab tab)
 {
-    if (tab == NotchTab::shelf)
-        return {{u"↩"_s, L("вставить", "paste")},
+    using enum KeyCommand;
+    if (tab == NotchTab::shelf) {
+        const auto key = [](KeyCommand command) { return KeyTable::keycap(KeyScope::shelf, command); };
+        return {{key(pick), L("вставить", "paste")},
                 {L("2× клик", "2× click"), L("открыть", "open")},
                 {L("тяни", "drag"), L("в любую программу", "into any app")},
-                {u"⌫"_s, L("убрать", "remove")}};
-    return {{u"↩"_s, L("вставить", "paste")},
-            {u"Ctrl 1–9"_s, L("быстро", "quick")},
-            {u"Ctrl L"_s, L("раскладка", "layout")},
-            {u"Ctrl P"_s, L("закрепить", "pin")},
-            {u"Ctrl ⌫"_s, L("удалить", "delete")}};
+                {key(remove), L("убрать", "remove")}};
+    }
+    const auto key = [](KeyCommand command) { return KeyTable::keycap(KeyScope::history, command); };
+    return {{key(pick), L("вставить", "paste")},
+            {key(quickPick), L("быстро", "quick")},
+            {key(fixLayout), L("раскладка", "layout")},
+            {key(togglePin), L("закрепить", "pin")},
+            {key(remove), L("удалить", "delete")}};
 }
 
 QList<Hint> trailingHints(NotchTab tab)
 {
-    return {{u"⇥"_s, tab == NotchTab::shelf ? L("история", "history") : L("полка", "shelf")},
-            {u"esc"_s, L("закрыть", "close")}};
+    const KeyScope scope = tab == NotchTab::shelf ? KeyScope::shelf : KeyScope::history;
+    return {{KeyTable::keycap(scope, KeyCommand::switchTab),
+             tab == NotchTab::shelf ? L("история", "history") : L("полка", "shelf")},
+            {KeyTable::keycap(scope, KeyCommand::back), L("закрыть", "close")}};
 }
 
 } // namespace

@@ -29,14 +29,19 @@ constexpr double listWidth = 330;
 
 } // namespace
 
-HistoryBody::HistoryBody(NotchModel& model, const ClipStore& store, const NotchActions& actions,
-                         QWidget* parent)
-    : QWidget(parent), m_model(model), m_search(new SearchRow(model, this)),
-      m_list(new ClipList(model, store, actions, this)),
-      m_preview(new PreviewPane(store, actions, model.staticRender(), this))
+HistoryBody::HistoryBody(const ViewContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_search(new SearchRow(context, this)),
+      m_list(new ClipList(context, this)), m_preview(new PreviewPane(context, this))
 {
-    connect(&model, &NotchModel::changed, this, &HistoryBody::followModel);
-    connect(&store, &ClipStore::itemsChanged, this, [this] {
+    const NotchModel& model = context.model;
+    connect(&model, &NotchModel::queryChanged, this, &HistoryBody::followModel);
+    connect(&model, &NotchModel::selectedChanged, this, &HistoryBody::followModel);
+    connect(&model, &NotchModel::stateChanged, this, &HistoryBody::followModel);
+    connect(&model, &NotchModel::languageChanged, this, [this] {
+        m_storeChanged = true; // titles of pictures and files are in the language
+        followModel();
+    });
+    connect(&context.history, &ClipStore::itemsChanged, this, [this] {
         m_storeChanged = true;
         followModel();
     });
@@ -47,16 +52,16 @@ void HistoryBody::followModel()
 {
     // The list is filtered again only when the query or the history changed,
     // not for every move of the selection.
-    if (m_storeChanged || m_model.query() != m_listedQuery)
+    if (m_storeChanged || m_context.model.query() != m_listedQuery)
         refreshList();
     // The preview is built only for a panel that shows it: a copy recorded
     // while the panel is closed costs nothing here.
-    if (m_model.state() != NotchState::open) {
+    if (m_context.model.state() != NotchState::open) {
         m_list->followSelection();
         return;
     }
     const ClipRecords& items = m_list->items();
-    const int selected = m_model.selected();
+    const int selected = m_context.model.selected();
     m_preview->setItem(selected >= 0 && selected < items.size() ? std::optional(items[selected])
                                                                 : std::nullopt);
     m_list->followSelection();
@@ -64,10 +69,10 @@ void HistoryBody::followModel()
 
 void HistoryBody::refreshList()
 {
-    const bool newQuery = m_model.query() != m_listedQuery;
-    m_listedQuery = m_model.query();
+    const bool newQuery = m_context.model.query() != m_listedQuery;
+    m_listedQuery = m_context.model.query();
     m_storeChanged = false;
-    ClipRecords items = m_model.visible();
+    ClipRecords items = m_context.model.visible();
     const bool empty = items.isEmpty();
     m_search->setMatches(int(items.size()));
     m_list->setItems(std::move(items), newQuery);
@@ -100,7 +105,7 @@ void HistoryBody::paintEvent(QPaintEvent*)
         painter.fillRect(QRectF(listWidth, top, 1, height() - top), Colors::white(0.08));
         return;
     }
-    const bool searching = !m_model.query().isEmpty();
+    const bool searching = !m_context.model.query().isEmpty();
     const QString text = searching ? L("Ничего не нашлось", "Nothing found")
                                    : L("Скопируйте что-нибудь — оно появится здесь",
                                        "Copy something — it will show up here");

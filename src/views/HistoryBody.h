@@ -5,6 +5,7 @@
 #pragma once
 
 #include "notch/NotchActions.h"
+#include "views/ViewContext.h"
 
 #include <QWidget>
 
@@ -21,8 +22,7 @@ class HistoryBody final : public QWidget
     Q_OBJECT
 
 public:
-    HistoryBody(NotchModel& model, const ClipStore& store, const NotchActions& actions,
-                QWidget* parent = nullptr);
+    explicit HistoryBody(const ViewContext& context, QWidget* parent = nullptr);
 
     SearchRow& search() const { return *m_search; }
     ClipList& list() const { return *m_list; }
@@ -37,7 +37,7 @@ private:
     void refreshList();
     void layoutChildren();
 
-    NotchModel& m_model;
+    const ViewContext& m_context;
     SearchRow* m_search;
     ClipList* m_list;
     PreviewPane* m_preview;

@@ -9,6 +9,7 @@
 #include "views/Colors.h"
 #include "views/Icons.h"
 #include "views/Thumbnails.h"
+#include "views/ViewContext.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -80,16 +81,17 @@ void colorSwatch(QPainter& painter, const QRectF& square, const SmartColor& colo
     painter.drawPath(rounded(inner.adjusted(0.5, 0.5, -0.5, -0.5), size * 0.18));
 }
 
-void textIcon(QPainter& painter, const QRectF& square, const ClipItem& item, const ClipStore& store)
+void textIcon(QPainter& painter, const QRectF& square, const ClipItem& item,
+              const ViewContext& context)
 {
-    if (const auto smart = SmartCache::shared().smart(item)) {
+    if (const auto smart = context.smart.smart(item)) {
         if (const auto* color = std::get_if<SmartColor>(&smart->value))
             colorSwatch(painter, square, *color);
         else
             symbol(painter, square, smart->symbol());
         return;
     }
-    if (const auto icon = store.appIcon(item))
+    if (const auto icon = context.history.appIcon(item))
         drawFitted(painter, square, *icon);
     else
         symbol(painter, square, QStringLiteral("text.alignleft"));
@@ -98,7 +100,7 @@ void textIcon(QPainter& painter, const QRectF& square, const ClipItem& item, con
 } // namespace
 
 void ItemIcon::paint(QPainter& painter, const QRectF& square, const ClipItem& item,
-                     const ClipStore& store)
+                     const ViewContext& context)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -106,9 +108,9 @@ void ItemIcon::paint(QPainter& painter, const QRectF& square, const ClipItem& it
     painter.setClipPath(rounded(square, square.width() * 0.22), Qt::IntersectClip);
     switch (item.kind) {
     case ClipKind::image: {
-        const auto path = store.imageURL(item);
+        const auto path = context.history.imageURL(item);
         const QImage picture =
-            path ? Thumbnails::shared().square(*path, devicePixels(painter, square.width()))
+            path ? context.thumbnails.square(*path, devicePixels(painter, square.width()))
                  : QImage();
         if (picture.isNull())
             symbol(painter, square, QStringLiteral("photo"));
@@ -123,7 +125,7 @@ void ItemIcon::paint(QPainter& painter, const QRectF& square, const ClipItem& it
         break;
     }
     case ClipKind::text:
-        textIcon(painter, square, item, store);
+        textIcon(painter, square, item, context);
         break;
     }
     painter.restore();

@@ -8,13 +8,14 @@
 
 #include <QRectF>
 
-class ClipStore;
+struct ViewContext;
 class QPainter;
 
 // The square icon of a clip at any size: its picture, its file's icon, its
 // colour, its smart kind's glyph, or the icon of the application it came from.
 namespace ItemIcon {
 
-void paint(QPainter& painter, const QRectF& square, const ClipItem& item, const ClipStore& store);
+void paint(QPainter& painter, const QRectF& square, const ClipItem& item,
+           const ViewContext& context);
 
 } // namespace ItemIcon

@@ -63,12 +63,12 @@ private:
     bool m_moving = false;
 };
 
-NotchRoot::NotchRoot(NotchModel& model, ClipStore& store, ShelfStore& shelf, NotchActions actions,
-                     Options options, QWidget* parent)
-    : QWidget(parent), m_model(model), m_store(store), m_options(options),
-      m_open(new OpenContent(model, store, shelf, std::move(actions), options.showMenu, this)),
-      m_state(model.state()), m_peekShown(model.peekItem())
+NotchRoot::NotchRoot(ViewContext context, Options options, QWidget* parent)
+    : QWidget(parent), m_context(std::move(context)), m_options(std::move(options)),
+      m_open(new OpenContent(m_context, m_options.showMenu, this)),
+      m_state(m_context.model.state()), m_peekShown(m_context.model.peekItem())
 {
+    const NotchModel& model = m_context.model;
     // The panel is dark whatever the desktop's scheme.
     QPalette dark = palette();
     dark.setColor(QPalette::WindowText, Qt::white);
@@ -77,7 +77,10 @@ NotchRoot::NotchRoot(NotchModel& model, ClipStore& store, ShelfStore& shelf, Not
     dark.setColor(QPalette::Window, Qt::black);
     setPalette(dark);
     m_open->setVisible(m_state == NotchState::open);
-    connect(&model, &NotchModel::changed, this, &NotchRoot::followModel);
+    connect(&model, &NotchModel::stateChanged, this, &NotchRoot::followModel);
+    connect(&model, &NotchModel::peekItemChanged, this, &NotchRoot::followModel);
+    connect(&model, &NotchModel::notchSizeChanged, this, &NotchRoot::followModel);
+    connect(&model, &NotchModel::languageChanged, this, &NotchRoot::followModel);
     if (m_options.motion) {
         m_openMotion =
             new MotionEffect([this](QPainter& painter) { moveOpenContent(painter); }, m_open);
@@ -103,7 +106,7 @@ void NotchRoot::resizeEvent(QResizeEvent* event)
 NotchShape NotchRoot::shape() const
 {
     return m_options.motion ? m_options.motion->shape()
-                            : NotchShape::of(m_model.state(), m_model.notchSize());
+                            : NotchShape::of(m_context.model.state(), m_context.model.notchSize());
 }
 
 QRectF NotchRoot::shapeRect(const NotchShape& shape) const
@@ -113,9 +116,9 @@ QRectF NotchRoot::shapeRect(const NotchShape& shape) const
 
 void NotchRoot::followModel()
 {
-    if (m_model.peekItem())
-        m_peekShown = m_model.peekItem();
-    const NotchState state = m_model.state();
+    if (m_context.model.peekItem())
+        m_peekShown = m_context.model.peekItem();
+    const NotchState state = m_context.model.state();
     if (state != m_state) {
         const bool leavingOpen = m_state == NotchState::open;
         m_state = state;
@@ -170,7 +173,7 @@ void NotchRoot::moveOpenContent(QPainter& painter) const
 
 void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)
 {
-    const bool peeking = m_model.state() == NotchState::peek && m_model.peekItem();
+    const bool peeking = m_context.model.state() == NotchState::peek && m_context.model.peekItem();
     double presence = peeking ? 1 : 0;
     if (m_options.motion && m_options.motion->moving()) {
         const double p = std::clamp(m_options.motion->progress(), 0.0, 1.0);
@@ -203,9 +206,10 @@ void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)
 const QPixmap& NotchRoot::peekPicture(double ratio)
 {
     if (!m_peekPicture.isNull() && m_peekPictureItem == m_peekShown &&
-        m_peekPictureNotch == m_model.notchSize() && m_peekPicture.devicePixelRatio() == ratio)
+        m_peekPictureNotch == m_context.model.notchSize() && m_peekPicture.devicePixelRatio() == ratio)
         return m_peekPicture;
-    const PeekContent peek(*m_peekShown, m_store, m_model.notchSize(), NotchModel::peekWing);
+    const PeekContent peek(*m_peekShown, m_context, m_context.model.notchSize(),
+                           NotchModel::peekWing);
     const QSizeF size = peek.size();
     m_peekPicture = QPixmap((size * ratio).toSize());
     m_peekPicture.setDevicePixelRatio(ratio);
@@ -215,6 +219,6 @@ const QPixmap& NotchRoot::peekPicture(double ratio)
                            QPainter::SmoothPixmapTransform);
     peek.paint(painter, QRectF(QPointF(0, 0), size));
     m_peekPictureItem = m_peekShown;
-    m_peekPictureNotch = m_model.notchSize();
+    m_peekPictureNotch = m_context.model.notchSize();
     return m_peekPicture;
 }

@@ -6,9 +6,10 @@
 
 #include "history/ClipItem.h"
 #include "notch/NotchActions.h"
-#include "window/NotchShape.h"
 #include "views/Shadow.h"
 #include "views/TabBar.h"
+#include "views/ViewContext.h"
+#include "window/NotchShape.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -37,8 +38,7 @@ public:
         TabBar::ShowMenu showMenu; // the tray's menu, where no tray shows it
     };
 
-    NotchRoot(NotchModel& model, ClipStore& store, ShelfStore& shelf, NotchActions actions,
-              Options options, QWidget* parent = nullptr);
+    NotchRoot(ViewContext context, Options options, QWidget* parent = nullptr);
 
     static constexpr double openInset = 14;
     static constexpr double peekInset = 7;
@@ -61,8 +61,7 @@ private:
     void paintPeek(QPainter& painter, const QRectF& shapeRect);
     const QPixmap& peekPicture(double ratio);
 
-    NotchModel& m_model;
-    ClipStore& m_store;
+    const ViewContext m_context;
     Options m_options;
     OpenContent* m_open;
     MotionEffect* m_openMotion = nullptr;

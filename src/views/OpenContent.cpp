@@ -54,19 +54,21 @@ private:
 
 } // namespace
 
-OpenContent::OpenContent(NotchModel& model, ClipStore& store, ShelfStore& shelf,
-                         NotchActions actions, TabBar::ShowMenu showMenu, QWidget* parent)
-    : QWidget(parent), m_model(model), m_actions(std::move(actions)),
-      m_tabBar(new TabBar(model, store, shelf, std::move(showMenu), this)),
-      m_history(new HistoryBody(model, store, m_actions, this)),
-      m_shelfView(new ShelfView(shelf, model, m_actions, this)),
+OpenContent::OpenContent(const ViewContext& context, TabBar::ShowMenu showMenu, QWidget* parent)
+    : QWidget(parent), m_context(context),
+      m_tabBar(new TabBar(context, std::move(showMenu), this)),
+      m_history(new HistoryBody(context, this)), m_shelfView(new ShelfView(context, this)),
       m_dropOverlay(new DropOverlay(this))
 {
-    m_history->setVisible(m_model.tab() == NotchTab::history);
-    m_shelfView->setVisible(m_model.tab() == NotchTab::shelf);
+    const NotchModel& model = context.model;
+    m_history->setVisible(m_context.model.tab() == NotchTab::history);
+    m_shelfView->setVisible(m_context.model.tab() == NotchTab::shelf);
     // Snapshots only show the overlay; they take no drops.
-    setAcceptDrops(!model.staticRender());
-    connect(&model, &NotchModel::changed, this, &OpenContent::followModel);
+    setAcceptDrops(!context.staticRender);
+    connect(&model, &NotchModel::tabChanged, this, &OpenContent::followModel);
+    connect(&model, &NotchModel::notchSizeChanged, this, &OpenContent::followModel);
+    connect(&model, &NotchModel::dropTargetedChanged, this, &OpenContent::followModel);
+    connect(&model, &NotchModel::languageChanged, this, &OpenContent::followModel);
     connect(&model, &NotchModel::searchFocusRequested, this,
             [this] { m_history->search().takeFocus(); });
     followModel();
@@ -79,24 +81,24 @@ double OpenContent::bodyBottom() const
 
 void OpenContent::followModel()
 {
-    const bool shelf = m_model.tab() == NotchTab::shelf;
-    if (m_tab != m_model.tab()) {
-        m_tab = m_model.tab();
+    const bool shelf = m_context.model.tab() == NotchTab::shelf;
+    if (m_tab != m_context.model.tab()) {
+        m_tab = m_context.model.tab();
         m_history->setVisible(!shelf);
         m_shelfView->setVisible(shelf);
         fadeIn(shelf ? static_cast<QWidget*>(m_shelfView) : m_history);
     }
-    if (m_model.notchSize().height() != m_notchHeight)
+    if (m_context.model.notchSize().height() != m_notchHeight)
         layoutChildren();
-    m_dropOverlay->setNotchHeight(m_model.notchSize().height());
-    m_dropOverlay->setTargeted(m_model.dropTargeted(), !m_model.staticRender());
+    m_dropOverlay->setNotchHeight(m_context.model.notchSize().height());
+    m_dropOverlay->setTargeted(m_context.model.dropTargeted(), !m_context.staticRender);
     update();
 }
 
 void OpenContent::fadeIn(QWidget* body)
 {
     // The tab switch eases out over 0.18 s; a picture shows the tab at rest.
-    if (m_model.staticRender() || !isVisible())
+    if (m_context.staticRender || !isVisible())
         return;
     auto* curtain = new Curtain(body);
     m_dropOverlay->raise(); // a drop in progress stays on top
@@ -143,7 +145,7 @@ void OpenContent::dragEnterEvent(QDragEnterEvent* event)
     if (!acceptable(*event))
         return event->ignore();
     event->acceptProposedAction();
-    m_model.setDropTargeted(true);
+    m_context.model.setDropTargeted(true);
 }
 
 void OpenContent::dragMoveEvent(QDragMoveEvent* event)
@@ -156,23 +158,23 @@ void OpenContent::dragMoveEvent(QDragMoveEvent* event)
 
 void OpenContent::dragLeaveEvent(QDragLeaveEvent*)
 {
-    m_model.setDropTargeted(false);
+    m_context.model.setDropTargeted(false);
 }
 
 void OpenContent::dropEvent(QDropEvent* event)
 {
-    m_model.setDropTargeted(false);
+    m_context.model.setDropTargeted(false);
     if (!acceptable(*event))
         return event->ignore();
     // Accepted at once; the shelf loads what came in the background.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    m_actions.drop(*event->mimeData());
+    m_context.actions.drop(*event->mimeData());
 }
 
 void OpenContent::layoutChildren()
 {
-    m_notchHeight = m_model.notchSize().height();
+    m_notchHeight = m_context.model.notchSize().height();
     m_tabBar->setGeometry(QRectF(0, 0, width(), m_notchHeight).toRect());
     const QRect body = QRectF(0, m_notchHeight, width(), bodyBottom() - m_notchHeight).toRect();
     m_history->setGeometry(body);
@@ -184,5 +186,5 @@ void OpenContent::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const double divider = bodyBottom();
     painter.fillRect(QRectF(0, divider, width(), 1), Colors::white(0.08));
-    HintBar::paint(painter, QRectF(0, divider + 1, width(), HintBar::height), m_model.tab());
+    HintBar::paint(painter, QRectF(0, divider + 1, width(), HintBar::height), m_context.model.tab());
 }

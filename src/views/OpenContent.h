@@ -6,6 +6,7 @@
 
 #include "notch/NotchActions.h"
 #include "views/TabBar.h"
+#include "views/ViewContext.h"
 
 #include <QWidget>
 
@@ -25,8 +26,7 @@ class OpenContent final : public QWidget
     Q_OBJECT
 
 public:
-    OpenContent(NotchModel& model, ClipStore& store, ShelfStore& shelf, NotchActions actions,
-                TabBar::ShowMenu showMenu, QWidget* parent = nullptr);
+    OpenContent(const ViewContext& context, TabBar::ShowMenu showMenu, QWidget* parent = nullptr);
 
     HistoryBody& history() const { return *m_history; }
     TabBar& tabBar() const { return *m_tabBar; }
@@ -47,8 +47,7 @@ private:
     double bodyBottom() const;
     bool acceptable(const QDropEvent& event) const;
 
-    NotchModel& m_model;
-    NotchActions m_actions;
+    const ViewContext& m_context;
     TabBar* m_tabBar;
     HistoryBody* m_history;
     ShelfView* m_shelfView;

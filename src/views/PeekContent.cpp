@@ -10,6 +10,7 @@
 #include "views/Fonts.h"
 #include "views/Icons.h"
 #include "views/ItemIcon.h"
+#include "views/ViewContext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,9 +43,10 @@ double textWidth(const QString& text, const QFont& font, double maxWidth)
 
 } // namespace
 
-PeekContent::PeekContent(const ClipItem& item, const ClipStore& store, QSizeF notch, double wing)
-    : m_item(item), m_store(store), m_notch(notch), m_wing(wing),
-      m_fix(SmartCache::shared().layoutFix(item)), m_smart(SmartCache::shared().smart(item))
+PeekContent::PeekContent(const ClipItem& item, const ViewContext& context, QSizeF notch,
+                         double wing)
+    : m_item(item), m_context(context), m_notch(notch), m_wing(wing),
+      m_fix(context.smart.layoutFix(item)), m_smart(context.smart.smart(item))
 {
     if (m_fix)
         m_right = Right::layoutFix;
@@ -141,7 +143,7 @@ void PeekContent::paintRight(QPainter& painter, const QRectF& part) const
                     QRectF(x, midY - glyph / 2, glyph, glyph), glyph, Colors::white(1));
         x += glyph + 5;
         ItemIcon::paint(painter, QRectF(x, midY - itemIconSize / 2, itemIconSize, itemIconSize),
-                        m_item, m_store);
+                        m_item, m_context);
         return;
     }
     case Right::color: {
@@ -167,7 +169,7 @@ void PeekContent::paintRight(QPainter& painter, const QRectF& part) const
         ItemIcon::paint(
             painter,
             QRectF(alignedRight(itemIconSize), midY - itemIconSize / 2, itemIconSize, itemIconSize),
-            m_item, m_store);
+            m_item, m_context);
         return;
     }
 }

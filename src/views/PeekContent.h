@@ -11,7 +11,7 @@
 #include <QSizeF>
 #include <optional>
 
-class ClipStore;
+struct ViewContext;
 class QPainter;
 
 // The one-line strip under the notch after a copy: what happened on the
@@ -30,7 +30,7 @@ public:
         icon,      // the clip's icon
     };
 
-    PeekContent(const ClipItem& item, const ClipStore& store, QSizeF notch, double wing);
+    PeekContent(const ClipItem& item, const ViewContext& context, QSizeF notch, double wing);
 
     Right right() const { return m_right; }
     bool wrongLayout() const { return m_fix.has_value(); }
@@ -47,7 +47,7 @@ private:
     void paintRight(QPainter& painter, const QRectF& part) const;
 
     const ClipItem& m_item;
-    const ClipStore& m_store;
+    const ViewContext& m_context;
     QSizeF m_notch;
     double m_wing;
     std::optional<QString> m_fix;

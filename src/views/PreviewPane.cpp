@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "history/ClipStore.h"
 #include "history/OcrLinks.h"
+#include "notch/KeyTable.h"
 #include "notch/SmartCache.h"
 #include "text/TextTransform.h"
 #include "views/Chip.h"
@@ -71,9 +72,8 @@ QString iconForScheme(const QString& scheme)
 
 } // namespace
 
-PreviewPane::PreviewPane(const ClipStore& store, const NotchActions& actions, bool staticRender,
-                         QWidget* parent)
-    : QWidget(parent), m_store(store), m_actions(actions), m_staticRender(staticRender)
+PreviewPane::PreviewPane(const ViewContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 14);
@@ -88,7 +88,7 @@ void PreviewPane::setItem(std::optional<ClipItem> item)
     if (!same || !m_content)
         rebuild();
     else if (m_details) // the same entry shown again: its age has moved on
-        m_details->setText(details(*m_item, QDateTime::currentDateTimeUtc()));
+        m_details->setText(details(*m_item, m_context.now()));
 }
 
 QString PreviewPane::details(const ClipItem& item, const QDateTime& now)
@@ -113,17 +113,17 @@ void PreviewPane::rebuild()
     const ClipItem& item = *m_item;
     QList<QWidget*> parts;
     if (item.kind == ClipKind::text) {
-        if (const auto fix = SmartCache::shared().layoutFix(item)) {
-            parts << layoutBanner(*fix, [this, text = *fix] { m_actions.pasteText(text, true); });
+        if (const auto fix = m_context.smart.layoutFix(item)) {
+            parts << layoutBanner(*fix, [this, text = *fix] { m_context.actions.pasteText(text, true); });
         }
     }
     QWidget* card = item.kind == ClipKind::text    ? textCard(item)
                     : item.kind == ClipKind::image ? imageCard(item)
                                                    : fileList(item);
     parts << card;
-    if (item.kind == ClipKind::text && item.text && !SmartCache::shared().smart(item))
+    if (item.kind == ClipKind::text && item.text && !m_context.smart.smart(item))
         parts << transforms(*item.text);
-    m_details = label(details(item, QDateTime::currentDateTimeUtc()), Fonts::system(10.5),
+    m_details = label(details(item, m_context.now()), Fonts::system(10.5),
                       Colors::white(0.4));
     parts << m_details;
 
@@ -140,12 +140,12 @@ void PreviewPane::rebuild()
 QWidget* PreviewPane::textCard(const ClipItem& item)
 {
     const QString text = item.text.value_or(QString());
-    const auto smart = SmartCache::shared().smart(item);
+    const auto smart = m_context.smart.smart(item);
     if (!smart)
         return textView(text.left(plainTextLimit), Fonts::system(12.5), Colors::white(0.9));
     if (const auto* color = std::get_if<SmartColor>(&smart->value)) {
         const auto paste = [this](QString value) {
-            return [this, value] { m_actions.pasteText(value, true); };
+            return [this, value] { m_context.actions.pasteText(value, true); };
         };
         return stack({swatch(colorOf(*color)),
                       valueRow(u"HEX"_s, color->hex(), paste(color->hex())),
@@ -159,7 +159,7 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                    fittedLabel(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
                                Colors::white(1), 0.4),
                    new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
-                            [this, value = math->result] { m_actions.pasteText(value, true); })},
+                            [this, value = math->result] { m_context.actions.pasteText(value, true); })},
                   6);
         // The chip sits a little apart from the result.
         static_cast<QVBoxLayout*>(box->layout())->insertSpacing(2, 4);
@@ -167,11 +167,11 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
     }
     if (const auto* link = std::get_if<SmartUrl>(&smart->value)) {
         QList<QWidget*> chips = {new Chip(L("Открыть", "Open"), u"safari"_s, std::nullopt,
-                                          [this, url = link->url] { m_actions.open(url); })};
+                                          [this, url = link->url] { m_context.actions.open(url); })};
         if (link->clean)
             chips << new Chip(L("Без слежки", "No Tracking"), u"eye.slash"_s, std::nullopt,
                               [this, clean = link->clean->toString(QUrl::FullyEncoded)] {
-                                  m_actions.pasteText(clean, true);
+                                  m_context.actions.pasteText(clean, true);
                               });
         QLabel* host =
             label(link->url.host(), Fonts::system(17, QFont::DemiBold), Colors::white(1));
@@ -190,9 +190,9 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
     if (const auto* json = std::get_if<SmartJson>(&smart->value)) {
         QWidget* chips =
             row({new Chip(L("Красиво", "Pretty"), u"text.alignleft"_s, std::nullopt,
-                          [this, v = json->pretty] { m_actions.pasteText(v, true); }),
+                          [this, v = json->pretty] { m_context.actions.pasteText(v, true); }),
                  new Chip(L("В одну строку", "One Line"), u"arrow.left.and.right"_s, std::nullopt,
-                          [this, v = json->compact] { m_actions.pasteText(v, true); })},
+                          [this, v = json->compact] { m_context.actions.pasteText(v, true); })},
                 6);
         QWidget* pretty = code(json->pretty);
         return stack({pretty, chips}, 8, pretty);
@@ -202,7 +202,7 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
         const QUrl mail(u"mailto:"_s + email->address, QUrl::StrictMode);
         if (mail.isValid())
             chip = new Chip(L("Написать письмо", "Write Email"), u"envelope"_s, std::nullopt,
-                            [this, mail] { m_actions.open(mail); });
+                            [this, mail] { m_context.actions.open(mail); });
         return stack(
             {label(email->address, Fonts::system(16, QFont::Medium), Colors::white(1), true), chip},
             8);
@@ -220,8 +220,8 @@ QWidget* PreviewPane::transforms(const QString& text)
         if (!TextTransforms::available(transform, shown))
             continue;
         chips << new Chip(TextTransforms::title(transform), std::nullopt,
-                          TextTransforms::key(transform), [this, transform, text] {
-                              m_actions.pasteText(TextTransforms::apply(transform, text), true);
+                          KeyTable::transformKeycap(transform), [this, transform, text] {
+                              m_context.actions.pasteText(TextTransforms::apply(transform, text), true);
                           });
     }
     return flow(chips);
@@ -247,7 +247,7 @@ QWidget* PreviewPane::fileList(const ClipItem& item)
     for (qsizetype i = 0; i < std::min(batch, paths.size()); ++i)
         rows << fileRow(paths[i]);
     QWidget* list = stack(rows, 6);
-    QWidget* wrapped = PreviewParts::scroll(list, m_staticRender);
+    QWidget* wrapped = PreviewParts::scroll(list, m_context.staticRender);
     auto* area = qobject_cast<QScrollArea*>(wrapped);
     if (!area || paths.size() <= batch)
         return wrapped;
@@ -270,18 +270,18 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
     QList<QWidget*> parts;
     QWidget* fill = nullptr;
     const bool hasText = item.ocrText && !item.ocrText->isEmpty();
-    const auto path = m_store.imageURL(item);
+    const auto path = m_context.history.imageURL(item);
     if (QWidget* shown = path ? picture(*path, hasText ? 120 : 0) : nullptr)
         parts << shown;
     else // picking it would leave the clipboard as it is
         parts << glyphLabel(u"photo"_s, L("Файл картинки пропал", "The picture’s file is missing"),
                             Fonts::system(11), Colors::white(0.45));
     if (!item.ocrText) {
-        const bool enabled = Settings::standard().flag(SettingsKey::ocr);
+        const bool enabled = m_context.settings.flag(SettingsKey::ocr);
         parts << progress(enabled ? L("Читаю текст на картинке…", "Reading text in the image…")
                                   : L("Распознавание текста выключено в меню",
                                       "Text recognition is off in the menu"),
-                          Fonts::system(11), Colors::white(0.45), !m_staticRender);
+                          Fonts::system(11), Colors::white(0.45), !m_context.staticRender);
     } else if (!hasText) {
         parts << glyphLabel(u"text.viewfinder"_s,
                             L("Текста на картинке нет", "No text in this image"), Fonts::system(11),
@@ -293,13 +293,14 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
         fill = textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
         parts << fill;
         QList<QWidget*> chips = {new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
-                                          u"Ctrl T"_s,
-                                          [this, text] { m_actions.pasteText(text, true); }),
+                                          KeyTable::keycap(KeyScope::history,
+                                                           KeyCommand::pasteRecognisedText),
+                                          [this, text] { m_context.actions.pasteText(text, true); }),
                                  new Chip(L("Скопировать", "Copy"), u"doc.on.doc"_s, std::nullopt,
-                                          [this, text] { m_actions.pasteText(text, false); })};
+                                          [this, text] { m_context.actions.pasteText(text, false); })};
         for (const OCR::Link& link : OCR::links(text))
             chips << new Chip(link.title, iconForScheme(link.url.scheme()), std::nullopt,
-                              [this, url = link.url] { m_actions.open(url); });
+                              [this, url = link.url] { m_context.actions.open(url); });
         parts << flow(chips);
     }
     return stack(parts, 8, fill);

@@ -6,6 +6,7 @@
 
 #include "history/ClipItem.h"
 #include "notch/NotchActions.h"
+#include "views/ViewContext.h"
 
 #include <QWidget>
 #include <optional>
@@ -22,8 +23,7 @@ class PreviewPane final : public QWidget
     Q_OBJECT
 
 public:
-    PreviewPane(const ClipStore& store, const NotchActions& actions, bool staticRender,
-                QWidget* parent = nullptr);
+    explicit PreviewPane(const ViewContext& context, QWidget* parent = nullptr);
 
     // The clip to preview; none when the selection lies outside the list.
     void setItem(std::optional<ClipItem> item);
@@ -39,9 +39,7 @@ private:
     QWidget* imageCard(const ClipItem& item);
     QWidget* transforms(const QString& text);
 
-    const ClipStore& m_store;
-    const NotchActions& m_actions;
-    bool m_staticRender;
+    const ViewContext& m_context;
     std::optional<ClipItem> m_item;
     QWidget* m_content = nullptr;
     QLabel* m_details = nullptr; // inside m_content

@@ -6,6 +6,7 @@
 
 #include "base/Lang.h"
 #include "history/ImageDecode.h"
+#include "notch/KeyTable.h"
 #include "text/Code.h"
 #include "text/TextTransform.h"
 #include "views/Chip.h"
@@ -13,6 +14,7 @@
 #include "views/FlowLayout.h"
 #include "views/Fonts.h"
 #include "views/Icons.h"
+#include "views/Keycap.h"
 #include "views/ShelfText.h"
 #include "views/TextView.h"
 
@@ -441,12 +443,9 @@ QWidget* PreviewParts::layoutBanner(const QString& fix, std::function<void()> ac
                            Fonts::system(10.5), note));
     texts->addWidget(label(fix, Fonts::system(13, QFont::Medium), Colors::white(1), false, 2));
     row->addLayout(texts, 1);
-    auto* keycap = new QLabel(*TextTransforms::key(TextTransform::layout));
-    keycap->setFont(Fonts::system(10, QFont::DemiBold));
-    keycap->setStyleSheet(
-        u"QLabel { color: %1; background: %2; border-radius: 4px; padding: 2px 5px; }"_s.arg(
-            cssColor(Colors::white(0.7)), cssColor(Colors::white(0.12))));
-    row->addWidget(keycap, 0, Qt::AlignVCenter);
+    row->addWidget(new KeycapLabel(*KeyTable::transformKeycap(TextTransform::layout),
+                                   Colors::white(0.7), Colors::white(0.12)),
+                   0, Qt::AlignVCenter);
     return new Clickable(box, std::move(action));
 }
 

@@ -25,9 +25,10 @@ constexpr double spacing = 8;
 
 } // namespace
 
-SearchRow::SearchRow(NotchModel& model, QWidget* parent)
-    : QWidget(parent), m_model(model), m_field(new QLineEdit(this))
+SearchRow::SearchRow(const ViewContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_field(new QLineEdit(this))
 {
+    const NotchModel& model = context.model;
     m_field->setFrame(false);
     m_field->setFont(Fonts::system(14));
     QPalette palette = m_field->palette();
@@ -40,12 +41,13 @@ SearchRow::SearchRow(NotchModel& model, QWidget* parent)
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_field->setPlaceholderText(placeholder());
     m_field->setText(model.query());
-    m_field->setVisible(!model.staticRender());
+    m_field->setVisible(!context.staticRender);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != m_model.query())
-            m_model.setQuery(text);
+        if (text != m_context.model.query())
+            m_context.model.setQuery(text);
     });
-    connect(&model, &NotchModel::changed, this, &SearchRow::followModel);
+    connect(&model, &NotchModel::queryChanged, this, &SearchRow::followModel);
+    connect(&model, &NotchModel::languageChanged, this, &SearchRow::followModel);
 }
 
 QString SearchRow::placeholder() const
@@ -55,8 +57,8 @@ QString SearchRow::placeholder() const
 
 void SearchRow::followModel()
 {
-    if (m_field->text() != m_model.query())
-        m_field->setText(m_model.query());
+    if (m_field->text() != m_context.model.query())
+        m_field->setText(m_context.model.query());
     m_field->setPlaceholderText(placeholder()); // the language may have changed
 }
 
@@ -88,14 +90,14 @@ void SearchRow::paintEvent(QPaintEvent*)
     const double midY = height() / 2.0;
     Icons::draw(painter, u"magnifyingglass"_s, QRectF(inset, midY - glyph / 2, glyph, glyph), glyph,
                 Colors::white(0.5));
-    if (m_model.staticRender()) {
+    if (m_context.staticRender) {
         const QFont font = Fonts::system(14);
         painter.setFont(font);
         painter.setPen(Colors::white(0.35));
         painter.drawText(QRectF(inset + glyph + spacing, 0, width(), height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, placeholder());
     }
-    if (!m_model.query().isEmpty()) {
+    if (!m_context.model.query().isEmpty()) {
         painter.setFont(Fonts::system(11));
         painter.setPen(Colors::white(0.4));
         painter.drawText(QRectF(0, 0, width() - inset, height()),

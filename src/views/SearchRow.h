@@ -4,9 +4,10 @@
 
 #pragma once
 
+#include "views/ViewContext.h"
+
 #include <QWidget>
 
-class NotchModel;
 class QLineEdit;
 
 // The search field on its rounded background, bound both ways to the
@@ -17,7 +18,7 @@ class SearchRow final : public QWidget
     Q_OBJECT
 
 public:
-    explicit SearchRow(NotchModel& model, QWidget* parent = nullptr);
+    explicit SearchRow(const ViewContext& context, QWidget* parent = nullptr);
 
     void setMatches(int count);
     void takeFocus();
@@ -31,7 +32,7 @@ private:
     void followModel();
     QString placeholder() const;
 
-    NotchModel& m_model;
+    const ViewContext& m_context;
     QLineEdit* m_field;
     int m_matches = 0;
 };

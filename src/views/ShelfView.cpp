@@ -46,20 +46,21 @@ QString clearTitle()
 
 } // namespace
 
-ShelfView::ShelfView(const ShelfStore& shelf, NotchModel& model, const NotchActions& actions,
-                     QWidget* parent)
-    : QWidget(parent), m_shelf(shelf), m_model(model), m_actions(actions)
+ShelfView::ShelfView(const ViewContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
 {
+    const NotchModel& model = context.model;
     setMouseTracking(true);
-    connect(&model, &NotchModel::changed, this, [this] {
+    connect(&model, &NotchModel::shelfSelectedChanged, this, [this](int index) {
         // A selection moved by the keys may leave the visible rows.
-        if (m_model.shelfSelected() != m_revealed) {
-            m_revealed = m_model.shelfSelected();
-            reveal(m_revealed);
+        if (index != m_revealed) {
+            m_revealed = index;
+            reveal(index);
         }
         update();
     });
-    connect(&shelf, &ShelfStore::itemsChanged, this, [this] {
+    connect(&model, &NotchModel::languageChanged, this, qOverload<>(&QWidget::update));
+    connect(&context.shelf, &ShelfStore::itemsChanged, this, [this] {
         m_captions.clear();
         scrollTo(m_scroll);
         update();
@@ -73,7 +74,7 @@ QRectF ShelfView::gridArea() const
 
 double ShelfView::contentHeight() const
 {
-    const auto count = m_shelf.items().size();
+    const auto count = m_context.shelf.items().size();
     const auto rows = (count + NotchModel::shelfColumns - 1) / NotchModel::shelfColumns;
     return gridTop + double(rows) * (ShelfTile::height + gap);
 }
@@ -86,7 +87,7 @@ void ShelfView::scrollTo(double offset)
 
 void ShelfView::reveal(int index)
 {
-    if (index < 0 || index >= int(m_shelf.items().size()))
+    if (index < 0 || index >= int(m_context.shelf.items().size()))
         return;
     const QRectF tile = tileRect(index);
     const double bottom = gridArea().bottom() - gap;
@@ -125,7 +126,7 @@ std::optional<int> ShelfView::tileAt(QPointF position) const
 {
     if (!gridArea().contains(position))
         return std::nullopt;
-    const int count = int(m_shelf.items().size());
+    const int count = int(m_context.shelf.items().size());
     for (int i = 0; i < count; ++i) {
         QPainterPath shape;
         shape.addRoundedRect(tileRect(i), 12, 12);
@@ -147,7 +148,7 @@ void ShelfView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_shelf.items().isEmpty()) {
+    if (m_context.shelf.items().isEmpty()) {
         paintEmpty(painter);
         return;
     }
@@ -195,14 +196,14 @@ void ShelfView::paintGrid(QPainter& painter)
     const QRectF area = gridArea();
     painter.save();
     painter.setClipRect(area);
-    const QList<ShelfItem>& items = m_shelf.items();
-    const int selected = m_model.shelfSelected();
+    const QList<ShelfItem>& items = m_context.shelf.items();
+    const int selected = m_context.model.shelfSelected();
     for (int i = 0; i < int(items.size()); ++i) {
         const QRectF tile = tileRect(i);
         if (tile.bottom() < area.top() || tile.top() > area.bottom())
             continue;
         const bool exists = items[i].exists();
-        ShelfTile::paint(painter, tile, items[i], m_shelf, i == selected, exists,
+        ShelfTile::paint(painter, tile, items[i], m_context.shelf, i == selected, exists,
                          caption(ShelfTile::captionText(items[i], exists)));
     }
     if (selected >= 0 && selected < int(items.size()))
@@ -218,7 +219,7 @@ void ShelfView::paintBar(QPainter& painter) const
     painter.setPen(Colors::white(0.45));
     painter.drawText(QRectF(barSide, midY - barHeight / 2, width() / 2.0, barHeight),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ShelfText::count(m_shelf.items().size(), Lang::isRussian()));
+                     ShelfText::count(m_context.shelf.items().size(), Lang::isRussian()));
 
     const QRectF button = clearButton();
     QPainterPath capsule;
@@ -250,7 +251,7 @@ void ShelfView::mouseMoveEvent(QMouseEvent* event)
     const auto hovered = tileAt(at);
     if (hovered && hovered != m_hovered) {
         m_revealed = *hovered;
-        m_model.setShelfSelected(*hovered);
+        m_context.model.setShelfSelected(*hovered);
     }
     m_hovered = hovered;
 }
@@ -265,21 +266,21 @@ void ShelfView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPointF at = event->position();
-    const QList<ShelfItem>& items = m_shelf.items();
+    const QList<ShelfItem>& items = m_context.shelf.items();
     if (items.isEmpty())
         return;
-    const int selected = m_model.shelfSelected();
+    const int selected = m_context.model.shelfSelected();
     if (selected >= 0 && selected < int(items.size()) &&
         ShelfTile::removeButton(tileRect(selected)).contains(at) && gridArea().contains(at)) {
-        m_actions.shelfRemove(ShelfItem(items[selected]));
+        m_context.actions.shelfRemove(ShelfItem(items[selected]));
         return;
     }
     if (clearButton().contains(at)) {
-        m_actions.shelfClear();
+        m_context.actions.shelfClear();
         return;
     }
     if (const auto index = tileAt(at)) {
-        m_model.setShelfSelected(*index);
+        m_context.model.setShelfSelected(*index);
         m_pressedAt = at;
     }
 }
@@ -294,14 +295,14 @@ void ShelfView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (const auto index = tileAt(event->position())) {
-        m_model.setShelfSelected(*index);
-        m_actions.shelfOpen(ShelfItem(m_shelf.items()[*index]));
+        m_context.model.setShelfSelected(*index);
+        m_context.actions.shelfOpen(ShelfItem(m_context.shelf.items()[*index]));
     }
 }
 
 void ShelfView::wheelEvent(QWheelEvent* event)
 {
-    if (m_model.staticRender())
+    if (m_context.staticRender)
         return;
     const QPoint pixels = event->pixelDelta();
     const double delta = !pixels.isNull() ? pixels.y() : event->angleDelta().y() / 120.0 * 48;
@@ -314,21 +315,21 @@ void ShelfView::contextMenuEvent(QContextMenuEvent* event)
     const auto index = tileAt(event->pos());
     if (!index)
         return;
-    const ShelfItem item = m_shelf.items()[*index];
+    const ShelfItem item = m_context.shelf.items()[*index];
     QList<EntryGestures::Choice> choices{
-        {L("Вставить", "Paste"), [this, item] { m_actions.shelfPick(item, true); }},
-        {L("Скопировать", "Copy"), [this, item] { m_actions.shelfPick(item, false); }}};
+        {L("Вставить", "Paste"), [this, item] { m_context.actions.shelfPick(item, true); }},
+        {L("Скопировать", "Copy"), [this, item] { m_context.actions.shelfPick(item, false); }}};
     if (item.url())
-        choices.append({L("Открыть", "Open"), [this, item] { m_actions.shelfOpen(item); }});
+        choices.append({L("Открыть", "Open"), [this, item] { m_context.actions.shelfOpen(item); }});
     if (item.kind == ShelfItem::Kind::file)
         choices.append({L("Показать в файловом менеджере", "Show in File Manager"),
-                        [this, item] { m_actions.shelfReveal(item); }});
+                        [this, item] { m_context.actions.shelfReveal(item); }});
     EntryGestures::showMenu(
         this, event->globalPos(), choices,
-        {L("Убрать с полки", "Remove from Shelf"), [this, item] { m_actions.shelfRemove(item); }});
+        {L("Убрать с полки", "Remove from Shelf"), [this, item] { m_context.actions.shelfRemove(item); }});
 }
 
 void ShelfView::startDrag(int index)
 {
-    EntryGestures::dragOut(this, m_shelf.provider(m_shelf.items()[index]), m_actions.dragEnded);
+    EntryGestures::dragOut(this, m_context.shelf.provider(m_context.shelf.items()[index]), m_context.actions.dragEnded);
 }

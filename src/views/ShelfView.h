@@ -5,6 +5,7 @@
 #pragma once
 
 #include "notch/NotchActions.h"
+#include "views/ViewContext.h"
 
 #include <QHash>
 #include <QWidget>
@@ -21,8 +22,7 @@ class ShelfView final : public QWidget
     Q_OBJECT
 
 public:
-    ShelfView(const ShelfStore& shelf, NotchModel& model, const NotchActions& actions,
-              QWidget* parent = nullptr);
+    explicit ShelfView(const ViewContext& context, QWidget* parent = nullptr);
 
     static constexpr double barHeight = 36;
 
@@ -55,9 +55,7 @@ private:
     const QStringList& caption(const QString& text);
     void startDrag(int index);
 
-    const ShelfStore& m_shelf;
-    NotchModel& m_model;
-    const NotchActions& m_actions;
+    const ViewContext& m_context;
     double m_scroll = 0;
     int m_revealed = 0; // the selection last brought into view
     std::optional<int> m_hovered;

@@ -5,14 +5,17 @@
 #include "views/Snapshot.h"
 
 #include "notch/NotchActions.h"
+#include "notch/SmartCache.h"
 #include "views/NotchRoot.h"
+#include "views/Thumbnails.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSaveFile>
 #include <cstdio>
 
-QImage Snapshot::render(NotchModel& model, ClipStore& store, ShelfStore& shelf)
+QImage Snapshot::render(NotchModel& model, const ClipStore& store, const ShelfStore& shelf,
+                         std::optional<QDateTime> now)
 {
     QImage image(logicalSize * int(scale), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -24,7 +27,16 @@ QImage Snapshot::render(NotchModel& model, ClipStore& store, ShelfStore& shelf)
     background.setColorAt(1, QColor::fromRgbF(0.98f, 0.74f, 0.52f));
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(logicalSize)), background);
 
-    NotchRoot root(model, store, shelf, NotchActions::inert(), NotchRoot::Options{});
+    NotchRoot root({.model = model,
+                    .history = store,
+                    .shelf = shelf,
+                    .actions = NotchActions::inert(),
+                    .settings = Settings::standard(),
+                    .smart = SmartCache::shared(),
+                    .thumbnails = Thumbnails::shared(),
+                    .staticRender = true,
+                    .fixedNow = now},
+                   NotchRoot::Options{});
     // Laid out and polished like a shown window, but never mapped.
     root.setAttribute(Qt::WA_DontShowOnScreen);
     root.resize(logicalSize);

@@ -4,8 +4,10 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 class ClipStore;
 class NotchModel;
@@ -18,7 +20,9 @@ namespace Snapshot {
 inline constexpr QSize logicalSize{810, 500};
 inline constexpr double scale = 2;
 
-QImage render(NotchModel& model, ClipStore& store, ShelfStore& shelf);
+// Ages are told from `now`, the clock's time when not given.
+QImage render(NotchModel& model, const ClipStore& store, const ShelfStore& shelf,
+              std::optional<QDateTime> now);
 // Writes the picture as PNG; false (and one line on stderr) when it cannot.
 bool write(const QImage& image, const QString& path);
 

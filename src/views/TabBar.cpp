@@ -34,14 +34,14 @@ QFont tabFont()
 
 } // namespace
 
-TabBar::TabBar(NotchModel& model, const ClipStore& store, const ShelfStore& shelf,
-               ShowMenu showMenu, QWidget* parent)
-    : QWidget(parent), m_model(model), m_store(store), m_shelf(shelf),
-      m_showMenu(std::move(showMenu))
+TabBar::TabBar(const ViewContext& context, ShowMenu showMenu, QWidget* parent)
+    : QWidget(parent), m_context(context), m_showMenu(std::move(showMenu))
 {
-    connect(&model, &NotchModel::changed, this, qOverload<>(&QWidget::update));
-    connect(&store, &ClipStore::itemsChanged, this, qOverload<>(&QWidget::update));
-    connect(&shelf, &ShelfStore::itemsChanged, this, qOverload<>(&QWidget::update));
+    const NotchModel& model = context.model;
+    connect(&model, &NotchModel::tabChanged, this, qOverload<>(&QWidget::update));
+    connect(&model, &NotchModel::languageChanged, this, qOverload<>(&QWidget::update));
+    connect(&context.history, &ClipStore::itemsChanged, this, qOverload<>(&QWidget::update));
+    connect(&context.shelf, &ShelfStore::itemsChanged, this, qOverload<>(&QWidget::update));
 }
 
 QString TabBar::title(NotchTab tab) const
@@ -49,15 +49,15 @@ QString TabBar::title(NotchTab tab) const
     if (tab == NotchTab::history)
         return L("История", "History");
     const QString shelf = L("Полка", "Shelf");
-    const auto count = m_shelf.items().size();
+    const auto count = m_context.shelf.items().size();
     return count > 0 ? shelf + u" · "_s + QString::number(count) : shelf;
 }
 
 QString TabBar::status() const
 {
-    if (m_model.tab() == NotchTab::shelf)
+    if (m_context.model.tab() == NotchTab::shelf)
         return L("⇥ переключить", "⇥ switch");
-    return QString::number(m_store.items().size()) + L(" в истории", " in history");
+    return QString::number(m_context.history.items().size()) + L(" в истории", " in history");
 }
 
 QRectF TabBar::tabRect(NotchTab tab) const
@@ -84,7 +84,7 @@ void TabBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     for (NotchTab tab : {NotchTab::history, NotchTab::shelf}) {
-        const bool selected = m_model.tab() == tab;
+        const bool selected = m_context.model.tab() == tab;
         const QRectF rect = tabRect(tab);
         if (selected) {
             QPainterPath capsule;
@@ -122,9 +122,9 @@ void TabBar::mousePressEvent(QMouseEvent* event)
     for (NotchTab tab : {NotchTab::history, NotchTab::shelf}) {
         if (!tabRect(tab).contains(at))
             continue;
-        m_model.setTab(tab);
+        m_context.model.setTab(tab);
         if (tab == NotchTab::history)
-            m_model.requestSearchFocus();
+            m_context.model.requestSearchFocus();
         return;
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "notch/NotchModel.h"
+#include "views/ViewContext.h"
 
 #include <QWidget>
 #include <functional>
@@ -21,8 +22,7 @@ class TabBar final : public QWidget
 public:
     using ShowMenu = std::function<void(const QPoint& globalPosition)>;
 
-    TabBar(NotchModel& model, const ClipStore& store, const ShelfStore& shelf, ShowMenu showMenu,
-           QWidget* parent = nullptr);
+    TabBar(const ViewContext& context, ShowMenu showMenu, QWidget* parent = nullptr);
 
     QString title(NotchTab tab) const;
     QString status() const;
@@ -35,8 +35,6 @@ private:
     QRectF tabRect(NotchTab tab) const;
     QRectF menuRect() const;
 
-    NotchModel& m_model;
-    const ClipStore& m_store;
-    const ShelfStore& m_shelf;
+    const ViewContext& m_context;
     ShowMenu m_showMenu;
 };

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "notch/PanelKeys.h"
+#include "notch/KeyTable.h"
 #include "notch/PanelWindow.h"
 #include "window/ShapeMotion.h"
 

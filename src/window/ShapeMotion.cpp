@@ -33,7 +33,8 @@ ShapeMotion::ShapeMotion(const NotchModel& model)
     m_clock.start();
     m_frames.setInterval(16);
     connect(&m_frames, &QTimer::timeout, this, &ShapeMotion::tick);
-    connect(&model, &NotchModel::changed, this, &ShapeMotion::followModel);
+    connect(&model, &NotchModel::stateChanged, this, &ShapeMotion::followModel);
+    connect(&model, &NotchModel::notchSizeChanged, this, &ShapeMotion::followModel);
 }
 
 void ShapeMotion::followModel()

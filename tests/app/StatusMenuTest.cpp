@@ -13,6 +13,7 @@
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
 #include "history/TextRecognizer.h"
+#include "notch/KeyTable.h"
 #include "platform/null/NullAppIconSource.h"
 
 #include <QAction>
@@ -48,8 +49,8 @@ QStringList render(const std::vector<MenuEntry>& entries, const QString& indent 
         if (entry.checked)
             line += *entry.checked ? u"[x] "_s : u"[ ] "_s;
         line += entry.title;
-        if (!entry.keys.isEmpty())
-            line += u"  "_s + entry.keys;
+        if (entry.keys)
+            line += u"  "_s + KeyTable::menuText(*entry.keys);
         if (!entry.enabled)
             line += u" (off)"_s;
         lines.append(line);
@@ -421,7 +422,7 @@ TEST(TrayActionText, KeysGoToTheShortcutColumn)
 {
     MenuEntry entry;
     entry.title = u"Quit Kestrova"_s;
-    entry.keys = u"Ctrl+Q"_s;
+    entry.keys = Qt::ControlModifier | Qt::Key_Q;
     EXPECT_EQ(TrayIcon::actionText(entry), u"Quit Kestrova\tCtrl+Q"_s);
 }
 

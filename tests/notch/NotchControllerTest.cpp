@@ -210,7 +210,7 @@ TEST_F(ControllerTest, KeysCountFromTheMomentThePanelIsAskedToOpen)
     item(u"older"_s);
     item(u"newer"_s);
     ASSERT_TRUE(m_controller->toggle());
-    EXPECT_TRUE(m_controller->handleKey({PhysicalKey::down}));
+    EXPECT_TRUE(m_controller->handleKey({Qt::Key_Down}));
     m_clock.advance(0ms);
     EXPECT_EQ(state(), NotchState::open);
     EXPECT_EQ(m_controller->model().selected(), 1);
@@ -218,7 +218,7 @@ TEST_F(ControllerTest, KeysCountFromTheMomentThePanelIsAskedToOpen)
     m_controller->close();
     m_clock.advance(1s);
     ASSERT_TRUE(m_controller->toggle());
-    EXPECT_TRUE(m_controller->handleKey({PhysicalKey::escape}));
+    EXPECT_TRUE(m_controller->handleKey({Qt::Key_Escape}));
     m_clock.advance(1s);
     EXPECT_EQ(state(), NotchState::closed) << "the deferred open must not undo the Escape";
     EXPECT_EQ(m_panel.opacity(), 0);

@@ -236,14 +236,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VisibleTest, ChangedQueryResetsTheSelection)
 {
-    QSignalSpy changed(&m_model, &NotchModel::changed);
+    QSignalSpy queries(&m_model, &NotchModel::queryChanged);
+    QSignalSpy selections(&m_model, &NotchModel::selectedChanged);
     m_model.setQuery(u"a"_s);
     m_model.setSelected(3);
     m_model.setQuery(u"a"_s);
     EXPECT_EQ(m_model.selected(), 3); // the same text again
     m_model.setQuery(u"ab"_s);
     EXPECT_EQ(m_model.selected(), 0);
-    EXPECT_EQ(changed.count(), 4); // every assignment notifies, even an unchanged one
+    // Only real changes notify: "a", "ab"; 3, then back to 0.
+    EXPECT_EQ(queries.count(), 2);
+    EXPECT_EQ(selections.count(), 2);
 
     // The model never clamps by itself.
     m_model.setSelected(99);

@@ -86,12 +86,11 @@ TEST_P(PanelKeyTable, ActsAndConsumes)
     }
 }
 
-using K = PhysicalKey;
-const KeyPress cmd(K key)
+const KeyPress cmd(Qt::Key key)
 {
     return {key, true, false};
 }
-const KeyPress plain(K key)
+const KeyPress plain(Qt::Key key)
 {
     return {key, false, false};
 }
@@ -103,54 +102,54 @@ INSTANTIATE_TEST_SUITE_P(
                 NotchTab::history,
                 2,
                 {},
-                plain(K::returnKey),
+                plain(Qt::Key_Return),
                 true,
                 {u"copy plain"_s, u"paste"_s}},
         KeyCase{"OptionReturnDoesNotPaste",
                 NotchTab::history,
                 2,
                 {},
-                {K::returnKey, true, true},
+                {Qt::Key_Return, true, true},
                 true,
                 {u"copy plain"_s}},
         KeyCase{"CommandTPastesRecognisedText",
                 NotchTab::history,
                 1,
                 {},
-                cmd(K::t),
+                cmd(Qt::Key_T),
                 true,
                 {u"text Invoice 42"_s, u"paste"_s}},
-        KeyCase{"CommandTOnTextDoesNothing", NotchTab::history, 0, {}, cmd(K::t), true, {}},
-        KeyCase{"PlainTGoesToSearch", NotchTab::history, 0, {}, plain(K::t), false, {}},
+        KeyCase{"CommandTOnTextDoesNothing", NotchTab::history, 0, {}, cmd(Qt::Key_T), true, {}},
+        KeyCase{"PlainTGoesToSearch", NotchTab::history, 0, {}, plain(Qt::Key_T), false, {}},
         KeyCase{"CommandLFixesLayout",
                 NotchTab::history,
                 0,
                 {},
-                cmd(K::l),
+                cmd(Qt::Key_L),
                 true,
                 {u"text привет"_s, u"paste"_s}},
-        KeyCase{"BackspaceGoesToSearch", NotchTab::history, 0, {}, plain(K::backspace), false, {}},
+        KeyCase{"BackspaceGoesToSearch", NotchTab::history, 0, {}, plain(Qt::Key_Backspace), false, {}},
         KeyCase{"CommandThreePastesThirdRow",
                 NotchTab::history,
                 0,
                 {},
-                {K::digit3, true, true},
+                {Qt::Key_3, true, true},
                 true,
                 {u"copy plain"_s, u"paste"_s}},
         KeyCase{"CommandNineBeyondTheListTravelsOn",
                 NotchTab::history,
                 0,
                 {},
-                cmd(K::digit9),
+                cmd(Qt::Key_9),
                 false,
                 {}},
-        KeyCase{"DownStopsAtTheLastRow", NotchTab::history, 2, {}, plain(K::down), true, {}, 2},
-        KeyCase{"UpStopsAtTheFirstRow", NotchTab::history, 0, {}, plain(K::up), true, {}, 0},
+        KeyCase{"DownStopsAtTheLastRow", NotchTab::history, 2, {}, plain(Qt::Key_Down), true, {}, 2},
+        KeyCase{"UpStopsAtTheFirstRow", NotchTab::history, 0, {}, plain(Qt::Key_Up), true, {}, 0},
         KeyCase{"EscapeClearsTheSearchFirst",
                 NotchTab::history,
                 1,
                 u"abc"_s,
-                plain(K::escape),
+                plain(Qt::Key_Escape),
                 true,
                 {},
                 0},
@@ -158,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                 NotchTab::history,
                 0,
                 {},
-                cmd(K::returnKey),
+                cmd(Qt::Key_Return),
                 true,
                 {u"copy ghbdtn"_s, u"paste"_s}}),
     CaseName());
@@ -166,15 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Shelf, PanelKeyTable,
     ::testing::Values(
-        KeyCase{"LettersAreSwallowed", NotchTab::shelf, 0, {}, plain(K::other), true, {}, 0},
-        KeyCase{"UpFromSecondRowToFirstTile", NotchTab::shelf, 6, {}, plain(K::up), true, {}, 0},
-        KeyCase{"DownToTheLastTile", NotchTab::shelf, 6, {}, plain(K::down), true, {}, 7},
-        KeyCase{"RightStopsAtTheEnd", NotchTab::shelf, 7, {}, plain(K::right), true, {}, 7},
+        KeyCase{"LettersAreSwallowed", NotchTab::shelf, 0, {}, plain(Qt::Key_A), true, {}, 0},
+        KeyCase{"UpFromSecondRowToFirstTile", NotchTab::shelf, 6, {}, plain(Qt::Key_Up), true, {}, 0},
+        KeyCase{"DownToTheLastTile", NotchTab::shelf, 6, {}, plain(Qt::Key_Down), true, {}, 7},
+        KeyCase{"RightStopsAtTheEnd", NotchTab::shelf, 7, {}, plain(Qt::Key_Right), true, {}, 7},
         KeyCase{"ReturnCopiesAndPastes",
                 NotchTab::shelf,
                 0,
                 {},
-                plain(K::keypadEnter),
+                plain(Qt::Key_Enter),
                 true,
                 {u"paste"_s},
                 0}),
@@ -184,14 +183,14 @@ TEST_F(PanelKeyTable, TabSwitchesWithAnyModifiersAndEscapeCloses)
 {
     m_controller.open(false);
     m_clock.advance(0ms);
-    EXPECT_TRUE(m_controller.handleKey({K::tab, true, true}));
+    EXPECT_TRUE(m_controller.handleKey({Qt::Key_Tab, true, true}));
     EXPECT_EQ(m_controller.model().tab(), NotchTab::shelf);
-    EXPECT_TRUE(m_controller.handleKey(plain(K::tab)));
+    EXPECT_TRUE(m_controller.handleKey(plain(Qt::Key_Tab)));
     EXPECT_EQ(m_controller.model().tab(), NotchTab::history);
-    EXPECT_TRUE(m_controller.handleKey(plain(K::escape)));
+    EXPECT_TRUE(m_controller.handleKey(plain(Qt::Key_Escape)));
     EXPECT_EQ(m_controller.model().state(), NotchState::closed);
     // Closed: keys pass through untouched.
-    EXPECT_FALSE(m_controller.handleKey(plain(K::returnKey)));
+    EXPECT_FALSE(m_controller.handleKey(plain(Qt::Key_Return)));
 }
 
 TEST_F(PanelKeyTable, ShelfActionsClearAndRevealOnlyFiles)
@@ -220,14 +219,6 @@ TEST_F(PanelKeyTable, ActionsOfAGoneControllerDoNothing)
     actions.pin(m_store.items().first());
     EXPECT_EQ(m_shelf.items().size(), before);
     EXPECT_FALSE(m_store.items().first().pinned);
-}
-
-TEST(PanelKeys, X11KeycodesArePhysicalPositions)
-{
-    EXPECT_EQ(physicalKeyFromX11(46), PhysicalKey::l);
-    EXPECT_EQ(physicalKeyFromX11(12), PhysicalKey::digit3);
-    EXPECT_EQ(digitOf(PhysicalKey::digit9), 9);
-    EXPECT_FALSE(digitOf(PhysicalKey::tab));
 }
 
 } // namespace

@@ -111,13 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TranslitCase{"LatinKept", u"Яндекс 2"_s, u"Yandeks 2"_s}),
     CaseName());
 
-TEST(TextTransform, TitlesIdsAndKey)
+TEST(TextTransform, TitlesAndIds)
 {
     ScopedLanguage lang(QByteArray("en"));
     EXPECT_EQ(TextTransforms::title(T::oneLine), u"One Line"_s);
     EXPECT_EQ(TextTransforms::id(T::oneLine), u"oneLine"_s);
-    EXPECT_EQ(TextTransforms::key(T::layout), u"Ctrl L"_s);
-    EXPECT_FALSE(TextTransforms::key(T::upper));
     ScopedLanguage russian(QByteArray("ru"));
     EXPECT_EQ(TextTransforms::title(T::layout), u"Раскладка"_s);
 }

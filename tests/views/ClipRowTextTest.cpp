@@ -5,6 +5,7 @@
 #include "views/ClipRowText.h"
 #include "NotchFixture.h"
 #include "ScopedLanguage.h"
+#include "notch/SmartCache.h"
 #include "views/ClipRow.h"
 
 using namespace Qt::StringLiterals;
@@ -44,7 +45,7 @@ TEST_P(RowText, TitleAndMetaLines)
 {
     const RowCase& c = GetParam();
     ScopedLanguage language(QByteArray(c.language));
-    EXPECT_EQ(ClipRowText::title(c.item), c.title);
+    EXPECT_EQ(ClipRowText::title(c.item, SmartCache::shared()), c.title);
     EXPECT_EQ(ClipRowText::meta(c.item, now), c.meta);
 }
 
@@ -78,13 +79,6 @@ TEST(RowAge, LargestUnitThatFits)
     EXPECT_EQ(ClipRowText::age(now.addDays(-400), now), u"1 yr. ago"_s);
     // A date from the future (a clock set back) reads as now, not as a future phrase.
     EXPECT_EQ(ClipRowText::age(now.addSecs(60), now), u"0 sec. ago"_s);
-}
-
-TEST(RowBadge, OnlyTheFirstNineRows)
-{
-    EXPECT_EQ(ClipRow::badge(0), u"Ctrl 1"_s);
-    EXPECT_EQ(ClipRow::badge(8), u"Ctrl 9"_s);
-    EXPECT_EQ(ClipRow::badge(9), QString());
 }
 
 } // namespace

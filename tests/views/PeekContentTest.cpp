@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "views/PeekContent.h"
-#include "NotchFixture.h"
+#include "ViewFixture.h"
 #include "ScopedLanguage.h"
 
 #include <QImage>
@@ -32,7 +32,7 @@ struct RightCase
     QString left;
 };
 
-class PeekContentTest : public NotchFixture, public testing::WithParamInterface<RightCase>
+class PeekContentTest : public ViewFixture, public testing::WithParamInterface<RightCase>
 {
 protected:
     ScopedLanguage m_english{"en"};
@@ -41,7 +41,8 @@ protected:
 TEST_P(PeekContentTest, RightPartTakesTheFirstCaseThatApplies)
 {
     const RightCase& c = GetParam();
-    const PeekContent peek(c.item, m_store, QSizeF(185, 32), 130);
+    const ViewContext view = context();
+    const PeekContent peek(c.item, view, QSizeF(185, 32), 130);
     EXPECT_EQ(peek.right(), c.right);
     EXPECT_EQ(peek.rightText(), c.text);
     EXPECT_EQ(peek.leftLabel(), c.left);
@@ -76,12 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                   u"Copied"_s}),
     [](const testing::TestParamInfo<RightCase>& param) { return std::string(param.param.name); });
 
-TEST_F(NotchFixture, PeekLabelsFollowTheLanguage)
+TEST_F(ViewFixture, PeekLabelsFollowTheLanguage)
 {
     ScopedLanguage russian("ru");
-    EXPECT_EQ(PeekContent(ClipItem::ofText(u"2+2"_s), m_store, QSizeF(185, 32), 130).leftLabel(),
+    const ViewContext view = context();
+    EXPECT_EQ(PeekContent(ClipItem::ofText(u"2+2"_s), view, QSizeF(185, 32), 130).leftLabel(),
               u"Скопировано"_s);
-    EXPECT_EQ(PeekContent(imageClip(u"text"_s), m_store, QSizeF(185, 32), 130).rightText(),
+    EXPECT_EQ(PeekContent(imageClip(u"text"_s), view, QSizeF(185, 32), 130).rightText(),
               u"есть текст"_s);
 }
 

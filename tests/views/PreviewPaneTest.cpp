@@ -4,7 +4,7 @@
 
 #include "views/PreviewPane.h"
 #include "CaseName.h"
-#include "NotchFixture.h"
+#include "ViewFixture.h"
 #include "ScopedLanguage.h"
 #include "notch/NotchModel.h"
 #include "views/Chip.h"
@@ -58,16 +58,17 @@ TEST(FlowPlace, FirstChildOfARowNeverMovesDown)
 }
 
 // The pane over one clip, with every command it gives written down.
-class Preview : public NotchFixture
+class Preview : public ViewFixture
 {
 protected:
-    Preview()
+    NotchActions recordingActions()
     {
-        m_actions = NotchActions::inert();
-        m_actions.pasteText = [this](const QString& text, bool paste) {
+        NotchActions actions = NotchActions::inert();
+        actions.pasteText = [this](const QString& text, bool paste) {
             pasted.append({text, paste});
         };
-        m_actions.open = [this](const QUrl& url) { opened.append(url); };
+        actions.open = [this](const QUrl& url) { opened.append(url); };
+        return actions;
     }
 
     PreviewPane& show(const QString& text, ClipKind kind = ClipKind::text)
@@ -75,7 +76,7 @@ protected:
         ClipItem item = ClipItem::ofText(text);
         item.kind = kind;
         item.date = QDateTime::currentDateTimeUtc();
-        m_pane = std::make_unique<PreviewPane>(m_store, m_actions, true);
+        m_pane = std::make_unique<PreviewPane>(m_still, nullptr);
         m_pane->resize(360, 380);
         m_pane->setItem(item);
         return *m_pane;
@@ -100,7 +101,7 @@ protected:
     }
     PreviewPane& showImage(std::optional<QString> ocrText, bool staticRender = true)
     {
-        m_pane = std::make_unique<PreviewPane>(m_store, m_actions, staticRender);
+        m_pane = std::make_unique<PreviewPane>(staticRender ? m_still : m_live, nullptr);
         m_pane->resize(360, 380);
         m_pane->setItem(addImage(std::move(ocrText)));
         m_pane->show();
@@ -144,10 +145,11 @@ protected:
     }
 
     ScopedLanguage m_english{"en"};
-    NotchActions m_actions;
-    std::unique_ptr<PreviewPane> m_pane;
     QList<std::pair<QString, bool>> pasted;
     QList<QUrl> opened;
+    const ViewContext m_still = context(recordingActions(), true);
+    const ViewContext m_live = context(recordingActions(), false);
+    std::unique_ptr<PreviewPane> m_pane;
 };
 
 TEST_F(Preview, WrongLayoutShowsTheBannerAndTheAvailableTransforms)
@@ -293,11 +295,10 @@ class ImageCard : public Preview, public testing::WithParamInterface<ImageCase>
 TEST_P(ImageCard, SaysWhereRecognitionStands)
 {
     const ImageCase& c = GetParam();
-    Settings::standard().set(u"ocr"_s, c.recognitionOn);
+    m_settings.set(u"ocr"_s, c.recognitionOn);
     showImage(c.ocrText, c.staticRender);
     EXPECT_TRUE(showsText(c.shown));
     EXPECT_EQ(spinning(), c.spinner);
-    Settings::standard().set(u"ocr"_s, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,7 +318,7 @@ TEST_F(Preview, APictureWhoseFileIsGoneSaysSo)
 {
     const ClipItem item = addImage(u""_s);
     QFile::remove(*m_store.imageURL(item));
-    m_pane = std::make_unique<PreviewPane>(m_store, m_actions, true);
+    m_pane = std::make_unique<PreviewPane>(m_still, nullptr);
     m_pane->resize(360, 380);
     m_pane->setItem(item);
     EXPECT_TRUE(showsText(u"The picture’s file is missing"_s));
@@ -344,7 +345,8 @@ TEST_F(Preview, ImageCardFollowsRecognition)
 {
     const ClipItem item = addImage(std::nullopt);
     NotchModel model(m_store);
-    HistoryBody body(model, m_store, m_actions);
+    const ViewContext shown = context(model, recordingActions());
+    HistoryBody body(shown);
     body.resize(700, 400);
     model.setState(NotchState::open); // a closed panel builds no preview
     model.setSelected(0);

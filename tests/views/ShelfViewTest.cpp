@@ -4,7 +4,7 @@
 
 #include "views/ShelfView.h"
 #include "CaseName.h"
-#include "NotchFixture.h"
+#include "ViewFixture.h"
 #include "notch/NotchModel.h"
 #include "views/OpenContent.h"
 #include "views/ShelfTile.h"
@@ -45,7 +45,7 @@ struct Calls
     }
 };
 
-class ShelfViewTest : public NotchFixture
+class ShelfViewTest : public ViewFixture
 {
 protected:
     ShelfViewTest()
@@ -60,8 +60,8 @@ protected:
 
     NotchModel m_model{m_store};
     Calls m_calls;
-    NotchActions m_actions = m_calls.actions();
-    ShelfView m_view{m_shelf, m_model, m_actions};
+    const ViewContext m_context = context(m_model, m_calls.actions());
+    ShelfView m_view{m_context};
 };
 
 TEST_F(ShelfViewTest, SevenItemsFillOneRowAndStartTheNext)
@@ -130,7 +130,7 @@ struct DropCase
     bool taken;
 };
 
-class OpenContentDrop : public NotchFixture, public testing::WithParamInterface<DropCase>
+class OpenContentDrop : public ViewFixture, public testing::WithParamInterface<DropCase>
 {
 };
 
@@ -139,7 +139,8 @@ TEST_P(OpenContentDrop, TakesWhatTheShelfAcceptsOnEitherTab)
     const DropCase& c = GetParam();
     NotchModel model(m_store);
     Calls calls;
-    OpenContent content(model, m_store, m_shelf, calls.actions(), {});
+    const ViewContext view = context(model, calls.actions());
+    OpenContent content(view, {});
     content.resize(692, 440);
     QMimeData data;
     data.setData(c.format, c.data);
@@ -166,11 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DropCase{"Unknown", u"application/x-something"_s, "?", false}),
     CaseName());
 
-TEST_F(NotchFixture, LeavingWithTheDragClearsTheTarget)
+TEST_F(ViewFixture, LeavingWithTheDragClearsTheTarget)
 {
     NotchModel model(m_store);
     Calls calls;
-    OpenContent content(model, m_store, m_shelf, calls.actions(), {});
+    const ViewContext view = context(model, calls.actions());
+    OpenContent content(view, {});
     QMimeData data;
     data.setText(u"hello"_s);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
