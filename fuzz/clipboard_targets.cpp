@@ -5,7 +5,7 @@
 // Whatever another application offers on the clipboard, as the selection
 // reader fetches it and the capture rules read it.
 #include "FuzzInput.h"
-#include "platform/x11/ClipboardTargets.h"
+#include "platform/ClipboardTargets.h"
 
 #include <array>
 

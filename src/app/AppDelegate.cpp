@@ -137,7 +137,8 @@ void AppDelegate::start()
         const bool takesKeys = m_notch->toggle();
         m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
     });
-    if (!m_hotKey->registered())
+    // On Wayland the desktop owns the hot keys; the start line said so.
+    if (!m_hotKey->registered() && QGuiApplication::platformName() != u"wayland")
         std::fputs(CommandHelp::hotKeyTakenLine().toUtf8().constData(), stderr);
     // ...for as long as it is open; then the keyboard is everyone's again.
     connect(&m_notch->model(), &NotchModel::stateChanged, this, [this] {

@@ -47,5 +47,6 @@ LaunchOptions LaunchOptions::fromEnvironment()
             options.snapshot.now = now;
     }
     options.autotest = qEnvironmentVariableIsSet("KESTROVA_AUTOTEST");
+    options.platform = variable("KESTROVA_PLATFORM");
     return options;
 }

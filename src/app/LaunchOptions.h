@@ -18,6 +18,7 @@ struct LaunchOptions
     std::optional<QString> snapshotPath; // KESTROVA_SNAPSHOT: only render the panel there
     SnapshotRequest snapshot;            // KESTROVA_STATE, _SELECT, _TAB, _DROP
     bool autotest = false;               // KESTROVA_AUTOTEST: the self-test run
+    std::optional<QString> platform;     // KESTROVA_PLATFORM: "x11" or "wayland"
 
     static LaunchOptions fromEnvironment();
 };

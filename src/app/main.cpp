@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/LaunchOptions.h"
+#include "app/SessionChoice.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "base/Lang.h"
@@ -27,6 +28,16 @@ int main(int argc, char* argv[])
     // A command needs no display and never starts the agent.
     if (argc > 1)
         return CommandLine::run(argc, argv, options.dataDir);
+
+    // A snapshot is drawn offscreen and needs no display server.
+    const SessionChoice::Choice session =
+        options.snapshotPath ? SessionChoice::Choice{}
+                             : SessionChoice::choose(SessionChoice::facts(options.platform));
+    if (session.platform == SessionChoice::Platform::none) {
+        std::fputs(SessionChoice::text(session.note).toUtf8().constData(), stderr);
+        return 1;
+    }
+    SessionChoice::apply(session);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
@@ -66,5 +77,6 @@ int main(int argc, char* argv[])
     // A sign of life for whoever started it by hand, even without a tray.
     if (onTerminal)
         std::fputs(CommandHelp::startLine().toUtf8().constData(), stdout);
+    std::fputs(SessionChoice::text(session.note).toUtf8().constData(), stderr);
     return QApplication::exec();
 }

@@ -17,6 +17,9 @@
 #include "platform/x11/X11WindowInput.h"
 #include "platform/x11/X11Workspace.h"
 #endif
+#ifdef KESTROVA_HAVE_WAYLAND
+#include "platform/wayland/WaylandPasteboard.h"
+#endif
 
 PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()> explainPaste)
 {
@@ -37,6 +40,17 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
         return services;
     }
 #endif
+#ifdef KESTROVA_HAVE_WAYLAND
+    if (QGuiApplication::platformName() == u"wayland") {
+        services.pasteboard = std::make_unique<WaylandPasteboard>();
+        services.workspace = std::make_unique<NullWorkspace>();
+        services.keys = std::make_unique<NullKeySynthesizer>();
+        services.screens = std::make_unique<NullScreenEnvironment>();
+        services.hotKeys = std::make_unique<NullGlobalHotKeys>();
+        services.windowInput = std::make_unique<NullWindowInput>();
+        return services;
+    }
+#endif
     services.pasteboard = std::make_unique<NullPasteboard>();
     services.workspace = std::make_unique<NullWorkspace>();
     services.keys = std::make_unique<NullKeySynthesizer>();
@@ -44,4 +58,13 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
     services.hotKeys = std::make_unique<NullGlobalHotKeys>();
     services.windowInput = std::make_unique<NullWindowInput>();
     return services;
+}
+
+bool PlatformServices::waylandClipboardOffered()
+{
+#ifdef KESTROVA_HAVE_WAYLAND
+    return DataControl::offered();
+#else
+    return false;
+#endif
 }

@@ -16,7 +16,8 @@
 #include <memory>
 
 // The platform back-ends of one process, picked once at start-up: the X11
-// ones on an X11 (or XWayland) display, the do-nothing ones otherwise.
+// ones on an X11 (or XWayland) display, the Wayland clipboard on a Wayland
+// compositor, the do-nothing ones otherwise.
 struct PlatformServices
 {
     std::unique_ptr<Pasteboard> pasteboard;
@@ -30,4 +31,7 @@ struct PlatformServices
     // Needs the QGuiApplication. `explainPaste` tells the user why pasting
     // is impossible when the display cannot synthesise keys.
     static PlatformServices create(std::function<void()> explainPaste = {});
+    // Whether the Wayland compositor in WAYLAND_DISPLAY lets a clipboard
+    // manager watch the clipboard; asks it once, before Qt connects.
+    static bool waylandClipboardOffered();
 };

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/x11/ClipboardTargets.h"
+#include "platform/ClipboardTargets.h"
 
 #include "CaseName.h"
 #include <gtest/gtest.h>

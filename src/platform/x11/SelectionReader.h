@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "platform/ClipboardTargets.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -13,33 +15,14 @@
 #include <memory>
 #include <thread>
 
-// What an owner of the CLIPBOARD selection offered: the names of its targets
-// and the data of those that were fetched (empty when the owner refused one).
-struct SelectionContent
-{
-    quint32 owner = 0; // the owner's window
-    QStringList targets;
-    QHash<QString, QByteArray> data;
-};
-
 // Reads the CLIPBOARD selection on its own X connection and thread each time
 // its owner changes (XFixes; polled every 0.35 s where the server lacks it),
 // so an owner that never answers costs one skipped copy, never a frozen
-// program. Each answer of the owner gets `answerTimeout`; a change whose
-// owner is silent longer, sends more than `byteLimit` or takes longer than
-// `changeTimeout` in all is dropped. A newer change abandons the one being read.
-class SelectionReader final
+// program, within the limits of `SelectionReading`. A newer change abandons
+// the one being read.
+class SelectionReader final : private SelectionReading
 {
 public:
-    // The next target to fetch, given what has been read so far; empty: done.
-    using Plan = std::function<QString(const SelectionContent&)>;
-    // Gets every change read in full, on the reader's thread.
-    using Delivery = std::function<void(SelectionContent)>;
-
-    static constexpr std::chrono::milliseconds answerTimeout{1000};
-    static constexpr std::chrono::milliseconds changeTimeout{5000};
-    static constexpr qsizetype byteLimit = 128 * 1024 * 1024;
-
     SelectionReader(Plan plan, Delivery deliver);
     ~SelectionReader();
     SelectionReader(const SelectionReader&) = delete;

@@ -4,7 +4,7 @@
 
 #include "platform/x11/X11Pasteboard.h"
 
-#include "platform/x11/ClipboardTargets.h"
+#include "platform/ClipboardTargets.h"
 #include "platform/x11/QtConnection.h"
 
 #include <QClipboard>
@@ -49,12 +49,10 @@ bool isOwnWindow(quint32 window)
     return (window & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
-constexpr qsizetype largeContentBytes = 1024 * 1024;
-
 } // namespace
 
 X11Pasteboard::X11Pasteboard(QClipboard* clipboard, QObject* parent)
-    : QObject(parent), m_clipboard(clipboard)
+    : ReadAheadPasteboard(parent), m_clipboard(clipboard)
 {
     m_reader =
         std::make_unique<SelectionReader>(ClipboardTargets::next, [this](SelectionContent content) {
@@ -74,146 +72,51 @@ X11Pasteboard::~X11Pasteboard()
     m_reader.reset(); // no delivery from its thread from here on
 }
 
-bool X11Pasteboard::notifyChanges(std::function<void()> callback)
-{
-    m_onChange = std::move(callback);
-    return m_reader != nullptr;
-}
-
 void X11Pasteboard::receive(SelectionContent content)
 {
     publishPending();
     // Our own publishing, read back: already counted.
     if (content.owner == m_ownOwner)
         return;
-    m_ownContent = isOwnWindow(content.owner);
-    m_content = std::move(content);
-    ++m_changeCount;
-    if (m_onChange)
-        m_onChange();
-    // Recording a large clip (a list of 100,000 files) frees many megabytes of
-    // small allocations, which glibc would otherwise keep for good.
-    qsizetype bytes = 0;
-    for (const QByteArray& data : std::as_const(m_content.data))
-        bytes += data.size();
-    if (bytes >= largeContentBytes)
-        ::malloc_trim(0);
+    const bool own = isOwnWindow(content.owner);
+    take(std::move(content), own);
 }
 
-QStringList X11Pasteboard::types() const
-{
-    publishPending();
-    return ClipboardTargets::types(m_content);
-}
-
-QList<QUrl> X11Pasteboard::fileURLs() const
-{
-    publishPending();
-    return ClipboardTargets::files(m_content);
-}
-
-std::optional<QString> X11Pasteboard::string() const
-{
-    publishPending();
-    return ClipboardTargets::text(m_content);
-}
-
-std::optional<QByteArray> X11Pasteboard::data(ImageType type) const
-{
-    publishPending();
-    return ClipboardTargets::image(m_content, type);
-}
-
-void X11Pasteboard::clearContents()
-{
-    m_written = {};
-    schedulePublish();
-}
-
-void X11Pasteboard::setString(const QString& text)
-{
-    m_written.text = text;
-    schedulePublish();
-}
-
-void X11Pasteboard::setData(const QByteArray& bytes, ImageType type)
-{
-    (type == ImageType::png ? m_written.png : m_written.tiff) = bytes;
-    schedulePublish();
-}
-
-void X11Pasteboard::writeFileURLs(const QList<QUrl>& urls)
-{
-    m_written.urls = urls;
-    m_written.filesCopied = true;
-    // Terminals and editors take the paths as text.
-    QStringList paths;
-    for (const QUrl& url : urls)
-        paths.append(url.toLocalFile());
-    m_written.text = paths.join(u'\n');
-    schedulePublish();
-}
-
-void X11Pasteboard::writeURL(const QUrl& url)
-{
-    m_written.urls = {url};
-    m_written.filesCopied = false;
-    m_written.text = url.toString();
-    schedulePublish();
-}
-
-void X11Pasteboard::schedulePublish()
-{
-    if (m_pending)
-        return;
-    m_pending = true;
-    QMetaObject::invokeMethod(
-        this, [this] { publishPending(); }, Qt::QueuedConnection);
-}
-
-QMimeData* X11Pasteboard::writtenMimeData() const
+QMimeData* X11Pasteboard::writtenMimeData(const Written& written) const
 {
     auto* mime = new QMimeData;
-    if (m_written.text)
-        mime->setText(*m_written.text);
-    if (!m_written.urls.isEmpty()) {
-        mime->setUrls(m_written.urls);
-        if (m_written.filesCopied) {
+    if (written.text)
+        mime->setText(*written.text);
+    if (!written.urls.isEmpty()) {
+        mime->setUrls(written.urls);
+        if (written.filesCopied) {
             QByteArray copied = "copy";
-            for (const QUrl& url : std::as_const(m_written.urls))
+            for (const QUrl& url : std::as_const(written.urls))
                 copied += '\n' + url.toEncoded();
             mime->setData(gnomeFiles, copied);
         }
     }
-    if (m_written.png)
-        mime->setData(QStringLiteral("image/png"), *m_written.png);
-    if (m_written.tiff)
-        mime->setData(QStringLiteral("image/tiff"), *m_written.tiff);
+    if (written.png)
+        mime->setData(QStringLiteral("image/png"), *written.png);
+    if (written.tiff)
+        mime->setData(QStringLiteral("image/tiff"), *written.tiff);
     return mime;
 }
 
-void X11Pasteboard::publishPending() const
+bool X11Pasteboard::publishWritten(const Written& written) const
 {
-    if (!m_pending)
-        return;
-    m_pending = false;
     if (m_timeGuard.qtClockAhead())
         m_timeGuard.putQtClockBack();
-    m_clipboard->setMimeData(writtenMimeData(), QClipboard::Clipboard);
+    m_clipboard->setMimeData(writtenMimeData(written), QClipboard::Clipboard);
     const quint32 owner = clipboardOwner();
-    m_published = isOwnWindow(owner);
-    if (!m_published)
-        return; // what was there stays, and so does what we know of it
+    if (!isOwnWindow(owner))
+        return false;
     m_ownOwner = owner;
-    m_ownContent = true;
-    m_content =
-        ClipboardTargets::written(m_written.text, m_written.urls, m_written.png, m_written.tiff);
-    ++m_changeCount;
+    return true;
 }
 
 void X11Pasteboard::offerAsPrimary()
 {
-    publishPending();
-    if (m_ownContent)
-        m_clipboard->setMimeData(writtenMimeData(), QClipboard::Selection);
+    if (holdsOwnContent())
+        m_clipboard->setMimeData(writtenMimeData(written()), QClipboard::Selection);
 }

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/SessionChoice.h"
+
+#include "base/Lang.h"
+#include "platform/PlatformServices.h"
+
+#include <QtGlobal>
+
+using namespace Qt::StringLiterals;
+
+namespace SessionChoice {
+
+Choice choose(const Facts& facts)
+{
+    if (facts.forced == u"x11"_s)
+        return {Platform::x11, Note::none};
+    if (facts.forced == u"wayland"_s)
+        return {Platform::wayland, Note::bindHotKey};
+    if (facts.qtPlatformSet || !facts.waylandDisplay)
+        return {Platform::asQtPicks, Note::none};
+    if (facts.dataControl)
+        return {Platform::wayland, Note::bindHotKey};
+    if (facts.x11Display)
+        return {Platform::x11, Note::xwayland};
+    return {Platform::none, Note::nothing};
+}
+
+QString text(Note note)
+{
+    switch (note) {
+    case Note::none:
+        return {};
+    case Note::bindHotKey:
+        return L("kestrova: в Wayland горячие клавиши назначает рабочий стол: привяжите клавишу к "
+                 "«kestrova toggle» (sway: bindsym Mod4+Shift+v exec kestrova toggle).\n",
+                 "kestrova: on Wayland the desktop owns the hot keys: bind a key to "
+                 "`kestrova toggle` (sway: bindsym Mod4+Shift+v exec kestrova toggle).\n");
+    case Note::xwayland:
+        return L("kestrova: этот рабочий стол Wayland не даёт следить за буфером обмена, "
+                 "Kestrova работает через XWayland; Super+Shift+V доходит только до окон X11 — "
+                 "привяжите клавишу к «kestrova toggle» в настройках (kestrova shortcut).\n",
+                 "kestrova: this Wayland desktop lets no program watch the clipboard, so "
+                 "Kestrova runs through XWayland; Super+Shift+V reaches X11 windows only: bind "
+                 "a key to `kestrova toggle` in the desktop's settings (kestrova shortcut).\n");
+    case Note::nothing:
+        return L("kestrova: этот рабочий стол Wayland не даёт следить за буфером обмена, а "
+                 "XWayland не запущен (DISPLAY не задан); Kestrova здесь работать не может.\n",
+                 "kestrova: this Wayland desktop lets no program watch the clipboard and no "
+                 "XWayland runs (DISPLAY is not set); Kestrova cannot work here.\n");
+    }
+    return {};
+}
+
+Facts facts(const std::optional<QString>& forced)
+{
+    Facts found;
+    found.waylandDisplay = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    found.x11Display = qEnvironmentVariableIsSet("DISPLAY");
+    found.qtPlatformSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    found.forced = forced;
+    if (found.waylandDisplay && !found.qtPlatformSet && !forced)
+        found.dataControl = PlatformServices::waylandClipboardOffered();
+    return found;
+}
+
+void apply(const Choice& choice)
+{
+    if (choice.platform == Platform::x11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (choice.platform == Platform::wayland)
+        qputenv("QT_QPA_PLATFORM", "wayland");
+}
+
+} // namespace SessionChoice

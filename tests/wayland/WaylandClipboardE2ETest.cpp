@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CaseName.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// sway refuses to run as root; the tests run it as nobody then.
+constexpr uint nobody = 65534;
+
+// A headless sway with nothing on it, and the program started natively on it.
+class HeadlessSway : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const QString& tool : {u"sway"_s, u"wl-copy"_s, u"wl-paste"_s, u"setpriv"_s}) {
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                GTEST_SKIP() << tool.toStdString() << " is not installed";
+        }
+        // A folder of its own in /tmp: nobody cannot pass through the home folder.
+        m_runtime = m_runtimeDir.path();
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(::chown(m_runtime.toUtf8().constData(), nobody, nobody), 0);
+        }
+        QProcessEnvironment sway;
+        sway.insert(u"HOME"_s, m_runtime);
+        sway.insert(u"PATH"_s, qEnvironmentVariable("PATH"));
+        sway.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
+        sway.insert(u"WLR_BACKENDS"_s, u"headless"_s);
+        sway.insert(u"WLR_LIBINPUT_NO_DEVICES"_s, u"1"_s);
+        sway.insert(u"WLR_RENDERER"_s, u"pixman"_s);
+        m_sway.setProcessEnvironment(sway);
+        const QStringList command = {u"sway"_s, u"-c"_s, u"/dev/null"_s};
+        if (root)
+            m_sway.start(u"setpriv"_s, QStringList{u"--reuid=65534"_s, u"--regid=65534"_s,
+                                                   u"--clear-groups"_s} + command);
+        else
+            m_sway.start(command.first(), command.mid(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !socketName().isEmpty(); }, 10000))
+            << m_sway.readAllStandardError().toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            command({u"quit"_s});
+            if (!m_program.waitForFinished(3000))
+                m_program.kill();
+        }
+        m_sway.kill();
+        m_sway.waitForFinished(3000);
+    }
+
+    QString socketName() const
+    {
+        const QStringList all = QDir(m_runtime).entryList({u"wayland-*"_s}, QDir::System);
+        for (const QString& name : all) {
+            if (!name.endsWith(u".lock"_s))
+                return name;
+        }
+        return {};
+    }
+
+    // The session as a desktop gives it: Wayland only, no X11, no platform set.
+    QProcessEnvironment session() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"DISPLAY"_s);
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
+        environment.insert(u"WAYLAND_DISPLAY"_s, socketName());
+        environment.insert(u"XDG_CONFIG_HOME"_s, m_home.path() + u"/config"_s);
+        environment.insert(u"KESTROVA_DATA_DIR"_s, m_home.path() + u"/own"_s);
+        environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
+        return environment;
+    }
+
+    void startProgram()
+    {
+        m_program.setProcessEnvironment(session());
+        m_program.start(QStringLiteral(KESTROVA_PROGRAM), {});
+        ASSERT_TRUE(m_program.waitForStarted(5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return ran(QStringLiteral(KESTROVA_PROGRAM), {u"list"_s}).has_value(); }, 10000));
+    }
+
+    // Runs a tool in the session; its standard output, or nothing when it failed.
+    std::optional<QByteArray> ran(const QString& tool, const QStringList& arguments,
+                                  const QByteArray& input = {}) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(session());
+        process.start(tool, arguments);
+        if (!input.isNull()) {
+            process.write(input);
+            process.closeWriteChannel();
+        }
+        if (!process.waitForFinished(5000) || process.exitCode() != 0)
+            return std::nullopt;
+        return process.readAllStandardOutput();
+    }
+
+    QString command(const QStringList& arguments) const
+    {
+        return QString::fromUtf8(ran(QStringLiteral(KESTROVA_PROGRAM), arguments).value_or(""));
+    }
+
+    // Copies with wl-copy, which serves the clipboard until something replaces it.
+    void copy(const QStringList& arguments, const QByteArray& input)
+    {
+        auto* copier = new QProcess(&m_sway);
+        copier->setProcessEnvironment(session());
+        copier->start(u"wl-copy"_s, arguments);
+        copier->write(input);
+        copier->closeWriteChannel();
+        copier->waitForFinished(5000);
+    }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_runtimeDir;
+    QString m_runtime;
+    QProcess m_sway;
+    QProcess m_program;
+};
+
+QByteArray png()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct CopyCase
+{
+    const char* name;
+    QStringList wlCopy;
+    QByteArray input;
+    QString listed; // what `kestrova list` shows of it
+};
+
+class WaylandCopies : public HeadlessSway, public testing::WithParamInterface<CopyCase>
+{
+};
+
+TEST_P(WaylandCopies, AreRecorded)
+{
+    const CopyCase& c = GetParam();
+    startProgram();
+    copy(c.wlCopy, c.input);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return command({u"list"_s}).contains(c.listed); }, 5000))
+        << command({u"list"_s}).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WaylandCopies,
+    testing::Values(CopyCase{"Text", {}, "hello from wayland", u"hello from wayland"_s},
+                    CopyCase{"Picture", {u"--type"_s, u"image/png"_s}, png(), u"Image 40×30"_s},
+                    CopyCase{"Files",
+                             {u"--type"_s, u"text/uri-list"_s},
+                             "file:///etc/hostname\r\n",
+                             u"hostname"_s}),
+    CaseName());
+
+// A pick goes back on the Wayland clipboard, and reading it back is not a new copy.
+TEST_F(HeadlessSway, APickIsOnTheClipboardForWaylandApplications)
+{
+    startProgram();
+    copy({}, "first");
+    copy({}, "second");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return command({u"list"_s}).contains(u"second"_s); }, 5000));
+    EXPECT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"copy"_s, u"2"_s}).has_value());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ran(u"wl-paste"_s, {u"--no-newline"_s}).value_or("") == "first"; }, 5000));
+    QTest::qWait(500);
+    const QStringList rows = command({u"list"_s}).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(rows.size(), 2) << rows.join(u'\n').toStdString();
+    EXPECT_TRUE(rows.value(0).endsWith(u"first"_s)); // moved to the front
+}
+
+} // namespace
