@@ -18,7 +18,9 @@
 #include "platform/x11/X11Workspace.h"
 #endif
 #ifdef KESTROVA_HAVE_WAYLAND
+#include "platform/wayland/WaylandKeySynthesizer.h"
 #include "platform/wayland/WaylandPasteboard.h"
+#include "platform/wayland/WaylandWorkspace.h"
 #endif
 
 PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()> explainPaste)
@@ -42,9 +44,10 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
 #endif
 #ifdef KESTROVA_HAVE_WAYLAND
     if (QGuiApplication::platformName() == u"wayland") {
+        auto workspace = std::make_unique<WaylandWorkspace>();
+        services.keys = std::make_unique<WaylandKeySynthesizer>(*workspace, std::move(explainPaste));
+        services.workspace = std::move(workspace);
         services.pasteboard = std::make_unique<WaylandPasteboard>();
-        services.workspace = std::make_unique<NullWorkspace>();
-        services.keys = std::make_unique<NullKeySynthesizer>();
         services.screens = std::make_unique<NullScreenEnvironment>();
         services.hotKeys = std::make_unique<NullGlobalHotKeys>();
         services.windowInput = std::make_unique<NullWindowInput>();

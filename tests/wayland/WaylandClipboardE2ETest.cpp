@@ -196,4 +196,31 @@ TEST_F(HeadlessSway, APickIsOnTheClipboardForWaylandApplications)
     EXPECT_TRUE(rows.value(0).endsWith(u"first"_s)); // moved to the front
 }
 
+// With a Wayland window in front: a copy is recorded as that application's,
+// and a pasted entry arrives in its text field through the virtual keyboard.
+TEST_F(HeadlessSway, APasteReachesTheWindowInFront)
+{
+    QProcess window;
+    QProcessEnvironment environment = session();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(X11_HELPER), {u"window"_s});
+    ASSERT_TRUE(window.waitForStarted(5000));
+    startProgram();
+    QTest::qWait(500); // mapped and focused
+
+    copy({}, "from the helper");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return command({u"list"_s, u"--json"_s}).contains(u"from the helper"_s); }, 5000));
+    EXPECT_TRUE(command({u"list"_s, u"--json"_s}).contains(u"x11_helper"_s))
+        << command({u"list"_s, u"--json"_s}).toStdString();
+
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, "pasted on wayland").has_value());
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"paste"_s, u"1"_s}).has_value());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.readAllStandardOutput().contains("pasted on wayland"); }, 5000));
+    window.kill();
+    window.waitForFinished(3000);
+}
+
 } // namespace

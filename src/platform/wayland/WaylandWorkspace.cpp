@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/wayland/WaylandWorkspace.h"
+
+#include "platform/desktop/DesktopEntries.h"
+#include "virtual-keyboard-unstable-v1-client.h"
+#include "wlr-foreign-toplevel-management-unstable-v1-client.h"
+
+#include <QSocketNotifier>
+#include <cstring>
+#include <wayland-client.h>
+
+using Handle = zwlr_foreign_toplevel_handle_v1;
+
+struct WaylandWorkspaceBinder
+{
+    static void onTitle(void*, Handle*, const char*) {}
+    static void onAppId(void* data, Handle* handle, const char* appId)
+    {
+        static_cast<WaylandWorkspace*>(data)->toplevels[handle].appId = QString::fromUtf8(appId);
+    }
+    static void onOutput(void*, Handle*, wl_output*) {}
+    static void onState(void* data, Handle* handle, wl_array* states)
+    {
+        bool activated = false;
+        const auto* state = static_cast<const uint32_t*>(states->data);
+        for (size_t i = 0; i < states->size / sizeof(uint32_t); ++i)
+            activated = activated || state[i] == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED;
+        static_cast<WaylandWorkspace*>(data)->toplevels[handle].activatedPending = activated;
+    }
+    static void onDone(void* data, Handle* handle)
+    {
+        auto& toplevel = static_cast<WaylandWorkspace*>(data)->toplevels[handle];
+        toplevel.activated = toplevel.activatedPending;
+    }
+    static void onClosed(void* data, Handle* handle)
+    {
+        static_cast<WaylandWorkspace*>(data)->toplevels.erase(handle);
+        zwlr_foreign_toplevel_handle_v1_destroy(handle);
+    }
+    static constexpr zwlr_foreign_toplevel_handle_v1_listener handleListener = {
+        onTitle, onAppId, onOutput, onOutput, onState, onDone, onClosed};
+
+    static void onToplevel(void* data, zwlr_foreign_toplevel_manager_v1*, Handle* handle)
+    {
+        static_cast<WaylandWorkspace*>(data)->toplevels[handle] = {};
+        zwlr_foreign_toplevel_handle_v1_add_listener(handle, &handleListener, data);
+    }
+    static void onFinished(void* data, zwlr_foreign_toplevel_manager_v1* manager)
+    {
+        static_cast<WaylandWorkspace*>(data)->m_windows = nullptr;
+        zwlr_foreign_toplevel_manager_v1_destroy(manager);
+    }
+    static constexpr zwlr_foreign_toplevel_manager_v1_listener managerListener = {onToplevel,
+                                                                                 onFinished};
+
+    static void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                         uint32_t)
+    {
+        auto* workspace = static_cast<WaylandWorkspace*>(data);
+        if (std::strcmp(interface, wl_seat_interface.name) == 0 && !workspace->m_seat) {
+            workspace->m_seat =
+                static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        } else if (std::strcmp(interface, zwlr_foreign_toplevel_manager_v1_interface.name) == 0) {
+            workspace->m_windows = static_cast<zwlr_foreign_toplevel_manager_v1*>(
+                wl_registry_bind(registry, name, &zwlr_foreign_toplevel_manager_v1_interface, 1));
+            zwlr_foreign_toplevel_manager_v1_add_listener(workspace->m_windows, &managerListener,
+                                                          workspace);
+        } else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
+            workspace->m_keyboards = static_cast<zwp_virtual_keyboard_manager_v1*>(
+                wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+        }
+    }
+    static void onGlobalRemove(void*, wl_registry*, uint32_t) {}
+    static constexpr wl_registry_listener registryListener = {onGlobal, onGlobalRemove};
+};
+
+WaylandWorkspace::WaylandWorkspace()
+{
+    m_display = wl_display_connect(nullptr);
+    if (!m_display)
+        return;
+    m_registry = wl_display_get_registry(m_display);
+    wl_registry_add_listener(m_registry, &WaylandWorkspaceBinder::registryListener, this);
+    // The globals, then the windows already open.
+    wl_display_roundtrip(m_display);
+    wl_display_roundtrip(m_display);
+    m_notifier = new QSocketNotifier(wl_display_get_fd(m_display), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &WaylandWorkspace::dispatch);
+}
+
+WaylandWorkspace::~WaylandWorkspace()
+{
+    if (!m_display)
+        return;
+    for (const auto& [handle, toplevel] : toplevels)
+        zwlr_foreign_toplevel_handle_v1_destroy(handle);
+    if (m_windows)
+        zwlr_foreign_toplevel_manager_v1_destroy(m_windows);
+    if (m_keyboards)
+        zwp_virtual_keyboard_manager_v1_destroy(m_keyboards);
+    if (m_seat)
+        wl_seat_destroy(m_seat);
+    wl_registry_destroy(m_registry);
+    wl_display_disconnect(m_display);
+}
+
+void WaylandWorkspace::dispatch()
+{
+    if (wl_display_dispatch(m_display) < 0)
+        m_notifier->setEnabled(false); // the compositor is gone
+}
+
+const WaylandWorkspace::Toplevel* WaylandWorkspace::front() const
+{
+    // Events may wait unread while the main thread was busy.
+    if (m_display) {
+        wl_display_roundtrip(m_display);
+    }
+    for (const auto& [handle, toplevel] : toplevels) {
+        if (toplevel.activated)
+            return &toplevel;
+    }
+    return nullptr;
+}
+
+std::optional<RunningApplication> WaylandWorkspace::frontmostApplication() const
+{
+    const Toplevel* toplevel = front();
+    if (!toplevel || toplevel->appId.isEmpty())
+        return std::nullopt;
+    if (toplevel->appId == ownId())
+        return RunningApplication{QStringLiteral("Kestrova"), ownId()};
+    if (const auto entry = DesktopEntries::shared().forWindowClass(toplevel->appId, toplevel->appId))
+        return RunningApplication{entry->name, entry->id};
+    return RunningApplication{toplevel->appId, toplevel->appId};
+}
+
+QString WaylandWorkspace::ownId() const
+{
+    return QStringLiteral("kestrova");
+}
+
+std::optional<quint64> WaylandWorkspace::activeWindow() const
+{
+    front();
+    for (const auto& [handle, toplevel] : toplevels) {
+        if (toplevel.activated)
+            return quint64(reinterpret_cast<quintptr>(handle));
+    }
+    return std::nullopt;
+}
+
+void WaylandWorkspace::activate(quint64 window)
+{
+    auto* handle = reinterpret_cast<Handle*>(quintptr(window));
+    if (!m_seat || !toplevels.contains(handle))
+        return; // closed meanwhile
+    zwlr_foreign_toplevel_handle_v1_activate(handle, m_seat);
+    wl_display_flush(m_display);
+}
+
+PasteKeys WaylandWorkspace::frontmostPasteKeys() const
+{
+    const Toplevel* toplevel = front();
+    if (!toplevel || toplevel->appId == ownId())
+        return PasteKeys::ctrlV;
+    const auto entry = DesktopEntries::shared().forWindowClass(toplevel->appId, toplevel->appId);
+    return pasteKeysFor(toplevel->appId, toplevel->appId, entry && entry->terminal);
+}

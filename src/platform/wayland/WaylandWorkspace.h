@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/Workspace.h"
+#include "platform/desktop/PasteKeys.h"
+
+#include <QObject>
+#include <map>
+
+struct wl_display;
+struct wl_registry;
+struct wl_seat;
+struct zwlr_foreign_toplevel_manager_v1;
+struct zwlr_foreign_toplevel_handle_v1;
+struct zwp_virtual_keyboard_manager_v1;
+class QSocketNotifier;
+
+// The windows of a Wayland session as the compositor lists them to a taskbar
+// (wlroots foreign-toplevel), on a connection of this program's own: which
+// application is in front, and giving the focus back to a window. Where the
+// compositor lists nothing, nothing is in front.
+class WaylandWorkspace final : public QObject, public Workspace
+{
+    Q_OBJECT
+
+public:
+    WaylandWorkspace();
+    ~WaylandWorkspace() override;
+
+    std::optional<RunningApplication> frontmostApplication() const override;
+    QString ownId() const override;
+    std::optional<quint64> activeWindow() const override;
+    void activate(quint64 window) override;
+
+    PasteKeys frontmostPasteKeys() const;
+    // For the virtual keyboard, which types on the same connection.
+    wl_display* display() const { return m_display; }
+    wl_seat* seat() const { return m_seat; }
+    zwp_virtual_keyboard_manager_v1* keyboards() const { return m_keyboards; }
+
+    struct Toplevel
+    {
+        QString appId;
+        bool activated = false;
+        bool activatedPending = false;
+    };
+    std::map<zwlr_foreign_toplevel_handle_v1*, Toplevel> toplevels;
+
+private:
+    void dispatch();
+    const Toplevel* front() const;
+
+    wl_display* m_display = nullptr;
+    wl_registry* m_registry = nullptr;
+    wl_seat* m_seat = nullptr;
+    zwlr_foreign_toplevel_manager_v1* m_windows = nullptr;
+    zwp_virtual_keyboard_manager_v1* m_keyboards = nullptr;
+    QSocketNotifier* m_notifier = nullptr;
+
+    friend struct WaylandWorkspaceBinder;
+};
