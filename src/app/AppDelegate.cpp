@@ -137,9 +137,14 @@ void AppDelegate::start()
         const bool takesKeys = m_notch->toggle();
         m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
     });
-    // On Wayland the desktop owns the hot keys; the start line said so.
-    if (!m_hotKey->registered() && QGuiApplication::platformName() != u"wayland")
-        std::fputs(CommandHelp::hotKeyTakenLine().toUtf8().constData(), stderr);
+    // On Wayland only the desktop can give a hot key.
+    if (!m_hotKey->registered()) {
+        const bool wayland = QGuiApplication::platformName() == u"wayland";
+        std::fputs((wayland ? CommandHelp::bindHotKeyLine() : CommandHelp::hotKeyTakenLine())
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+    }
     // ...for as long as it is open; then the keyboard is everyone's again.
     connect(&m_notch->model(), &NotchModel::stateChanged, this, [this] {
         if (!m_notch->takesKeys())

@@ -18,11 +18,11 @@ Choice choose(const Facts& facts)
     if (facts.forced == u"x11"_s)
         return {Platform::x11, Note::none};
     if (facts.forced == u"wayland"_s)
-        return {Platform::wayland, Note::bindHotKey};
+        return {Platform::wayland, Note::none};
     if (facts.qtPlatformSet || !facts.waylandDisplay)
         return {Platform::asQtPicks, Note::none};
     if (facts.dataControl)
-        return {Platform::wayland, Note::bindHotKey};
+        return {Platform::wayland, Note::none};
     if (facts.x11Display)
         return {Platform::x11, Note::xwayland};
     return {Platform::none, Note::nothing};
@@ -33,11 +33,6 @@ QString text(Note note)
     switch (note) {
     case Note::none:
         return {};
-    case Note::bindHotKey:
-        return L("kestrova: в Wayland горячие клавиши назначает рабочий стол: привяжите клавишу к "
-                 "«kestrova toggle» (sway: bindsym Mod4+Shift+v exec kestrova toggle).\n",
-                 "kestrova: on Wayland the desktop owns the hot keys: bind a key to "
-                 "`kestrova toggle` (sway: bindsym Mod4+Shift+v exec kestrova toggle).\n");
     case Note::xwayland:
         return L("kestrova: этот рабочий стол Wayland не даёт следить за буфером обмена, "
                  "Kestrova работает через XWayland; Super+Shift+V доходит только до окон X11 — "

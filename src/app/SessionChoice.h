@@ -33,7 +33,6 @@ struct Facts
 enum class Note
 {
     none,
-    bindHotKey, // native Wayland: the desktop owns the hot keys
     xwayland,   // no data-control: XWayland, hot key for X11 windows only
     nothing,    // no data-control and no XWayland
 };

@@ -128,6 +128,15 @@ QString hotKeyTakenLine()
              "`kestrova shortcut` binds it in the desktop's settings.\n");
 }
 
+QString bindHotKeyLine()
+{
+    return L("kestrova: рабочий стол не дал Kestrova горячую клавишу: привяжите клавишу к "
+             "«kestrova toggle» в его настройках клавиатуры "
+             "(sway: bindsym Mod4+Shift+v exec kestrova toggle).\n",
+             "kestrova: the desktop gave Kestrova no hot key: bind a key to `kestrova toggle` "
+             "in its keyboard settings (sway: bindsym Mod4+Shift+v exec kestrova toggle).\n");
+}
+
 QString startLine()
 {
     return L("Kestrova запущена: история — Super+Shift+V или «kestrova toggle»; выход — "

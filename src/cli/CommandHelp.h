@@ -18,6 +18,8 @@ QString version();
 QString startLine();
 // Said at start when the hot key cannot be grabbed.
 QString hotKeyTakenLine();
+// On Wayland, where the desktop gave no hot key.
+QString bindHotKeyLine();
 QString alreadyRunningLine();
 // For a start whose data folder another running instance holds.
 QString dataFolderTakenLine(const QString& folder);

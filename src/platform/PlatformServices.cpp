@@ -5,6 +5,7 @@
 #include "platform/PlatformServices.h"
 
 #include "platform/desktop/DesktopAppIconSource.h"
+#include "platform/desktop/KGlobalAccelHotKeys.h"
 #include "platform/null/NullServices.h"
 
 #include <QGuiApplication>
@@ -48,8 +49,11 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
         services.keys = std::make_unique<WaylandKeySynthesizer>(*workspace, std::move(explainPaste));
         services.workspace = std::move(workspace);
         services.pasteboard = std::make_unique<WaylandPasteboard>();
+        if (KGlobalAccelHotKeys::available())
+            services.hotKeys = std::make_unique<KGlobalAccelHotKeys>();
+        else
+            services.hotKeys = std::make_unique<NullGlobalHotKeys>();
         services.screens = std::make_unique<NullScreenEnvironment>();
-        services.hotKeys = std::make_unique<NullGlobalHotKeys>();
         services.windowInput = std::make_unique<NullWindowInput>();
         return services;
     }

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"WaylandWithDataControlIsNative",
                    {.waylandDisplay = true, .dataControl = true, .x11Display = true},
                    Platform::wayland,
-                   Note::bindHotKey},
+                   Note::none},
         ChoiceCase{"WaylandWithoutDataControlUsesXWayland",
                    {.waylandDisplay = true, .x11Display = true},
                    Platform::x11,
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"ForcedWayland",
                    {.waylandDisplay = true, .x11Display = true, .forced = u"wayland"_s},
                    Platform::wayland,
-                   Note::bindHotKey}),
+                   Note::none}),
     CaseName());
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "CaseName.h"
 
 #include <QBuffer>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -90,9 +92,12 @@ protected:
         return environment;
     }
 
-    void startProgram()
+    void startProgram(const QList<std::pair<QString, QString>>& extra = {})
     {
-        m_program.setProcessEnvironment(session());
+        QProcessEnvironment environment = session();
+        for (const auto& [name, value] : extra)
+            environment.insert(name, value);
+        m_program.setProcessEnvironment(environment);
         m_program.start(QStringLiteral(KESTROVA_PROGRAM), {});
         ASSERT_TRUE(m_program.waitForStarted(5000));
         ASSERT_TRUE(QTest::qWaitFor(
@@ -223,4 +228,93 @@ TEST_F(HeadlessSway, APasteReachesTheWindowInFront)
     window.waitForFinished(3000);
 }
 
+// A session bus of the test's own.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        m_daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        if (m_daemon.waitForReadyRead(5000))
+            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus()
+    {
+        QDBusConnection::disconnectFromBus(u"test"_s);
+        m_daemon.kill();
+        m_daemon.waitForFinished(3000);
+    }
+    const QString& address() const { return m_address; }
+    QDBusConnection connection() const { return QDBusConnection::connectToBus(m_address, u"test"_s); }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+// KDE's shortcut service as far as Kestrova uses it: it writes down what was
+// registered and answers every key as free.
+class FakeShortcutService : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.KGlobalAccel")
+
+public:
+    QStringList registered;
+    QList<int> keys;
+
+public Q_SLOTS:
+    void doRegister(const QStringList& action) { registered = action; }
+    QList<int> setShortcut(const QStringList&, const QList<int>& wanted, uint)
+    {
+        keys = wanted;
+        return wanted;
+    }
+    void setInactive(const QStringList&) {}
+};
+
+// On KDE Plasma the hot key is the shortcut service's: Kestrova registers
+// Super+Shift+V there, and a press of it toggles the panel.
+TEST_F(HeadlessSway, TheShortcutServiceGivesTheHotKey)
+{
+    if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty() ||
+        QStandardPaths::findExecutable(u"swaymsg"_s).isEmpty())
+        GTEST_SKIP() << "dbus-daemon or swaymsg is not installed";
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    QDBusConnection connection = bus.connection();
+    FakeShortcutService service;
+    ASSERT_TRUE(connection.registerObject(u"/kglobalaccel"_s, &service,
+                                          QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(connection.registerService(u"org.kde.kglobalaccel"_s));
+
+    startProgram({{u"DBUS_SESSION_BUS_ADDRESS"_s, bus.address()}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.keys.isEmpty(); }, 5000));
+    EXPECT_EQ(service.registered.value(0), u"kestrova"_s);
+    EXPECT_EQ(service.keys,
+              QList<int>{QKeyCombination(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V).toCombined()});
+
+    const QString swaySocket =
+        QDir(m_runtime).entryInfoList({u"sway-ipc.*"_s}, QDir::System).value(0).filePath();
+    const auto panelShown = [&] {
+        return ran(u"swaymsg"_s, {u"-s"_s, swaySocket, u"-t"_s, u"get_tree"_s})
+            .value_or("")
+            .contains("\"name\": \"Kestrova\"");
+    };
+    const auto press = [&] {
+        QDBusMessage pressed = QDBusMessage::createSignal(
+            u"/component/kestrova"_s, u"org.kde.kglobalaccel.Component"_s,
+            u"globalShortcutPressed"_s);
+        pressed << u"kestrova"_s << service.registered.value(1) << qlonglong(0);
+        connection.send(pressed);
+    };
+    ASSERT_FALSE(panelShown());
+    press();
+    EXPECT_TRUE(QTest::qWaitFor(panelShown, 5000));
+    press();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panelShown(); }, 5000));
+}
+
 } // namespace
+
+#include "WaylandClipboardE2ETest.moc"
