@@ -7,6 +7,7 @@
 #include "text/TextTransform.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +112,22 @@ Qt::Key usLayoutKey(quint32 keycode)
             return key;
     }
     return Qt::Key_unknown;
+}
+
+Qt::Key panelKey(Qt::Key typed, quint32 keycode)
+{
+    static constexpr std::array named{Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Enter,
+                                      Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Left,
+                                      Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down};
+    const auto isNamed = [](Qt::Key key) {
+        return std::find(named.begin(), named.end(), key) != named.end();
+    };
+    if (isNamed(typed))
+        return typed;
+    // A character at a named key's place comes from a keymap of its own (a
+    // typing tool's virtual keyboard): its position means nothing.
+    const Qt::Key position = usLayoutKey(keycode);
+    return isNamed(position) ? Qt::Key_unknown : position;
 }
 
 namespace KeyTable {

@@ -23,6 +23,11 @@ struct KeyPress
 
 // The US-layout key at an XKB keycode (X11 and Wayland both report those).
 Qt::Key usLayoutKey(quint32 keycode);
+// The key a press means to the panel: keys that type nothing (Return,
+// Escape, the arrows…) by what they are, whatever keymap sent them; letters
+// and digits by their position, so Ctrl with the key labelled L works in the
+// Russian layout too. `typed` is what the keymap made of the press.
+Qt::Key panelKey(Qt::Key typed, quint32 keycode);
 
 enum class KeyScope
 {

@@ -75,7 +75,7 @@ bool PanelWidget::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    const KeyPress press{usLayoutKey(key->nativeScanCode()),
+    const KeyPress press{panelKey(Qt::Key(key->key()), key->nativeScanCode()),
                          key->modifiers().testFlag(Qt::ControlModifier),
                          key->modifiers().testFlag(Qt::AltModifier)};
     bool taken = false;

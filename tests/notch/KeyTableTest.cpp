@@ -83,6 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::nullopt}),
     CaseName());
 
+struct PanelKeyCase
+{
+    const char* name;
+    Qt::Key typed;
+    quint32 keycode;
+    Qt::Key key;
+};
+
+class PanelKeys : public ::testing::TestWithParam<PanelKeyCase>
+{
+};
+
+TEST_P(PanelKeys, NamedKeysByWhatTheyAreCharactersByPosition)
+{
+    EXPECT_EQ(panelKey(GetParam().typed, GetParam().keycode), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PanelKeys,
+    ::testing::Values(PanelKeyCase{"ReturnOnAKeyboard", Qt::Key_Return, 36, Qt::Key_Return},
+                      PanelKeyCase{"RussianLetterAtL", Qt::Key(0x0414), 46, Qt::Key_L},
+                      // A typing tool's keymap puts "a" at keycode 9, Escape's place.
+                      PanelKeyCase{"ToolsLetterAtEscapesPlace", Qt::Key_A, 9, Qt::Key_unknown},
+                      PanelKeyCase{"ToolsReturnAnywhere", Qt::Key_Return, 12, Qt::Key_Return}),
+    CaseName());
+
 TEST(KeyTable, XkbKeycodesArePositionsOnAUsKeyboard)
 {
     EXPECT_EQ(usLayoutKey(46), Qt::Key_L);

@@ -125,6 +125,17 @@ protected:
         return QString::fromUtf8(ran(QStringLiteral(KESTROVA_PROGRAM), arguments).value_or(""));
     }
 
+    // A Qt text field on Wayland, focused, printing its text on every change.
+    void startWindow(QProcess& window) const
+    {
+        QProcessEnvironment environment = session();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+        window.setProcessEnvironment(environment);
+        window.start(QStringLiteral(X11_HELPER), {u"window"_s});
+        ASSERT_TRUE(window.waitForStarted(5000));
+        ASSERT_TRUE(window.waitForReadyRead(5000)); // "ready": mapped and focused
+    }
+
     // Copies with wl-copy, which serves the clipboard until something replaces it.
     void copy(const QStringList& arguments, const QByteArray& input)
     {
@@ -206,13 +217,8 @@ TEST_F(HeadlessSway, APickIsOnTheClipboardForWaylandApplications)
 TEST_F(HeadlessSway, APasteReachesTheWindowInFront)
 {
     QProcess window;
-    QProcessEnvironment environment = session();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
-    window.setProcessEnvironment(environment);
-    window.start(QStringLiteral(X11_HELPER), {u"window"_s});
-    ASSERT_TRUE(window.waitForStarted(5000));
+    startWindow(window);
     startProgram();
-    QTest::qWait(500); // mapped and focused
 
     copy({}, "from the helper");
     ASSERT_TRUE(QTest::qWaitFor(
@@ -224,6 +230,36 @@ TEST_F(HeadlessSway, APasteReachesTheWindowInFront)
     ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"paste"_s, u"1"_s}).has_value());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window.readAllStandardOutput().contains("pasted on wayland"); }, 5000));
+    window.kill();
+    window.waitForFinished(3000);
+}
+
+// The whole way of a pick: the panel opened from a script, an entry found
+// by typing, Return; the entry lands in the window that was in front.
+TEST_F(HeadlessSway, TypingInTheOpenPanelAndReturnPasteIntoTheWindowBefore)
+{
+    if (QStandardPaths::findExecutable(u"wtype"_s).isEmpty())
+        GTEST_SKIP() << "wtype is not installed";
+    QProcess window;
+    startWindow(window);
+    startProgram();
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, "alpha entry").has_value());
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, "beta entry").has_value());
+    window.readAllStandardOutput();
+
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"open"_s}).has_value());
+    QTest::qWait(700); // shown and focused
+    ASSERT_TRUE(ran(u"wtype"_s, {u"alp"_s}).has_value());
+    QTest::qWait(300);
+    ASSERT_TRUE(ran(u"wtype"_s, {u"-k"_s, u"Return"_s}).has_value());
+    QByteArray typed;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            typed += window.readAllStandardOutput();
+            return typed.contains("alpha entry");
+        },
+        5000))
+        << typed.toStdString();
     window.kill();
     window.waitForFinished(3000);
 }
