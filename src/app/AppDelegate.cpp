@@ -51,11 +51,16 @@ constexpr quint32 toggleHotKeyId = 1;
 
 void explainPasting()
 {
+    const bool wayland = QGuiApplication::platformName() == u"wayland";
     QMessageBox::information(
         nullptr, QStringLiteral("Kestrova"),
-        L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия (XTest).",
-          "Auto-paste is unavailable: this X server does not accept synthetic key presses "
-          "(XTest)."));
+        wayland ? L("Скопировано — нажмите Ctrl V: этот рабочий стол Wayland не даёт программам "
+                    "нажимать клавиши.",
+                    "Copied — press Ctrl V: this Wayland desktop lets no program press keys.")
+                : L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия "
+                    "(XTest).",
+                    "Auto-paste is unavailable: this X server does not accept synthetic key "
+                    "presses (XTest)."));
 }
 
 void showAlert(const QString& message, const QString& detail)

@@ -196,6 +196,42 @@ INSTANTIATE_TEST_SUITE_P(
                              u"hostname"_s}),
     CaseName());
 
+// An owner that never answers, or dies while sending, costs that copy only:
+// the program keeps answering, and the next copy is recorded.
+class MisbehavingOwners : public HeadlessSway, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(MisbehavingOwners, AreSkippedAndTheNextCopyIsRecorded)
+{
+    startProgram();
+    QProcess owner;
+    owner.setProcessEnvironment(session());
+    owner.start(QStringLiteral(WL_OWNER), {QString::fromLatin1(GetParam())});
+    // "owning"; the one that dies may be gone by then.
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            said += owner.readAllStandardOutput();
+            return said.contains("owning");
+        },
+        5000));
+    QTest::qWait(300);
+    EXPECT_FALSE(command({u"list"_s}).contains(u"half of a cl"_s)); // the program answers
+    copy({}, "after the misbehaving one");
+    // The silent owner's answer times out after a second at most.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return command({u"list"_s}).contains(u"after the misbehaving one"_s); }, 5000));
+    EXPECT_FALSE(command({u"list"_s}).contains(u"half of a cl"_s));
+    owner.kill();
+    owner.waitForFinished(3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, MisbehavingOwners, testing::Values("silent", "dies"),
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param);
+                         });
+
 // A pick goes back on the Wayland clipboard, and reading it back is not a new copy.
 TEST_F(HeadlessSway, APickIsOnTheClipboardForWaylandApplications)
 {

@@ -54,6 +54,8 @@ public:
     std::optional<ScreenInfo> mainScreen() const override { return std::nullopt; }
     Pointer pointer() const override { return {}; }
     qint64 dragChangeCount() const override { return 0; }
+    // The pointer never moves here: there is nothing to poll for.
+    bool waitForPointerMotion(std::function<void()>) override { return true; }
     void setOnScreensChanged(std::function<void()>) override {}
 };
 

@@ -311,8 +311,18 @@ std::optional<QByteArray> DataControl::Connection::fetch(Offer* offer, const QSt
         const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             continue;
-        if (n <= 0) { // the end, or a sender that broke off: what came is the answer
+        if (n <= 0) {
             ::close(pipe[0]);
+            // A pipe ends the same way when its sender dies half-way; then
+            // the compositor drops the selection, which a round trip shows.
+            if (wl_display_roundtrip(display) < 0) {
+                why = Wait::stop;
+                return std::nullopt;
+            }
+            if (selectionNumber != number) {
+                why = Wait::newer;
+                return std::nullopt;
+            }
             return bytes;
         }
         if (bytes.size() + n > room) {
