@@ -6,7 +6,7 @@
 // clipboard through data-control offering text, then
 //   wl_owner silent   never writes a byte and never closes what it is asked on
 //   wl_owner dies     writes a little and exits mid-transfer
-// It prints "owning" once the compositor has the selection.
+// It prints "owning" once it has asked the compositor for the selection.
 #include "wlr-data-control-unstable-v1-client.h"
 
 #include <cstdio>
@@ -68,7 +68,9 @@ int main(int argc, char* argv[])
     zwlr_data_control_source_v1_add_listener(source, &sourceListener, nullptr);
     zwlr_data_control_source_v1_offer(source, "text/plain;charset=utf-8");
     zwlr_data_control_device_v1_set_selection(device, source);
-    wl_display_roundtrip(display);
+    wl_display_flush(display);
+    // Said before any event is read: the one that dies may be asked for the
+    // data, and gone, within the first round trip.
     std::puts("owning");
     std::fflush(stdout);
     while (wl_display_dispatch(display) >= 0) {

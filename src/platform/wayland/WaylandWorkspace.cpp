@@ -115,10 +115,6 @@ void WaylandWorkspace::dispatch()
 
 const WaylandWorkspace::Toplevel* WaylandWorkspace::front() const
 {
-    // Events may wait unread while the main thread was busy.
-    if (m_display) {
-        wl_display_roundtrip(m_display);
-    }
     for (const auto& [handle, toplevel] : toplevels) {
         if (toplevel.activated)
             return &toplevel;
@@ -145,7 +141,6 @@ QString WaylandWorkspace::ownId() const
 
 std::optional<quint64> WaylandWorkspace::activeWindow() const
 {
-    front();
     for (const auto& [handle, toplevel] : toplevels) {
         if (toplevel.activated)
             return quint64(reinterpret_cast<quintptr>(handle));

@@ -41,15 +41,14 @@ public:
     wl_seat* seat() const { return m_seat; }
     zwp_virtual_keyboard_manager_v1* keyboards() const { return m_keyboards; }
 
+private:
     struct Toplevel
     {
         QString appId;
         bool activated = false;
-        bool activatedPending = false;
+        bool activatedPending = false; // until the compositor's "done"
     };
-    std::map<zwlr_foreign_toplevel_handle_v1*, Toplevel> toplevels;
 
-private:
     void dispatch();
     const Toplevel* front() const;
 
@@ -59,6 +58,8 @@ private:
     zwlr_foreign_toplevel_manager_v1* m_windows = nullptr;
     zwp_virtual_keyboard_manager_v1* m_keyboards = nullptr;
     QSocketNotifier* m_notifier = nullptr;
+    // Kept current by the socket notifier as the compositor reports changes.
+    std::map<zwlr_foreign_toplevel_handle_v1*, Toplevel> toplevels;
 
     friend struct WaylandWorkspaceBinder;
 };
