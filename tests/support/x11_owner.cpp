@@ -7,9 +7,14 @@
 //   x11_owner silent        never answers a request
 //   x11_owner incr-forever  offers text and sends it in 1 MB parts without end
 //   x11_owner incr-close    offers text, sends one part and exits mid-transfer
+//   x11_owner incr-stale    as incr-forever, and once another program owns
+//                           CLIPBOARD keeps writing parts unasked, as fast as
+//                           it can, for 3 s
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string>
 #include <vector>
 #include <xcb/xcb.h>
@@ -43,7 +48,8 @@ void notify(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "silent" && mode != "incr-forever" && mode != "incr-close")
+    if (mode != "silent" && mode != "incr-forever" && mode != "incr-close" &&
+        mode != "incr-stale")
         return 2;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c))
@@ -65,8 +71,25 @@ int main(int argc, char** argv)
     xcb_window_t requestor = XCB_NONE;
     xcb_atom_t property = XCB_ATOM_NONE;
     int partsSent = 0;
-    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point writeStaleUntil; // set once the selection is lost
+    for (;;) {
+        xcb_generic_event_t* event = xcb_poll_for_event(c);
+        if (!event) {
+            if (xcb_connection_has_error(c))
+                return 1;
+            const bool writingStale = Clock::now() < writeStaleUntil;
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            if (poll(&fd, 1, writingStale ? 0 : -1) == 0 && writingStale) {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, utf8, 8,
+                                    5, "stale");
+                xcb_flush(c);
+            }
+            continue;
+        }
         const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_SELECTION_CLEAR && mode == "incr-stale" && requestor != XCB_NONE)
+            writeStaleUntil = Clock::now() + std::chrono::seconds(3);
         if (type == XCB_SELECTION_REQUEST && mode != "silent") {
             const auto request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
             const xcb_atom_t into = request.property ? request.property : request.target;
@@ -102,5 +125,4 @@ int main(int argc, char** argv)
         }
         std::free(event);
     }
-    return 0;
 }

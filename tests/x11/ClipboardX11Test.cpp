@@ -174,8 +174,9 @@ TEST_F(X11Clipboard, ALargeTextArrivesInPartsAndIsRecordedWhole)
     EXPECT_TRUE(m_store->items().first().text->endsWith(u"end"_s));
 }
 
-// Owners that never answer, never finish or vanish halfway cost one skipped
-// copy: the event loop keeps running meanwhile and the next copy is read.
+// Owners that never answer, never finish, vanish halfway or go on writing
+// after losing the clipboard cost one skipped copy: the event loop keeps
+// running meanwhile and the next copy is read.
 class MisbehavingOwner : public X11Clipboard, public ::testing::WithParamInterface<const char*>
 {
 };
@@ -211,7 +212,7 @@ TEST_P(MisbehavingOwner, IsSkippedWithoutStallingAndTheNextCopyIsRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, MisbehavingOwner,
-                         ::testing::Values("silent", "incr-forever", "incr-close"),
+                         ::testing::Values("silent", "incr-forever", "incr-close", "incr-stale"),
                          [](const ::testing::TestParamInfo<const char*>& row) {
                              return QString::fromLatin1(row.param).remove(u'-').toStdString();
                          });

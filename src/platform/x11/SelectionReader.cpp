@@ -75,6 +75,20 @@ struct SelectionReader::Connection
             close(wake);
     }
 
+    // An owner whose transfer was abandoned may go on writing parts into the
+    // window's property, where the next owner's answer would be read; a new
+    // window leaves it writing into one that no longer exists.
+    void replaceWindow()
+    {
+        if (window != XCB_NONE)
+            xcb_destroy_window(c, window);
+        window = xcb_generate_id(c);
+        const uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                          XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    }
+
     bool isChangeNotice(const xcb_generic_event_t* event) const
     {
         return xfixesEvent != 0 &&
@@ -256,11 +270,7 @@ bool SelectionReader::start()
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
         xcb_screen_next(&screens);
     x->root = screens.data->root;
-    x->window = xcb_generate_id(x->c);
-    const uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};
-    xcb_create_window(x->c, XCB_COPY_FROM_PARENT, x->window, x->root, -1, -1, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
-                      XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    x->replaceWindow();
     x->clipboard = intern(x->c, "CLIPBOARD");
     x->targets = intern(x->c, "TARGETS");
     x->incr = intern(x->c, "INCR");
@@ -321,6 +331,8 @@ void SelectionReader::run()
         auto listed = x.fetch(x.targets, change, deadline);
         if (listed.interrupt == Interrupt::stop)
             return;
+        if (listed.interrupt != Interrupt::none)
+            x.replaceWindow();
         if (!listed.bytes)
             continue; // silent, refused or replaced by a newer change
         const auto* atoms = reinterpret_cast<const xcb_atom_t*>(listed.bytes->constData());
@@ -335,6 +347,7 @@ void SelectionReader::run()
             if (fetched.interrupt == Interrupt::stop)
                 return;
             if (fetched.interrupt != Interrupt::none) {
+                x.replaceWindow();
                 complete = false;
                 break;
             }
