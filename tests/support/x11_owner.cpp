@@ -48,8 +48,7 @@ void notify(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "silent" && mode != "incr-forever" && mode != "incr-close" &&
-        mode != "incr-stale")
+    if (mode != "silent" && mode != "incr-forever" && mode != "incr-close" && mode != "incr-stale")
         return 2;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c))
@@ -81,8 +80,8 @@ int main(int argc, char** argv)
             const bool writingStale = Clock::now() < writeStaleUntil;
             pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
             if (poll(&fd, 1, writingStale ? 0 : -1) == 0 && writingStale) {
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, utf8, 8,
-                                    5, "stale");
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, utf8, 8, 5,
+                                    "stale");
                 xcb_flush(c);
             }
             continue;
