@@ -63,6 +63,9 @@ Facts facts(const std::optional<QString>& forced)
 
 void apply(const Choice& choice)
 {
+    // On Wayland, windows flagged Qt::BypassWindowManagerHint get a surface
+    // without a role, to which the panel adds its layer-shell role.
+    qputenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1");
     if (choice.platform == Platform::x11)
         qputenv("QT_QPA_PLATFORM", "xcb");
     else if (choice.platform == Platform::wayland)

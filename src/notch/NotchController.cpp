@@ -45,10 +45,12 @@ NotchController::NotchController(NotchModel& model, ClipStore& store, ShelfStore
     if (const auto screen = Placement::notchScreen(m_screens))
         place(*screen);
     m_panel.raiseWindow();
+    watchHoverZones();
     startTicking();
     // A visible panel stays where it is; a hidden one follows the notch screen.
     // Cleared by the destructor, so `this` is alive whenever it runs.
     m_screens.setOnScreensChanged([this] {
+        watchHoverZones();
         if (!isHidden(m_panel))
             return;
         if (const auto screen = Placement::notchScreen(m_screens))
@@ -224,13 +226,12 @@ void NotchController::tick()
     if (pointerMatters(pointer))
         return;
     // Nothing can happen until the pointer moves or a button goes down.
-    const bool sleeps =
-        m_screens.waitForPointerMotion([self = QPointer(this)] {
-            if (!self)
-                return;
-            self->startTicking();
-            self->tick();
-        });
+    const bool sleeps = m_screens.waitForPointerMotion([self = QPointer(this)] {
+        if (!self)
+            return;
+        self->startTicking();
+        self->tick();
+    });
     if (sleeps)
         m_mouseTimer.reset();
 }
@@ -316,18 +317,25 @@ void NotchController::hoverOpen(QPointF mouse, int buttons)
         return;
     }
     for (const ScreenInfo& screen : m_screens.screens()) {
-        if (screen.topInset <= 0 || mouse.x() < screen.frame.left() ||
-            mouse.x() > screen.frame.right())
+        const auto zone = Placement::hoverZone(screen);
+        if (!zone || mouse.x() < screen.frame.left() || mouse.x() > screen.frame.right())
             continue;
-        const QSizeF notch = Placement::notchSize(screen);
-        const bool inZone =
-            std::abs(mouse.x() - screen.frame.center().x()) <= notch.width() * 0.5 + 8 &&
-            mouse.y() - screen.frame.top() <= notch.height() + 2 && buttons == 0;
+        const bool inZone = zone->contains(mouse) && buttons == 0;
         if (m_hover.heldLongerThan(inZone, m_clock.now(), hoverDwellMs))
             open(true);
         return;
     }
     m_hover.reset();
+}
+
+void NotchController::watchHoverZones()
+{
+    QList<QRectF> zones;
+    for (const ScreenInfo& screen : m_screens.screens()) {
+        if (const auto zone = Placement::hoverZone(screen))
+            zones.append(*zone);
+    }
+    m_screens.watchZones(zones);
 }
 
 bool NotchController::pick(const ClipItem& item, bool paste)

@@ -7,9 +7,9 @@
 #include "base/Clock.h"
 #include "base/Settings.h"
 #include "notch/Dwell.h"
+#include "notch/KeyTable.h"
 #include "notch/NotchActions.h"
 #include "notch/NotchModel.h"
-#include "notch/KeyTable.h"
 #include "notch/SnapshotRequest.h"
 #include "platform/ScreenEnvironment.h"
 
@@ -98,6 +98,8 @@ private:
     bool runHistoryCommand(const KeyBinding& binding, const KeyPress& press);
     void runShelfCommand(KeyCommand command, const KeyPress& press);
     void hoverOpen(QPointF mouse, int buttons);
+    // Tells the screens where a resting pointer opens the panel.
+    void watchHoverZones();
     void follow(const ScreenEnvironment::Pointer& pointer);
     bool pointerMatters(const ScreenEnvironment::Pointer& pointer) const;
     void startTicking();

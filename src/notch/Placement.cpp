@@ -43,4 +43,13 @@ QRectF windowFrame(const ScreenInfo& screen)
             windowSize.width(), windowSize.height()};
 }
 
+std::optional<QRectF> hoverZone(const ScreenInfo& screen)
+{
+    if (screen.topInset <= 0)
+        return std::nullopt;
+    const QSizeF notch = notchSize(screen);
+    return QRectF(screen.frame.center().x() - notch.width() / 2 - 8, screen.frame.top(),
+                  notch.width() + 16, notch.height() + 2);
+}
+
 } // namespace Placement

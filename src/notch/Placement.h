@@ -21,5 +21,8 @@ std::optional<ScreenInfo> screenUnderMouse(const ScreenEnvironment& environment)
 QSizeF notchSize(const ScreenInfo& screen);
 // 810 x 500, centred, its top edge on the screen's top edge.
 QRectF windowFrame(const ScreenInfo& screen);
+// Where a resting pointer opens the panel: the notch and 8 points beside
+// it, 2 below it; only screens with a notch have one.
+std::optional<QRectF> hoverZone(const ScreenInfo& screen);
 
 } // namespace Placement

@@ -19,8 +19,11 @@
 #include "platform/x11/X11Workspace.h"
 #endif
 #ifdef KESTROVA_HAVE_WAYLAND
+#include "platform/wayland/LayerShell.h"
 #include "platform/wayland/WaylandKeySynthesizer.h"
 #include "platform/wayland/WaylandPasteboard.h"
+#include "platform/wayland/WaylandScreenEnvironment.h"
+#include "platform/wayland/WaylandWindowInput.h"
 #include "platform/wayland/WaylandWorkspace.h"
 #endif
 
@@ -53,8 +56,15 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
             services.hotKeys = std::make_unique<KGlobalAccelHotKeys>();
         else
             services.hotKeys = std::make_unique<NullGlobalHotKeys>();
-        services.screens = std::make_unique<NullScreenEnvironment>();
-        services.windowInput = std::make_unique<NullWindowInput>();
+        // Without a layer shell no window of this program can stay above
+        // the others at the top centre: the panel opens as an ordinary one.
+        if (LayerShell::available()) {
+            services.screens = std::make_unique<WaylandScreenEnvironment>();
+            services.windowInput = std::make_unique<WaylandWindowInput>();
+        } else {
+            services.screens = std::make_unique<NullScreenEnvironment>();
+            services.windowInput = std::make_unique<NullWindowInput>();
+        }
         return services;
     }
 #endif

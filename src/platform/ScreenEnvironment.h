@@ -56,4 +56,8 @@ public:
     }
     // Called after displays were added, removed or rearranged.
     virtual void setOnScreensChanged(std::function<void()> callback) = 0;
+    // Where the pointer opens the hidden panel (top centre of a screen). A
+    // platform that sees the pointer only over this program's own windows
+    // puts a window there.
+    virtual void watchZones(const QList<QRectF>& zones) { (void)zones; }
 };

@@ -4,16 +4,58 @@
 
 #pragma once
 
+#include <Qt>
+#include <functional>
+
+class QRegion;
+class QScreen;
 class QWindow;
 
 // What the panel window needs from the display server beyond what Qt gives:
-// pointer pass-through, a place on every desktop, and whether a compositor
-// blends it.
+// a place above every window, pointer pass-through, a place on every
+// desktop, and whether a compositor blends it.
 class WindowInput
 {
 public:
     virtual ~WindowInput() = default;
 
+    // Window flags a window placed on top must carry from its creation.
+    virtual Qt::WindowFlags placedWindowFlags() const { return {}; }
+    // Places a hidden window above every window at the top centre of
+    // `screen`; `show` runs when it may be shown: at once where the window
+    // places itself (X11), once the compositor has placed it elsewhere.
+    virtual void placeOnTop(QWindow* window, QScreen* screen, std::function<void()> show)
+    {
+        (void)window;
+        (void)screen;
+        show();
+    }
+    // Before a window placed on top hides; a `show` still pending never runs.
+    virtual void unplace(QWindow* window) { (void)window; }
+    enum class Keyboard
+    {
+        none,    // never takes the keyboard
+        onClick, // takes it when clicked, and lets it go to another window
+        now,     // takes it now and keeps it
+    };
+    // How a window placed on top takes the keyboard, where the compositor
+    // decides that; elsewhere the window's own focus flags and activation do.
+    virtual void setKeyboard(QWindow* window, Keyboard keyboard)
+    {
+        (void)window;
+        (void)keyboard;
+    }
+
+    // Where, of its rectangle, the window takes the pointer. False where
+    // the window's own mask must do that (X11 shapes the whole window by
+    // it); true where the window is always blended and this sets the input
+    // region alone, the window painting clear whatever lies outside.
+    virtual bool setInputShape(QWindow* window, const QRegion& shape)
+    {
+        (void)window;
+        (void)shape;
+        return false;
+    }
     // Whether pointer events pass through a window to whatever lies below
     // it. Set on the server directly, so that a later change of the window's
     // visible shape cannot bring the window's input back.

@@ -6,9 +6,9 @@
 
 #include "history/ClipStore.h"
 #include "notch/NotchModel.h"
-#include "window/ShapeMotion.h"
 #include "views/OpenContent.h"
 #include "views/PeekContent.h"
+#include "window/ShapeMotion.h"
 
 #include <QGraphicsEffect>
 #include <QPainter>
@@ -135,7 +135,16 @@ void NotchRoot::followMotion()
     if (!moving && m_state != NotchState::open)
         m_open->hide();
     m_openMotion->setMoving(moving);
-    update();
+    // Only what the shape and its shadow cover now or covered before: the
+    // rest of the window stays clear, and a window without a mask (always
+    // blended) repaints no more than one with one.
+    const QRect covered = shapeRect(shape())
+                              .adjusted(-NotchShape::shadowBlur, 0, NotchShape::shadowBlur,
+                                        NotchShape::shadowBlur + NotchShape::shadowOffset)
+                              .toAlignedRect()
+                              .adjusted(-1, 0, 1, 1);
+    update(covered.united(m_covered));
+    m_covered = covered;
 }
 
 void NotchRoot::paintEvent(QPaintEvent*)
@@ -206,7 +215,8 @@ void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)
 const QPixmap& NotchRoot::peekPicture(double ratio)
 {
     if (!m_peekPicture.isNull() && m_peekPictureItem == m_peekShown &&
-        m_peekPictureNotch == m_context.model.notchSize() && m_peekPicture.devicePixelRatio() == ratio)
+        m_peekPictureNotch == m_context.model.notchSize() &&
+        m_peekPicture.devicePixelRatio() == ratio)
         return m_peekPicture;
     const PeekContent peek(*m_peekShown, m_context, m_context.model.notchSize(),
                            NotchModel::peekWing);

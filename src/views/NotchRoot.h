@@ -67,6 +67,7 @@ private:
     MotionEffect* m_openMotion = nullptr;
     Shadow m_shadow;
     NotchState m_state;
+    QRect m_covered;                     // where the shape and its shadow were last painted
     std::optional<ClipItem> m_peekShown; // kept while it fades out
     // The peek row as drawn last, and what it was drawn for: its frames
     // differ only in scale and opacity.

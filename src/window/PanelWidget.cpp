@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 PanelWidget::PanelWidget(Workspace& workspace, WindowInput& input, const NotchModel& model)
@@ -17,7 +18,7 @@ PanelWidget::PanelWidget(Workspace& workspace, WindowInput& input, const NotchMo
 {
     connect(m_motion.get(), &ShapeMotion::frame, this, &PanelWidget::updateMask);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                   Qt::WindowDoesNotAcceptFocus);
+                   Qt::WindowDoesNotAcceptFocus | m_input.placedWindowFlags());
     m_composited = m_input.compositorRunning();
     if (m_composited) {
         setAttribute(Qt::WA_TranslucentBackground);
@@ -101,7 +102,8 @@ void PanelWidget::updateMask()
         region +=
             shapeRect().adjusted(-blur, 0, blur, blur + NotchShape::shadowOffset).toAlignedRect();
     }
-    setMask(region);
+    if (!m_input.setInputShape(windowHandle(), region))
+        setMask(region);
     // A new visible shape gives a window its pointer input back under Qt's
     // xcb back-end, so the input region is set again after every mask.
     m_input.setPassesPointerThrough(windowHandle(), m_ignoresMouse);
@@ -119,19 +121,27 @@ void PanelWidget::setOpacity(double opacity)
     // so it neither shows nor catches a click.
     if (opacity <= 0.01) {
         watchInput(false);
+        m_placing = false;
+        if (windowHandle())
+            m_input.unplace(windowHandle());
         hide();
         return;
     }
-    setWindowOpacity(opacity);
-    if (!isVisible()) {
-        updateMask();
-        watchInput(true);
+    if (isVisible() || m_placing)
+        return;
+    updateMask();
+    watchInput(true);
+    winId(); // placing needs the platform window
+    m_placing = true;
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    m_input.placeOnTop(windowHandle(), screen, [this] {
+        m_placing = false;
         show();
         if (!m_composited)
             m_input.useScreenColormap(windowHandle());
         m_input.setPassesPointerThrough(windowHandle(), m_ignoresMouse);
         m_input.keepOnAllDesktops(windowHandle());
-    }
+    });
 }
 
 void PanelWidget::setIgnoresMouse(bool ignores)
@@ -142,6 +152,8 @@ void PanelWidget::setIgnoresMouse(bool ignores)
 
 void PanelWidget::setFocusable(bool allow)
 {
+    m_input.setKeyboard(windowHandle(),
+                        allow ? WindowInput::Keyboard::onClick : WindowInput::Keyboard::none);
     if (windowHandle())
         windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, !allow);
     else
@@ -157,6 +169,7 @@ void PanelWidget::activate()
 {
     if (!isActiveWindow())
         m_previousFocus = m_workspace.activeWindow();
+    m_input.setKeyboard(windowHandle(), WindowInput::Keyboard::now);
     raise();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);

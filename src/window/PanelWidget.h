@@ -72,6 +72,7 @@ private:
     bool m_ignoresMouse = true;
     bool m_composited = false;
     bool m_watching = false;
+    bool m_placing = false; // asked to show, waiting for the compositor
     std::optional<quint64> m_previousFocus;
 };
 

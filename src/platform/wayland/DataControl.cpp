@@ -55,7 +55,8 @@ void serve(int fd, QByteArray bytes)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         qsizetype written = 0;
         while (written < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+            const ssize_t n =
+                ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -259,10 +260,12 @@ Wait DataControl::Connection::waitFor(int fd, std::optional<Clock::time_point> d
                 return Wait::stop;
         }
         wl_display_flush(display);
-        pollfd fds[3] = {{wl_display_get_fd(display), POLLIN, 0}, {wake, POLLIN, 0}, {fd, POLLIN, 0}};
+        pollfd fds[3] = {
+            {wl_display_get_fd(display), POLLIN, 0}, {wake, POLLIN, 0}, {fd, POLLIN, 0}};
         int timeout = -1;
         if (deadline) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
             timeout = int(std::max<qint64>(0, left.count()));
         }
         const int ready = ::poll(fds, fd >= 0 ? 3 : 2, timeout);

@@ -54,7 +54,7 @@ WaylandKeySynthesizer::WaylandKeySynthesizer(WaylandWorkspace& workspace,
     m_ctrl = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_CTRL);
     m_shift = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_SHIFT);
     m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(workspace.keyboards(),
-                                                                          workspace.seat());
+                                                                         workspace.seat());
     zwp_virtual_keyboard_v1_keymap(m_keyboard, XKB_KEYMAP_FORMAT_TEXT_V1, fd, uint32_t(size));
     wl_display_flush(workspace.display());
     ::close(fd);

@@ -30,6 +30,6 @@ private:
     WaylandWorkspace& m_workspace;
     std::function<void()> m_explain;
     zwp_virtual_keyboard_v1* m_keyboard = nullptr;
-    quint32 m_ctrl = 0;  // modifier masks of the keymap given to the keyboard
+    quint32 m_ctrl = 0; // modifier masks of the keymap given to the keyboard
     quint32 m_shift = 0;
 };

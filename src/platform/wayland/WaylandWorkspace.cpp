@@ -54,7 +54,7 @@ struct WaylandWorkspaceBinder
         zwlr_foreign_toplevel_manager_v1_destroy(manager);
     }
     static constexpr zwlr_foreign_toplevel_manager_v1_listener managerListener = {onToplevel,
-                                                                                 onFinished};
+                                                                                  onFinished};
 
     static void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
                          uint32_t)
@@ -129,7 +129,8 @@ std::optional<RunningApplication> WaylandWorkspace::frontmostApplication() const
         return std::nullopt;
     if (toplevel->appId == ownId())
         return RunningApplication{QStringLiteral("Kestrova"), ownId()};
-    if (const auto entry = DesktopEntries::shared().forWindowClass(toplevel->appId, toplevel->appId))
+    if (const auto entry =
+            DesktopEntries::shared().forWindowClass(toplevel->appId, toplevel->appId))
         return RunningApplication{entry->name, entry->id};
     return RunningApplication{toplevel->appId, toplevel->appId};
 }

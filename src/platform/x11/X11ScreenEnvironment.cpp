@@ -4,35 +4,19 @@
 
 #include "platform/x11/X11ScreenEnvironment.h"
 
+#include "platform/QtScreens.h"
+
 #include <QGuiApplication>
-#include <QScreen>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xfixes.h>
 #include <xcb/xinput.h>
 
-namespace {
-
-constexpr double minimumTopPanel = 24;
-
-} // namespace
-
 X11ScreenEnvironment::X11ScreenEnvironment(xcb_connection_t* connection, QObject* parent)
     : QObject(parent), m_connection(connection)
 {
     refresh();
-    const auto watch = [this](QScreen* screen) {
-        connect(screen, &QScreen::geometryChanged, this, &X11ScreenEnvironment::refresh);
-        connect(screen, &QScreen::availableGeometryChanged, this, &X11ScreenEnvironment::refresh);
-    };
-    for (QScreen* screen : QGuiApplication::screens())
-        watch(screen);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
-        watch(screen);
-        refresh();
-    });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &X11ScreenEnvironment::refresh);
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &X11ScreenEnvironment::refresh);
+    watchQtScreens(this, [this] { refresh(); });
 
     if (!m_connection)
         return;
@@ -83,8 +67,8 @@ void X11ScreenEnvironment::openMotionConnection()
     if (!raw)
         return;
     m_motionRoot = xcb_setup_roots_iterator(xcb_get_setup(m_motion)).data->root;
-    m_motionNotifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_motion),
-                                                         QSocketNotifier::Read);
+    m_motionNotifier =
+        std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_motion), QSocketNotifier::Read);
     connect(m_motionNotifier.get(), &QSocketNotifier::activated, this,
             &X11ScreenEnvironment::takeMotionEvents);
 }
@@ -104,27 +88,9 @@ void X11ScreenEnvironment::takeMotionEvents()
 
 void X11ScreenEnvironment::refresh()
 {
-    QList<ScreenInfo> screens;
-    QList<ScreenScale> scales;
-    QScreen* primary = QGuiApplication::primaryScreen();
-    QList<QScreen*> ordered = QGuiApplication::screens();
-    if (primary) {
-        ordered.removeAll(primary);
-        ordered.prepend(primary);
-    }
-    for (QScreen* screen : std::as_const(ordered)) {
-        ScreenInfo info;
-        info.frame = screen->geometry();
-        info.visibleFrame = screen->availableGeometry();
-        if (screen == primary) {
-            info.topInset = std::max(minimumTopPanel, info.visibleFrame.top() - info.frame.top());
-        }
-        screens.append(info);
-        const double ratio = screen->devicePixelRatio();
-        scales.append({info.frame.topLeft(), info.frame.size() * ratio, ratio});
-    }
-    m_screens = screens;
-    m_scales = scales;
+    QtScreens listed = listQtScreens();
+    m_screens = std::move(listed.screens);
+    m_scales = std::move(listed.scales);
     if (m_onChange)
         m_onChange();
 }
