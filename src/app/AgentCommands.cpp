@@ -7,8 +7,8 @@
 #include "app/EntryListing.h"
 #include "base/Lang.h"
 #include "history/ClipStore.h"
-#include "history/HistoryFilter.h"
 #include "history/ClipboardWatcher.h"
+#include "history/HistoryFilter.h"
 #include "notch/NotchController.h"
 
 #include <QFile>
@@ -96,9 +96,10 @@ Reply AgentCommands::onEntry(const Request& request)
         if (!m_parts.notch.pick(item, command == u"paste")) {
             const auto picture = m_parts.store.imageURL(item);
             if (item.kind == ClipKind::image && !(picture && QFile::exists(*picture)))
-                return failure(L("Файл картинки записи %1 пропал: буфер обмена не изменён",
-                                 "The image file of entry %1 is missing: the clipboard is unchanged")
-                                   .arg(index));
+                return failure(
+                    L("Файл картинки записи %1 пропал: буфер обмена не изменён",
+                      "The image file of entry %1 is missing: the clipboard is unchanged")
+                        .arg(index));
             return failure(L("X-сервер не отдал буфер обмена: он не изменён",
                              "The X server refused the clipboard: it is unchanged"));
         }

@@ -4,15 +4,15 @@
 
 #include "app/AppDelegate.h"
 
+#include "app/AgentCommands.h"
 #include "app/Autotest.h"
 #include "app/HotKey.h"
 #include "app/LoginItem.h"
 #include "app/StatusMenu.h"
 #include "app/TrayIcon.h"
-#include "app/AgentCommands.h"
+#include "base/Lang.h"
 #include "cli/AgentServer.h"
 #include "cli/CommandHelp.h"
-#include "base/Lang.h"
 #include "history/AutoPaste.h"
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
@@ -21,12 +21,12 @@
 #include "notch/KeyTable.h"
 #include "notch/NotchController.h"
 #include "notch/SmartCache.h"
-#include "window/PanelWidget.h"
 #include "platform/desktop/FileManager.h"
 #include "shelf/ShelfStore.h"
 #include "views/NotchRoot.h"
 #include "views/Snapshot.h"
 #include "views/Thumbnails.h"
+#include "window/PanelWidget.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -72,9 +72,9 @@ void showAlert(const QString& message, const QString& detail)
 
 } // namespace
 
-AppDelegate::AppDelegate(const QString& dataDir, const QString& socketPath,
-                         LaunchOptions options)
-    : m_socketPath(socketPath), m_options(std::move(options)), m_settings(Settings::standard()), m_services(PlatformServices::create(explainPasting)),
+AppDelegate::AppDelegate(const QString& dataDir, const QString& socketPath, LaunchOptions options)
+    : m_socketPath(socketPath), m_options(std::move(options)), m_settings(Settings::standard()),
+      m_services(PlatformServices::create(explainPasting)),
       m_recognizer(std::make_unique<TesseractRecognizer>(m_clock)),
       m_store(std::make_unique<ClipStore>(dataDir, m_settings, m_clock, *m_services.appIcons))
 {
@@ -87,8 +87,8 @@ void AppDelegate::start()
 {
     m_shelf = std::make_unique<ShelfStore>(m_store->dir(), *m_services.pasteboard, m_clock);
     m_model = std::make_unique<NotchModel>(*m_store);
-    m_panel = std::make_unique<PanelWidget>(*m_services.workspace, *m_services.windowInput,
-                                            *m_model);
+    m_panel =
+        std::make_unique<PanelWidget>(*m_services.workspace, *m_services.windowInput, *m_model);
     m_notch = std::make_unique<NotchController>(*m_model, *m_store, *m_shelf, *m_services.screens,
                                                 *m_panel, m_clock, m_settings);
     connectPanel(*m_panel, *m_notch);
@@ -135,13 +135,14 @@ void AppDelegate::start()
     m_watcher->start();
     qCDebug(lcStartup, "watching the clipboard");
     m_backfill = m_clock.after(backfillDelay, [this] { m_store->backfillOCR(); });
-    m_hotKey = std::make_unique<HotKey>(*m_services.hotKeys, toggleHotKeyId,
-                                        KeyTable::keysOf(KeyScope::global, KeyCommand::openHistory), [this] {
-        // Keys typed right after the press belong to
-        // the panel when it opened for them.
-        const bool takesKeys = m_notch->toggle();
-        m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
-    });
+    m_hotKey = std::make_unique<HotKey>(
+        *m_services.hotKeys, toggleHotKeyId,
+        KeyTable::keysOf(KeyScope::global, KeyCommand::openHistory), [this] {
+            // Keys typed right after the press belong to
+            // the panel when it opened for them.
+            const bool takesKeys = m_notch->toggle();
+            m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
+        });
     // On Wayland only the desktop can give a hot key.
     if (!m_hotKey->registered()) {
         const bool wayland = QGuiApplication::platformName() == u"wayland";

@@ -55,8 +55,8 @@ void Autotest::run()
         m_parts.notch.toggle();
         log(u"toggle open"_s);
     }));
-    m_steps.push_back(
-        clock.after(3800ms, [this] { log(u"opened, key="_s + boolText(m_parts.panel.isActive())); }));
+    m_steps.push_back(clock.after(
+        3800ms, [this] { log(u"opened, key="_s + boolText(m_parts.panel.isActive())); }));
     m_steps.push_back(clock.after(4000ms, [this] { pickSecond(); }));
     m_steps.push_back(clock.after(4600ms, [this] {
         log(u"closed, clipboard="_s + m_parts.pasteboard.string().value_or(u"-"_s));

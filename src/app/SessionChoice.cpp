@@ -64,12 +64,21 @@ Facts facts(const std::optional<QString>& forced)
 void apply(const Choice& choice)
 {
     // On Wayland, windows flagged Qt::BypassWindowManagerHint get a surface
-    // without a role, to which the panel adds its layer-shell role.
+    // without a role, to which the panel adds its layer-shell role; and
+    // windows keep the positions given them, where the layer shell puts
+    // them, so that events carry true global positions.
     qputenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1");
+    qputenv("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
     if (choice.platform == Platform::x11)
         qputenv("QT_QPA_PLATFORM", "xcb");
     else if (choice.platform == Platform::wayland)
         qputenv("QT_QPA_PLATFORM", "wayland");
+}
+
+void started()
+{
+    // Read once, when Qt connected; programs started from here get their own.
+    qunsetenv("QT_WAYLAND_DISABLE_FIXED_POSITIONS");
 }
 
 } // namespace SessionChoice

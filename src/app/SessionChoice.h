@@ -17,15 +17,15 @@ enum class Platform
     asQtPicks, // an X11 session, or a platform set by hand: nothing to decide
     x11,       // a Wayland session without data-control: XWayland
     wayland,
-    none,      // nothing usable: say so and stop
+    none, // nothing usable: say so and stop
 };
 
 struct Facts
 {
-    bool waylandDisplay = false; // WAYLAND_DISPLAY is set
-    bool dataControl = false;    // its compositor offers a data-control manager
-    bool x11Display = false;     // DISPLAY is set
-    bool qtPlatformSet = false;  // QT_QPA_PLATFORM is set
+    bool waylandDisplay = false;                  // WAYLAND_DISPLAY is set
+    bool dataControl = false;                     // its compositor offers a data-control manager
+    bool x11Display = false;                      // DISPLAY is set
+    bool qtPlatformSet = false;                   // QT_QPA_PLATFORM is set
     std::optional<QString> forced = std::nullopt; // KESTROVA_PLATFORM: "x11" or "wayland"
 };
 
@@ -33,8 +33,8 @@ struct Facts
 enum class Note
 {
     none,
-    xwayland,   // no data-control: XWayland, hot key for X11 windows only
-    nothing,    // no data-control and no XWayland
+    xwayland, // no data-control: XWayland, hot key for X11 windows only
+    nothing,  // no data-control and no XWayland
 };
 
 struct Choice
@@ -53,5 +53,7 @@ Facts facts(const std::optional<QString>& forced);
 
 // Sets Qt's platform for the choice; call before the application object exists.
 void apply(const Choice& choice);
+// After the application object exists: undoes what only its start needed.
+void started();
 
 } // namespace SessionChoice

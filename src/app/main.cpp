@@ -17,8 +17,8 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
     SessionChoice::apply(session);
 
     QApplication app(argc, argv);
+    SessionChoice::started();
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kestrova"));
@@ -68,8 +69,7 @@ int main(int argc, char* argv[])
     const QString socketPath = AgentSocket::path(options.dataDir);
     AppDelegate delegate(dataDir, socketPath, std::move(options));
     TerminationSignals signals;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
-                     &AppDelegate::saveNow);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::saveNow);
     // A logout must not lose the last change waiting for its delayed save.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
                      [&delegate](QSessionManager&) { delegate.saveNow(); });

@@ -154,10 +154,11 @@ void PanelWidget::setFocusable(bool allow)
 {
     m_input.setKeyboard(windowHandle(),
                         allow ? WindowInput::Keyboard::onClick : WindowInput::Keyboard::none);
+    // The widget's flags change without re-creating the window (which would
+    // hide it); they are the ones a re-created window starts from.
+    overrideWindowFlags(windowFlags().setFlag(Qt::WindowDoesNotAcceptFocus, !allow));
     if (windowHandle())
         windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, !allow);
-    else
-        setWindowFlag(Qt::WindowDoesNotAcceptFocus, !allow);
 }
 
 bool PanelWidget::isActive() const

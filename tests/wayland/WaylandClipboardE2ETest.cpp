@@ -3,156 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CaseName.h"
+#include "HeadlessSway.h"
 
 #include <QBuffer>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDir>
-#include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-using namespace Qt::StringLiterals;
 
 namespace {
-
-// sway refuses to run as root; the tests run it as nobody then.
-constexpr uint nobody = 65534;
-
-// A headless sway with nothing on it, and the program started natively on it.
-class HeadlessSway : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        for (const QString& tool : {u"sway"_s, u"wl-copy"_s, u"wl-paste"_s, u"setpriv"_s}) {
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                GTEST_SKIP() << tool.toStdString() << " is not installed";
-        }
-        // A folder of its own in /tmp: nobody cannot pass through the home folder.
-        m_runtime = m_runtimeDir.path();
-        const bool root = ::geteuid() == 0;
-        if (root) {
-            ASSERT_EQ(::chown(m_runtime.toUtf8().constData(), nobody, nobody), 0);
-        }
-        QProcessEnvironment sway;
-        sway.insert(u"HOME"_s, m_runtime);
-        sway.insert(u"PATH"_s, qEnvironmentVariable("PATH"));
-        sway.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
-        sway.insert(u"WLR_BACKENDS"_s, u"headless"_s);
-        sway.insert(u"WLR_LIBINPUT_NO_DEVICES"_s, u"1"_s);
-        sway.insert(u"WLR_RENDERER"_s, u"pixman"_s);
-        m_sway.setProcessEnvironment(sway);
-        const QStringList command = {u"sway"_s, u"-c"_s, u"/dev/null"_s};
-        if (root)
-            m_sway.start(u"setpriv"_s, QStringList{u"--reuid=65534"_s, u"--regid=65534"_s,
-                                                   u"--clear-groups"_s} + command);
-        else
-            m_sway.start(command.first(), command.mid(1));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !socketName().isEmpty(); }, 10000))
-            << m_sway.readAllStandardError().toStdString();
-    }
-
-    void TearDown() override
-    {
-        if (m_program.state() != QProcess::NotRunning) {
-            command({u"quit"_s});
-            if (!m_program.waitForFinished(3000))
-                m_program.kill();
-        }
-        m_sway.kill();
-        m_sway.waitForFinished(3000);
-    }
-
-    QString socketName() const
-    {
-        const QStringList all = QDir(m_runtime).entryList({u"wayland-*"_s}, QDir::System);
-        for (const QString& name : all) {
-            if (!name.endsWith(u".lock"_s))
-                return name;
-        }
-        return {};
-    }
-
-    // The session as a desktop gives it: Wayland only, no X11, no platform set.
-    QProcessEnvironment session() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(u"DISPLAY"_s);
-        environment.remove(u"QT_QPA_PLATFORM"_s);
-        environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
-        environment.insert(u"WAYLAND_DISPLAY"_s, socketName());
-        environment.insert(u"XDG_CONFIG_HOME"_s, m_home.path() + u"/config"_s);
-        environment.insert(u"KESTROVA_DATA_DIR"_s, m_home.path() + u"/own"_s);
-        environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
-        return environment;
-    }
-
-    void startProgram(const QList<std::pair<QString, QString>>& extra = {})
-    {
-        QProcessEnvironment environment = session();
-        for (const auto& [name, value] : extra)
-            environment.insert(name, value);
-        m_program.setProcessEnvironment(environment);
-        m_program.start(QStringLiteral(KESTROVA_PROGRAM), {});
-        ASSERT_TRUE(m_program.waitForStarted(5000));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return ran(QStringLiteral(KESTROVA_PROGRAM), {u"list"_s}).has_value(); }, 10000));
-    }
-
-    // Runs a tool in the session; its standard output, or nothing when it failed.
-    std::optional<QByteArray> ran(const QString& tool, const QStringList& arguments,
-                                  const QByteArray& input = {}) const
-    {
-        QProcess process;
-        process.setProcessEnvironment(session());
-        process.start(tool, arguments);
-        if (!input.isNull()) {
-            process.write(input);
-            process.closeWriteChannel();
-        }
-        if (!process.waitForFinished(5000) || process.exitCode() != 0)
-            return std::nullopt;
-        return process.readAllStandardOutput();
-    }
-
-    QString command(const QStringList& arguments) const
-    {
-        return QString::fromUtf8(ran(QStringLiteral(KESTROVA_PROGRAM), arguments).value_or(""));
-    }
-
-    // A Qt text field on Wayland, focused, printing its text on every change.
-    void startWindow(QProcess& window) const
-    {
-        QProcessEnvironment environment = session();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
-        window.setProcessEnvironment(environment);
-        window.start(QStringLiteral(X11_HELPER), {u"window"_s});
-        ASSERT_TRUE(window.waitForStarted(5000));
-        ASSERT_TRUE(window.waitForReadyRead(5000)); // "ready": mapped and focused
-    }
-
-    // Copies with wl-copy, which serves the clipboard until something replaces it.
-    void copy(const QStringList& arguments, const QByteArray& input)
-    {
-        auto* copier = new QProcess(&m_sway);
-        copier->setProcessEnvironment(session());
-        copier->start(u"wl-copy"_s, arguments);
-        copier->write(input);
-        copier->closeWriteChannel();
-        copier->waitForFinished(5000);
-    }
-
-    QTemporaryDir m_home;
-    QTemporaryDir m_runtimeDir;
-    QString m_runtime;
-    QProcess m_sway;
-    QProcess m_program;
-};
 
 QByteArray png()
 {
@@ -258,7 +115,10 @@ TEST_F(HeadlessSway, APasteReachesTheWindowInFront)
 
     copy({}, "from the helper");
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return command({u"list"_s, u"--json"_s}).contains(u"from the helper"_s); }, 5000));
+        [&] {
+            return command({u"list"_s, u"--json"_s}).contains(u"from the helper"_s);
+        },
+        5000));
     EXPECT_TRUE(command({u"list"_s, u"--json"_s}).contains(u"x11_helper"_s))
         << command({u"list"_s, u"--json"_s}).toStdString();
 
@@ -317,7 +177,10 @@ public:
         m_daemon.waitForFinished(3000);
     }
     const QString& address() const { return m_address; }
-    QDBusConnection connection() const { return QDBusConnection::connectToBus(m_address, u"test"_s); }
+    QDBusConnection connection() const
+    {
+        return QDBusConnection::connectToBus(m_address, u"test"_s);
+    }
 
 private:
     QProcess m_daemon;
@@ -349,34 +212,28 @@ public Q_SLOTS:
 // Super+Shift+V there, and a press of it toggles the panel.
 TEST_F(HeadlessSway, TheShortcutServiceGivesTheHotKey)
 {
-    if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty() ||
-        QStandardPaths::findExecutable(u"swaymsg"_s).isEmpty())
-        GTEST_SKIP() << "dbus-daemon or swaymsg is not installed";
+    if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
     PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty());
     QDBusConnection connection = bus.connection();
     FakeShortcutService service;
-    ASSERT_TRUE(connection.registerObject(u"/kglobalaccel"_s, &service,
-                                          QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(
+        connection.registerObject(u"/kglobalaccel"_s, &service, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(connection.registerService(u"org.kde.kglobalaccel"_s));
 
     startProgram({{u"DBUS_SESSION_BUS_ADDRESS"_s, bus.address()}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service.keys.isEmpty(); }, 5000));
     EXPECT_EQ(service.registered.value(0), u"kestrova"_s);
-    EXPECT_EQ(service.keys,
-              QList<int>{QKeyCombination(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V).toCombined()});
+    EXPECT_EQ(
+        service.keys,
+        QList<int>{QKeyCombination(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V).toCombined()});
 
-    const QString swaySocket =
-        QDir(m_runtime).entryInfoList({u"sway-ipc.*"_s}, QDir::System).value(0).filePath();
-    const auto panelShown = [&] {
-        return ran(u"swaymsg"_s, {u"-s"_s, swaySocket, u"-t"_s, u"get_tree"_s})
-            .value_or("")
-            .contains("\"name\": \"Kestrova\"");
-    };
+    const auto panelShown = [&] { return panelAt({960, 250}); };
     const auto press = [&] {
-        QDBusMessage pressed = QDBusMessage::createSignal(
-            u"/component/kestrova"_s, u"org.kde.kglobalaccel.Component"_s,
-            u"globalShortcutPressed"_s);
+        QDBusMessage pressed = QDBusMessage::createSignal(u"/component/kestrova"_s,
+                                                          u"org.kde.kglobalaccel.Component"_s,
+                                                          u"globalShortcutPressed"_s);
         pressed << u"kestrova"_s << service.registered.value(1) << qlonglong(0);
         connection.send(pressed);
     };

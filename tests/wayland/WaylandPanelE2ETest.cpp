@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The panel on a headless sway as a user meets it, read back from the
+// screen with grim.
+#include "HeadlessSway.h"
+
+namespace {
+
+// Inside the open panel, just within its left edge, where nothing but its
+// black is drawn; and places the desktop must show beside and below it.
+constexpr QPoint inOpenPanel(617, 250);
+constexpr QPoint besideOpenPanel(300, 250);
+constexpr QPoint belowOpenPanel(960, 600);
+
+// A pointer of the compositor's seat, moved and pressed by the test.
+class Pointer
+{
+public:
+    explicit Pointer(const QProcessEnvironment& session)
+    {
+        m_process.setProcessEnvironment(session);
+        m_process.start(QStringLiteral(WL_POINTER), {});
+        m_ready = m_process.waitForReadyRead(5000) && m_process.readLine().trimmed() == "ready";
+    }
+    ~Pointer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+    }
+    bool ready() const { return m_ready; }
+    // Each command once the compositor has taken it.
+    bool send(const QByteArray& command)
+    {
+        m_process.write(command + '\n');
+        return m_process.waitForReadyRead(3000) && m_process.readLine().trimmed() == "done";
+    }
+    bool move(int x, int y)
+    {
+        return send("move " + QByteArray::number(x) + ' ' + QByteArray::number(y));
+    }
+
+private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+TEST_F(HeadlessSway, ThePeekAndTheOpenPanelAreTheShapeAtTheTopCentre)
+{
+    startProgram();
+    copy({}, "peeked on wayland");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt({960, 12}); }, 3000));
+    EXPECT_TRUE(desktopAt({600, 12}));
+    EXPECT_TRUE(desktopAt({960, 120}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktopAt({960, 12}); }, 4000)); // the peek ends
+
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"open"_s}).has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt(inOpenPanel); }, 3000));
+    EXPECT_TRUE(desktopAt(besideOpenPanel));
+    EXPECT_TRUE(desktopAt(belowOpenPanel));
+
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"close"_s}).has_value());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return desktopAt(inOpenPanel) && desktopAt({960, 12});
+        },
+        3000));
+}
+
+// Keys typed right after the panel opens reach its search field, not the
+// window in front; Escape closes the panel, and the keyboard is the
+// window's again.
+TEST_F(HeadlessSway, EscapeClosesThePanelAndGivesTheKeyboardBack)
+{
+    if (QStandardPaths::findExecutable(u"wtype"_s).isEmpty())
+        GTEST_SKIP() << "wtype is not installed";
+    QProcess window;
+    startWindow(window);
+    startProgram();
+    window.readAllStandardOutput();
+
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"open"_s}).has_value());
+    ASSERT_TRUE(ran(u"wtype"_s, {u"typed into the panel"_s}).has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt(inOpenPanel); }, 3000));
+    // The first Escape empties the search, the second closes.
+    ASSERT_TRUE(ran(u"wtype"_s, {u"-k"_s, u"Escape"_s}).has_value());
+    QTest::qWait(300);
+    EXPECT_TRUE(panelAt(inOpenPanel));
+    ASSERT_TRUE(ran(u"wtype"_s, {u"-k"_s, u"Escape"_s}).has_value());
+    // Hidden once the notch at the top is gone too; the keyboard goes back then.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !panelAt(inOpenPanel) && !panelAt({960, 12});
+        },
+        3000));
+    ASSERT_TRUE(ran(u"wtype"_s, {u"back"_s}).has_value());
+    QByteArray typed;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            typed += window.readAllStandardOutput();
+            return typed.contains("back");
+        },
+        3000));
+    EXPECT_FALSE(typed.contains("typed")) << typed.toStdString();
+    window.kill();
+    window.waitForFinished(3000);
+}
+
+TEST_F(HeadlessSway, APointerRestingAtTheTopCentreOpensThePanelAndLeavingClosesIt)
+{
+    startProgram();
+    Pointer pointer(session());
+    ASSERT_TRUE(pointer.ready());
+    ASSERT_TRUE(pointer.move(960, 600));
+    EXPECT_TRUE(desktopAt(inOpenPanel));
+    ASSERT_TRUE(pointer.move(960, 8));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt(inOpenPanel); }, 3000));
+    ASSERT_TRUE(pointer.move(960, 900));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktopAt(inOpenPanel); }, 3000));
+}
+
+// A drag from a Wayland window to the top centre opens the shelf, and the
+// drop lands there.
+TEST_F(HeadlessSway, SomethingDraggedToTheTopCentreLandsOnTheShelf)
+{
+    startProgram();
+    QProcess source;
+    QProcessEnvironment environment = session();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+    source.setProcessEnvironment(environment);
+    source.start(QStringLiteral(X11_HELPER), {u"dragsource"_s, u"0"_s, u"0"_s, u"800"_s, u"600"_s,
+                                              u"text"_s, u"dropped on the shelf"_s});
+    ASSERT_TRUE(source.waitForReadyRead(5000)); // "ready": mapped, filling the output
+    Pointer pointer(session());
+    ASSERT_TRUE(pointer.ready());
+
+    ASSERT_TRUE(pointer.move(960, 700));
+    ASSERT_TRUE(pointer.send("press"));
+    for (const int y : {680, 600, 300, 100, 8}) {
+        ASSERT_TRUE(pointer.move(960, y));
+        QTest::qWait(50);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt(inOpenPanel); }, 3000));
+    QTest::qWait(500); // seen open, as a hand would
+    for (const int y : {150, 200}) {
+        ASSERT_TRUE(pointer.move(960, y));
+        QTest::qWait(200); // time for the shelf to answer that it takes the drop
+    }
+    ASSERT_TRUE(pointer.send("release"));
+
+    QFile shelf(m_home.path() + u"/own/shelf/shelf.json"_s);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!shelf.open(QIODevice::ReadOnly))
+                return false;
+            const bool landed = shelf.readAll().contains("dropped on the shelf");
+            shelf.close();
+            return landed;
+        },
+        3000))
+        << source.readAllStandardOutput().toStdString();
+    source.kill();
+    source.waitForFinished(3000);
+}
+
+} // namespace
