@@ -97,6 +97,8 @@ void AppDelegate::start()
         renderSnapshot();
         return;
     }
+    // The first peek or open must not wait for the spelling dictionaries.
+    SmartCache::shared().setOpensDictionariesAside(true);
     // Without a tray host the status menu opens from a button of the panel.
     TabBar::ShowMenu showMenu;
     if (!QSystemTrayIcon::isSystemTrayAvailable())

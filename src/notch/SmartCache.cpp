@@ -30,7 +30,14 @@ std::optional<QString> SmartCache::layoutFix(const ClipItem& item)
         return std::nullopt;
     if (const auto cached = m_layout.constFind(item.hash); cached != m_layout.cend())
         return *cached;
-    auto fix = KeyboardLayout::suggestFix(*item.text, HunspellSpellChecker::shared());
+    const HunspellSpellChecker& speller = HunspellSpellChecker::shared();
+    if (m_aside && !speller.isLoaded()) {
+        // Opening them takes longer than a frame: the panel shows without a
+        // suggestion meanwhile.
+        speller.loadInBackground([this] { Q_EMIT layoutChecksReady(); });
+        return std::nullopt;
+    }
+    auto fix = KeyboardLayout::suggestFix(*item.text, speller);
     m_layout.insert(item.hash, fix);
     return fix;
 }

@@ -8,19 +8,32 @@
 #include "text/Smart.h"
 
 #include <QHash>
+#include <QObject>
 
 // Detection results and wrong-layout suggestions per clip, keyed by the
 // clip's hash: a clip's text never changes for a given hash, so nothing is
 // ever invalidated. Main thread only.
-class SmartCache final
+class SmartCache final : public QObject
 {
+    Q_OBJECT
+
 public:
     static SmartCache& shared();
 
     std::optional<Smart> smart(const ClipItem& item);
     std::optional<QString> layoutFix(const ClipItem& item);
+    // Whether the spelling dictionaries the layout check needs open on a
+    // thread of their own: until they are, `layoutFix` finds nothing and
+    // `layoutChecksReady` follows. Off (they open when first needed, on the
+    // spot) unless a running panel turns it on.
+    void setOpensDictionariesAside(bool aside) { m_aside = aside; }
+
+Q_SIGNALS:
+    // The dictionaries opened: suggestions found nothing before may exist now.
+    void layoutChecksReady();
 
 private:
     QHash<QString, std::optional<Smart>> m_smart;
     QHash<QString, std::optional<QString>> m_layout;
+    bool m_aside = false;
 };

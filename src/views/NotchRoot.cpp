@@ -6,6 +6,7 @@
 
 #include "history/ClipStore.h"
 #include "notch/NotchModel.h"
+#include "notch/SmartCache.h"
 #include "views/OpenContent.h"
 #include "views/PeekContent.h"
 #include "window/ShapeMotion.h"
@@ -69,6 +70,8 @@ NotchRoot::NotchRoot(ViewContext context, Options options, QWidget* parent)
       m_state(m_context.model.state()), m_peekShown(m_context.model.peekItem())
 {
     const NotchModel& model = m_context.model;
+    // The peek may show a wrong-layout suggestion once the dictionaries open.
+    connect(&m_context.smart, &SmartCache::layoutChecksReady, this, [this] { update(); });
     // The panel is dark whatever the desktop's scheme.
     QPalette dark = palette();
     dark.setColor(QPalette::WindowText, Qt::white);

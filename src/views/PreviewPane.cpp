@@ -78,6 +78,12 @@ PreviewPane::PreviewPane(const ViewContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(0);
+    // A text shown before the spelling dictionaries opened may have a
+    // wrong-layout suggestion now.
+    connect(&m_context.smart, &SmartCache::layoutChecksReady, this, [this] {
+        if (m_item && m_item->kind == ClipKind::text)
+            rebuild();
+    });
 }
 
 void PreviewPane::setItem(std::optional<ClipItem> item)
@@ -114,7 +120,8 @@ void PreviewPane::rebuild()
     QList<QWidget*> parts;
     if (item.kind == ClipKind::text) {
         if (const auto fix = m_context.smart.layoutFix(item)) {
-            parts << layoutBanner(*fix, [this, text = *fix] { m_context.actions.pasteText(text, true); });
+            parts << layoutBanner(*fix,
+                                  [this, text = *fix] { m_context.actions.pasteText(text, true); });
         }
     }
     QWidget* card = item.kind == ClipKind::text    ? textCard(item)
@@ -123,8 +130,7 @@ void PreviewPane::rebuild()
     parts << card;
     if (item.kind == ClipKind::text && item.text && !m_context.smart.smart(item))
         parts << transforms(*item.text);
-    m_details = label(details(item, m_context.now()), Fonts::system(10.5),
-                      Colors::white(0.4));
+    m_details = label(details(item, m_context.now()), Fonts::system(10.5), Colors::white(0.4));
     parts << m_details;
 
     m_content = new QWidget(this);
@@ -154,20 +160,21 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                      10);
     }
     if (const auto* math = std::get_if<SmartMath>(&smart->value)) {
-        QWidget* box =
-            stack({label(text.trimmed(), Fonts::system(15), Colors::white(0.5), false, 3),
-                   fittedLabel(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
-                               Colors::white(1), 0.4),
-                   new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
-                            [this, value = math->result] { m_context.actions.pasteText(value, true); })},
-                  6);
+        QWidget* box = stack(
+            {label(text.trimmed(), Fonts::system(15), Colors::white(0.5), false, 3),
+             fittedLabel(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
+                         Colors::white(1), 0.4),
+             new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
+                      [this, value = math->result] { m_context.actions.pasteText(value, true); })},
+            6);
         // The chip sits a little apart from the result.
         static_cast<QVBoxLayout*>(box->layout())->insertSpacing(2, 4);
         return box;
     }
     if (const auto* link = std::get_if<SmartUrl>(&smart->value)) {
-        QList<QWidget*> chips = {new Chip(L("Открыть", "Open"), u"safari"_s, std::nullopt,
-                                          [this, url = link->url] { m_context.actions.open(url); })};
+        QList<QWidget*> chips = {
+            new Chip(L("Открыть", "Open"), u"safari"_s, std::nullopt,
+                     [this, url = link->url] { m_context.actions.open(url); })};
         if (link->clean)
             chips << new Chip(L("Без слежки", "No Tracking"), u"eye.slash"_s, std::nullopt,
                               [this, clean = link->clean->toString(QUrl::FullyEncoded)] {
@@ -221,7 +228,8 @@ QWidget* PreviewPane::transforms(const QString& text)
             continue;
         chips << new Chip(TextTransforms::title(transform), std::nullopt,
                           KeyTable::transformKeycap(transform), [this, transform, text] {
-                              m_context.actions.pasteText(TextTransforms::apply(transform, text), true);
+                              m_context.actions.pasteText(TextTransforms::apply(transform, text),
+                                                          true);
                           });
     }
     return flow(chips);
@@ -292,12 +300,12 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
                             Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
         fill = textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
         parts << fill;
-        QList<QWidget*> chips = {new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
-                                          KeyTable::keycap(KeyScope::history,
-                                                           KeyCommand::pasteRecognisedText),
-                                          [this, text] { m_context.actions.pasteText(text, true); }),
-                                 new Chip(L("Скопировать", "Copy"), u"doc.on.doc"_s, std::nullopt,
-                                          [this, text] { m_context.actions.pasteText(text, false); })};
+        QList<QWidget*> chips = {
+            new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
+                     KeyTable::keycap(KeyScope::history, KeyCommand::pasteRecognisedText),
+                     [this, text] { m_context.actions.pasteText(text, true); }),
+            new Chip(L("Скопировать", "Copy"), u"doc.on.doc"_s, std::nullopt,
+                     [this, text] { m_context.actions.pasteText(text, false); })};
         for (const OCR::Link& link : OCR::links(text))
             chips << new Chip(link.title, iconForScheme(link.url.scheme()), std::nullopt,
                               [this, url = link.url] { m_context.actions.open(url); });

@@ -4,6 +4,7 @@
 
 #include "notch/SmartCache.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,19 @@ TEST(SmartCache, NoLayoutFixForSmartClips)
 {
     // "ааа" flips into Latin letters, but a colour never gets a layout hint.
     EXPECT_FALSE(SmartCache::shared().layoutFix(ClipItem::ofText(u"#fafafa"_s)));
+}
+
+// A running panel does not wait for the dictionaries: the first question
+// finds nothing, and once they are open the suggestion is there.
+TEST(SmartCache, OpensTheDictionariesAsideAndSaysWhenTheyAreOpen)
+{
+    SmartCache cache;
+    cache.setOpensDictionariesAside(true);
+    const ClipItem typed = ClipItem::ofText(u"ghbdtn vbh"_s);
+    QSignalSpy ready(&cache, &SmartCache::layoutChecksReady);
+    EXPECT_FALSE(cache.layoutFix(typed));
+    ASSERT_TRUE(ready.wait(10000));
+    EXPECT_EQ(cache.layoutFix(typed), u"привет мир"_s);
 }
 
 } // namespace

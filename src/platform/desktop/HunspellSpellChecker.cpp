@@ -4,7 +4,9 @@
 
 #include "platform/desktop/HunspellSpellChecker.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThreadPool>
 #include <hunspell/hunspell.hxx>
 #include <mutex>
 #include <unicode/ucnv.h>
@@ -89,6 +91,19 @@ bool HunspellSpellChecker::has(QStringView language) const
 {
     Dictionary* d = dictionary(language);
     return d && d->open();
+}
+
+void HunspellSpellChecker::loadInBackground(std::function<void()> loaded) const
+{
+    std::call_once(m_loading, [this, loaded = std::move(loaded)] {
+        QThreadPool::globalInstance()->start([this, loaded] {
+            m_english->open();
+            m_russian->open();
+            m_loaded = true;
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(app, loaded, Qt::QueuedConnection);
+        });
+    });
 }
 
 bool HunspellSpellChecker::isCorrect(QStringView word, QStringView language) const

@@ -7,7 +7,10 @@
 #include "platform/SpellChecker.h"
 
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 // Hunspell with the system's en_US and ru_RU dictionaries
 // (/usr/share/hunspell), each opened once on first use. Safe from any thread.
@@ -23,6 +26,13 @@ public:
     bool isCorrect(QStringView word, QStringView language) const override;
     // Whether the dictionary of that language could be opened.
     bool has(QStringView language) const;
+    // Whether both dictionaries have been opened (or found missing), so a
+    // check opens nothing.
+    bool isLoaded() const { return m_loaded.load(); }
+    // Opens both dictionaries on a pool thread (they take a good part of a
+    // second); `loaded` then runs on the main thread. Asked again while
+    // opening or after, it does nothing.
+    void loadInBackground(std::function<void()> loaded) const;
 
 private:
     struct Dictionary;
@@ -30,4 +40,6 @@ private:
     QString m_folder;
     std::unique_ptr<Dictionary> m_english;
     std::unique_ptr<Dictionary> m_russian;
+    mutable std::atomic<bool> m_loaded{false};
+    mutable std::once_flag m_loading;
 };
