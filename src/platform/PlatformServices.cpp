@@ -6,6 +6,7 @@
 
 #include "platform/desktop/DesktopAppIconSource.h"
 #include "platform/desktop/KGlobalAccelHotKeys.h"
+#include "platform/desktop/PortalHotKeys.h"
 #include "platform/null/NullServices.h"
 
 #include <QGuiApplication>
@@ -36,8 +37,8 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         auto workspace = std::make_unique<X11Workspace>(x11->connection());
         auto pasteboard = std::make_unique<X11Pasteboard>(QGuiApplication::clipboard());
-        services.keys = std::make_unique<X11KeySynthesizer>(x11->display(), *workspace,
-                                                            *pasteboard, std::move(explainPaste));
+        services.keys = std::make_unique<X11KeySynthesizer>(x11->display(), *workspace, *pasteboard,
+                                                            std::move(explainPaste));
         services.workspace = std::move(workspace);
         services.pasteboard = std::move(pasteboard);
         services.screens = std::make_unique<X11ScreenEnvironment>(x11->connection());
@@ -49,11 +50,14 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
 #ifdef KESTROVA_HAVE_WAYLAND
     if (QGuiApplication::platformName() == u"wayland") {
         auto workspace = std::make_unique<WaylandWorkspace>();
-        services.keys = std::make_unique<WaylandKeySynthesizer>(*workspace, std::move(explainPaste));
+        services.keys =
+            std::make_unique<WaylandKeySynthesizer>(*workspace, std::move(explainPaste));
         services.workspace = std::move(workspace);
         services.pasteboard = std::make_unique<WaylandPasteboard>();
         if (KGlobalAccelHotKeys::available())
             services.hotKeys = std::make_unique<KGlobalAccelHotKeys>();
+        else if (PortalHotKeys::available())
+            services.hotKeys = std::make_unique<PortalHotKeys>();
         else
             services.hotKeys = std::make_unique<NullGlobalHotKeys>();
         // Without a layer shell no window of this program can stay above

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <unistd.h>
@@ -169,6 +170,20 @@ protected:
         return colour.isValid() && colour.lightness() < 40;
     }
     bool desktopAt(QPoint point) const { return colourAt(point) == QColor(background); }
+
+    // Two presses of the hot key: the panel shows, then hides again.
+    void expectPressesToggleThePanel(const std::function<void()>& press) const
+    {
+        ASSERT_FALSE(panelAt(inOpenPanel));
+        press();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt(inOpenPanel); }, 5000));
+        press();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panelAt(inOpenPanel); }, 5000));
+    }
+
+    // Inside the open panel, just within its left edge, where nothing but
+    // its black is drawn.
+    static constexpr QPoint inOpenPanel{617, 250};
 
     static constexpr const char* background = "#2a7fd4";
 

@@ -5,9 +5,13 @@
 #include "CaseName.h"
 #include "HeadlessSway.h"
 
+#include "platform/desktop/PortalHotKeys.h"
+
 #include <QBuffer>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 
 namespace {
 
@@ -229,19 +233,88 @@ TEST_F(HeadlessSway, TheShortcutServiceGivesTheHotKey)
         service.keys,
         QList<int>{QKeyCombination(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V).toCombined()});
 
-    const auto panelShown = [&] { return panelAt({960, 250}); };
-    const auto press = [&] {
+    expectPressesToggleThePanel([&] {
         QDBusMessage pressed = QDBusMessage::createSignal(u"/component/kestrova"_s,
                                                           u"org.kde.kglobalaccel.Component"_s,
                                                           u"globalShortcutPressed"_s);
         pressed << u"kestrova"_s << service.registered.value(1) << qlonglong(0);
         connection.send(pressed);
-    };
-    ASSERT_FALSE(panelShown());
-    press();
-    EXPECT_TRUE(QTest::qWaitFor(panelShown, 5000));
-    press();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panelShown(); }, 5000));
+    });
+}
+
+// The desktop portal's GlobalShortcuts as far as Kestrova uses it: it makes
+// the session at once, writes down what was bound, and has the version the
+// program asks for.
+class FakePortal : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
+    Q_PROPERTY(uint version READ version)
+
+public:
+    explicit FakePortal(const QDBusConnection& connection) : m_connection(connection) {}
+    uint version() const { return 1; }
+
+    QString session;
+    QList<PortalShortcut> bound;
+
+public Q_SLOTS:
+    QDBusObjectPath CreateSession(const QVariantMap& options)
+    {
+        const QString sender = message().service().mid(1).replace(u'.', u'_');
+        const QString base = u"/org/freedesktop/portal/desktop/"_s;
+        session = base + u"session/"_s + sender + u'/' +
+                  options.value(u"session_handle_token"_s).toString();
+        const QString request =
+            base + u"request/"_s + sender + u'/' + options.value(u"handle_token"_s).toString();
+        QDBusMessage response =
+            QDBusMessage::createSignal(request, u"org.freedesktop.portal.Request"_s, u"Response"_s);
+        response << uint(0) << QVariantMap{{u"session_handle"_s, session}};
+        m_connection.send(response);
+        return QDBusObjectPath(request);
+    }
+    QDBusObjectPath BindShortcuts(const QDBusObjectPath&, const QList<PortalShortcut>& shortcuts,
+                                  const QString&, const QVariantMap&)
+    {
+        bound = shortcuts;
+        return QDBusObjectPath(u"/org/freedesktop/portal/desktop/request/bound"_s);
+    }
+
+private:
+    QDBusConnection m_connection;
+};
+
+// Where the desktop portal offers global shortcuts (Hyprland, GNOME 48),
+// Kestrova binds Super+Shift+V there, and the portal's Activated toggles
+// the panel.
+TEST_F(HeadlessSway, TheDesktopPortalGivesTheHotKey)
+{
+    if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    qDBusRegisterMetaType<PortalShortcut>();
+    qDBusRegisterMetaType<QList<PortalShortcut>>();
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    QDBusConnection connection = bus.connection();
+    FakePortal portal(connection);
+    ASSERT_TRUE(connection.registerObject(u"/org/freedesktop/portal/desktop"_s, &portal,
+                                          QDBusConnection::ExportAllSlots |
+                                              QDBusConnection::ExportAllProperties));
+    ASSERT_TRUE(connection.registerService(u"org.freedesktop.portal.Desktop"_s));
+
+    startProgram({{u"DBUS_SESSION_BUS_ADDRESS"_s, bus.address()}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !portal.bound.isEmpty(); }, 5000));
+    EXPECT_EQ(portal.bound.value(0).properties.value(u"preferred_trigger"_s).toString(),
+              u"SHIFT+LOGO+v"_s);
+
+    expectPressesToggleThePanel([&] {
+        QDBusMessage activated =
+            QDBusMessage::createSignal(u"/org/freedesktop/portal/desktop"_s,
+                                       u"org.freedesktop.portal.GlobalShortcuts"_s, u"Activated"_s);
+        activated << QVariant::fromValue(QDBusObjectPath(portal.session))
+                  << portal.bound.value(0).id << qulonglong(0) << QVariantMap();
+        connection.send(activated);
+    });
 }
 
 } // namespace

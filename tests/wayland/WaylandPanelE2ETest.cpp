@@ -8,9 +8,7 @@
 
 namespace {
 
-// Inside the open panel, just within its left edge, where nothing but its
-// black is drawn; and places the desktop must show beside and below it.
-constexpr QPoint inOpenPanel(617, 250);
+// Places the desktop must show beside and below the open panel.
 constexpr QPoint besideOpenPanel(300, 250);
 constexpr QPoint belowOpenPanel(960, 600);
 
