@@ -35,6 +35,13 @@ QtScreens listQtScreens()
     return result;
 }
 
+std::optional<ScreenInfo> primaryOf(const QList<ScreenInfo>& screens)
+{
+    if (screens.isEmpty())
+        return std::nullopt;
+    return screens.first();
+}
+
 void watchQtScreens(QObject* context, std::function<void()> changed)
 {
     const auto watch = [context, changed](QScreen* screen) {

@@ -21,6 +21,8 @@ struct QtScreens
 };
 
 QtScreens listQtScreens();
+// The primary screen of a list `listQtScreens` made: its first, if any.
+std::optional<ScreenInfo> primaryOf(const QList<ScreenInfo>& screens);
 // Calls `changed` whenever a screen is added, removed, moved or resized,
 // or another becomes the primary, for as long as `context` lives.
 void watchQtScreens(QObject* context, std::function<void()> changed);

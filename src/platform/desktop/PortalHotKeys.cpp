@@ -115,7 +115,7 @@ void PortalHotKeys::sessionCreated(uint response, const QVariantMap& results)
     if (response != 0)
         return; // refused: no hot key, as where no portal runs
     const QVariant handle = results.value(u"session_handle"_s);
-    // A string by the specification; an object path from some portals.
+    // A string as the portal documents it; an object path from some portals.
     m_session = handle.metaType() == QMetaType::fromType<QDBusObjectPath>()
                     ? handle.value<QDBusObjectPath>().path()
                     : handle.toString();

@@ -76,9 +76,7 @@ void WaylandScreenEnvironment::refresh()
 
 std::optional<ScreenInfo> WaylandScreenEnvironment::mainScreen() const
 {
-    if (m_screens.isEmpty())
-        return std::nullopt;
-    return m_screens.first();
+    return primaryOf(m_screens);
 }
 
 bool WaylandScreenEnvironment::waitForPointerMotion(std::function<void()> callback)

@@ -97,9 +97,7 @@ void X11ScreenEnvironment::refresh()
 
 std::optional<ScreenInfo> X11ScreenEnvironment::mainScreen() const
 {
-    if (m_screens.isEmpty())
-        return std::nullopt;
-    return m_screens.first();
+    return primaryOf(m_screens);
 }
 
 ScreenEnvironment::Pointer X11ScreenEnvironment::pointer() const
