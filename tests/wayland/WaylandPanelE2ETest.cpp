@@ -12,7 +12,10 @@ namespace {
 constexpr QPoint besideOpenPanel(300, 250);
 constexpr QPoint belowOpenPanel(960, 600);
 
-// A pointer of the compositor's seat, moved and pressed by the test.
+// A pointer of the compositor's seat, moved and pressed by the test. The
+// headless seat has no pointer until it exists, and a client binds its own
+// only once told one came: start it before the windows it is to press on, or
+// a press may reach a client that has not bound one yet.
 class Pointer
 {
 public:
@@ -124,15 +127,17 @@ TEST_F(HeadlessSway, APointerRestingAtTheTopCentreOpensThePanelAndLeavingClosesI
 TEST_F(HeadlessSway, SomethingDraggedToTheTopCentreLandsOnTheShelf)
 {
     startProgram();
+    Pointer pointer(session());
+    ASSERT_TRUE(pointer.ready());
     QProcess source;
     QProcessEnvironment environment = session();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
     source.setProcessEnvironment(environment);
     source.start(QStringLiteral(X11_HELPER), {u"dragsource"_s, u"0"_s, u"0"_s, u"800"_s, u"600"_s,
                                               u"text"_s, u"dropped on the shelf"_s});
-    ASSERT_TRUE(source.waitForReadyRead(5000)); // "ready": mapped, filling the output
-    Pointer pointer(session());
-    ASSERT_TRUE(pointer.ready());
+    ASSERT_TRUE(source.waitForReadyRead(5000));
+    // "ready" says only that it was shown: wait until it is on the output.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktopAt({960, 700}); }, 5000));
 
     ASSERT_TRUE(pointer.move(960, 700));
     ASSERT_TRUE(pointer.send("press"));
