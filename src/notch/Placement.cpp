@@ -29,10 +29,6 @@ std::optional<ScreenInfo> screenUnderMouse(const ScreenEnvironment& environment)
 
 QSizeF notchSize(const ScreenInfo& screen)
 {
-    if (screen.topInset > 0 && screen.auxiliaryTopLeft && screen.auxiliaryTopRight)
-        return {screen.frame.width() - screen.auxiliaryTopLeft->width() -
-                    screen.auxiliaryTopRight->width(),
-                screen.topInset};
     // The top panel's height: from the screen's top to where the usable area begins.
     return {190, std::max(24.0, screen.visibleFrame.top() - screen.frame.top())};
 }

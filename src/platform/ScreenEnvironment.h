@@ -17,8 +17,6 @@ struct ScreenInfo
     QRectF frame;
     QRectF visibleFrame; // without the top panel and docks
     double topInset = 0; // above 0: the screen has a (virtual) notch
-    std::optional<QRectF> auxiliaryTopLeft;
-    std::optional<QRectF> auxiliaryTopRight;
     friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
 };
 

@@ -43,7 +43,7 @@ TEST_F(ControllerTest, StartsHiddenOnTheNotchScreen)
     EXPECT_FALSE(m_controller->isShown());
     EXPECT_TRUE(m_panel.ignoresMouse);
     EXPECT_EQ(m_panel.frame, QRectF(351, 0, 810, 500));
-    EXPECT_EQ(m_controller->model().notchSize(), QSizeF(185, 32));
+    EXPECT_EQ(m_controller->model().notchSize(), QSizeF(190, 32));
 }
 
 TEST_F(ControllerTest, HoverOpensOnTheThirdTickInTheZone)

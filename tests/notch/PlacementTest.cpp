@@ -26,19 +26,11 @@ TEST_P(NotchSize, OfTheScreen)
     EXPECT_EQ(Placement::notchSize(GetParam().screen), GetParam().size);
 }
 
-ScreenInfo notchWithoutAreas()
-{
-    ScreenInfo screen = notchedScreen();
-    screen.auxiliaryTopLeft.reset();
-    return screen;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotchSize,
-    ::testing::Values(SizeCase{"CameraHousing", notchedScreen(), QSizeF(185, 32)},
+    ::testing::Values(SizeCase{"TopPanel", notchedScreen(), QSizeF(190, 32)},
                       SizeCase{"MenuBar", plainScreen(0, 25), QSizeF(190, 25)},
-                      SizeCase{"HiddenMenuBar", plainScreen(0, 0), QSizeF(190, 24)},
-                      SizeCase{"NotchWithoutAreas", notchWithoutAreas(), QSizeF(190, 32)}),
+                      SizeCase{"HiddenMenuBar", plainScreen(0, 0), QSizeF(190, 24)}),
     CaseName());
 
 TEST(Placement, WindowSitsAtTheTopCentre)

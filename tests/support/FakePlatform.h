@@ -147,15 +147,13 @@ public:
     std::function<void()> onMotion;
 };
 
-// A 1512 x 982 laptop screen whose camera housing splits the menu bar.
+// A 1512 x 982 laptop screen with a 32 high top panel: the notch's screen.
 inline ScreenInfo notchedScreen()
 {
     ScreenInfo screen;
     screen.frame = QRectF(0, 0, 1512, 982);
     screen.visibleFrame = QRectF(0, 32, 1512, 950);
     screen.topInset = 32;
-    screen.auxiliaryTopLeft = QRectF(0, 0, 662, 32);
-    screen.auxiliaryTopRight = QRectF(850, 0, 665, 32);
     return screen;
 }
 
