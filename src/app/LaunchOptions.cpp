@@ -3,18 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/LaunchOptions.h"
+#include "cli/CommandEnvironment.h"
 
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<QString> variable(const char* name)
-{
-    return qEnvironmentVariableIsSet(name) ? std::optional(qEnvironmentVariable(name))
-                                           : std::nullopt;
-}
 
 // A whole decimal integer with an optional sign, within 64 bits.
 std::optional<qint64> wholeNumber(const QString& text)
@@ -32,21 +27,22 @@ std::optional<qint64> wholeNumber(const QString& text)
 LaunchOptions LaunchOptions::fromEnvironment()
 {
     LaunchOptions options;
-    options.language = variable("KESTROVA_LANG");
-    options.dataDir = variable("KESTROVA_DATA_DIR");
-    options.snapshotPath = variable("KESTROVA_SNAPSHOT");
-    if (variable("KESTROVA_STATE") == u"peek"_s)
+    const CommandEnvironment command = CommandEnvironment::read();
+    options.language = command.language;
+    options.dataDir = command.dataDir;
+    options.snapshotPath = CommandEnvironment::variable("KESTROVA_SNAPSHOT");
+    if (CommandEnvironment::variable("KESTROVA_STATE") == u"peek"_s)
         options.snapshot.state = NotchState::peek;
-    if (const auto row = variable("KESTROVA_SELECT"))
+    if (const auto row = CommandEnvironment::variable("KESTROVA_SELECT"))
         options.snapshot.row = wholeNumber(*row);
-    if (variable("KESTROVA_TAB") == u"shelf"_s)
+    if (CommandEnvironment::variable("KESTROVA_TAB") == u"shelf"_s)
         options.snapshot.tab = NotchTab::shelf;
     options.snapshot.dropTargeted = qEnvironmentVariableIsSet("KESTROVA_DROP");
-    if (const auto time = variable("KESTROVA_TIME")) {
+    if (const auto time = CommandEnvironment::variable("KESTROVA_TIME")) {
         if (const QDateTime now = QDateTime::fromString(*time, Qt::ISODate); now.isValid())
             options.snapshot.now = now;
     }
     options.autotest = qEnvironmentVariableIsSet("KESTROVA_AUTOTEST");
-    options.platform = variable("KESTROVA_PLATFORM");
+    options.platform = CommandEnvironment::variable("KESTROVA_PLATFORM");
     return options;
 }

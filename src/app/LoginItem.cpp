@@ -25,6 +25,17 @@ bool plainExecCharacter(QChar c)
     return c.isLetterOrNumber() || QStringView(u"/._+-,:@").contains(c);
 }
 
+// The `kestrova` command that started this agent: beside it in a build, else
+// where the package puts it.
+QString commandProgram()
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QString beside = folder.filePath(u"kestrova"_s);
+    return QFileInfo(beside).isExecutable()
+               ? beside
+               : QDir::cleanPath(folder.filePath(QStringLiteral(KESTROVA_COMMAND_FROM_AGENT)));
+}
+
 } // namespace
 
 LoginItem::LoginItem(QString autostartFolder, QByteArray entry, QString executable)
@@ -37,8 +48,7 @@ LoginItem LoginItem::forThisProgram()
 {
     QFile entry(u":/kestrova.desktop"_s);
     entry.open(QIODevice::ReadOnly);
-    return LoginItem(XdgPaths::configHome() + u"/autostart"_s, entry.readAll(),
-                     QCoreApplication::applicationFilePath());
+    return LoginItem(XdgPaths::configHome() + u"/autostart"_s, entry.readAll(), commandProgram());
 }
 
 QString LoginItem::filePath() const

@@ -2,81 +2,43 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/AppDelegate.h"
-#include "app/LaunchOptions.h"
-#include "app/SessionChoice.h"
-#include "app/SingleInstance.h"
-#include "app/TerminationSignals.h"
+// `kestrova`: a command runs here and loads no more than Qt Core, so it
+// answers at once; without one, the agent program takes over this process.
 #include "base/Lang.h"
-#include "cli/AgentSocket.h"
-#include "cli/CommandHelp.h"
+#include "cli/CommandEnvironment.h"
 #include "cli/CommandLine.h"
-#include "history/DataFolder.h"
 
-#include <QApplication>
-#include <QSessionManager>
-#include <QTimer>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <unistd.h>
-#include <utility>
+
+namespace {
+
+// Beside this program in a build, else where the package puts it.
+std::string agentProgram()
+{
+    char self[PATH_MAX] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string folder = length > 0 ? std::string(self, size_t(length)) : std::string();
+    folder.erase(folder.find_last_of('/') + 1);
+    const std::string beside = folder + "kestrova-agent";
+    return ::access(beside.c_str(), X_OK) == 0 ? beside : folder + KESTROVA_AGENT_FROM_BIN;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    LaunchOptions options = LaunchOptions::fromEnvironment();
-    Lang::setOverride(options.language);
-
-    // A command needs no display and never starts the agent.
-    if (argc > 1)
-        return CommandLine::run(argc, argv, options.dataDir);
-
-    // A snapshot is drawn offscreen and needs no display server.
-    const SessionChoice::Choice session =
-        options.snapshotPath ? SessionChoice::Choice{}
-                             : SessionChoice::choose(SessionChoice::facts(options.platform));
-    if (session.platform == SessionChoice::Platform::none) {
-        std::fputs(SessionChoice::text(session.note).toUtf8().constData(), stderr);
-        return 1;
+    if (argc > 1) {
+        const CommandEnvironment environment = CommandEnvironment::read();
+        Lang::setOverride(environment.language);
+        return CommandLine::run(argc, argv, environment.dataDir);
     }
-    SessionChoice::apply(session);
-
-    QApplication app(argc, argv);
-    SessionChoice::started();
-    QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("kestrova"));
-    // A tray agent: closing any window must not end it.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // Each data folder of its own may run beside the others; a normal start
-    // runs only alone.
-    SingleInstance instance;
-    const bool onTerminal = ::isatty(STDOUT_FILENO) == 1;
-    if (options.dataDir) {
-        instance.announce();
-    } else if (!instance.acquire()) {
-        if (onTerminal)
-            std::fputs(CommandHelp::alreadyRunningLine().toUtf8().constData(), stdout);
-        return 0;
-    }
-
-    // Two agents on one data folder would undo each other's saves and deletions.
-    const QString dataDir = DataFolder::resolve(Settings::standard(), options.dataDir);
-    if (!options.snapshotPath && !instance.lockDataFolder(dataDir)) {
-        std::fputs(CommandHelp::dataFolderTakenLine(dataDir).toUtf8().constData(), stdout);
-        return 0;
-    }
-
-    const QString socketPath = AgentSocket::path(options.dataDir);
-    AppDelegate delegate(dataDir, socketPath, std::move(options));
-    TerminationSignals signals;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::saveNow);
-    // A logout must not lose the last change waiting for its delayed save.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                     [&delegate](QSessionManager&) { delegate.saveNow(); });
-    QTimer::singleShot(0, &delegate, &AppDelegate::start);
-    // A sign of life for whoever started it by hand, even without a tray.
-    if (onTerminal)
-        std::fputs(CommandHelp::startLine().toUtf8().constData(), stdout);
-    std::fputs(SessionChoice::text(session.note).toUtf8().constData(), stderr);
-    return QApplication::exec();
+    const std::string agent = agentProgram();
+    ::execv(agent.c_str(), argv);
+    std::fprintf(stderr, "kestrova: cannot start %s: %s\n", agent.c_str(), std::strerror(errno));
+    return 1;
 }

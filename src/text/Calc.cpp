@@ -5,8 +5,8 @@
 #include "text/Calc.h"
 
 #include "base/TextTrim.h"
-#include "text/Regex.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -39,19 +39,76 @@ bool isAllowed(char16_t c)
     }
 }
 
-// The guards' expressions, compiled once.
-struct Guards
+// The guards read only the allowed characters above, where a digit is an
+// ASCII digit and the space the only white space.
+bool isDigit(QChar c)
 {
-    Regex date{uR"(^\d{1,4}[-./]\d{1,2}[-./]\d{1,4}$)"};
-    Regex digitsAndDashes{uR"(^[\d\s()-]+$)"};
-    Regex anOperator{uR"([+*/×÷:^%]|\s-\s|\)\s*-|-\s*\()"};
-    Regex spacedNumbers{uR"(\d\s+\d)"};
-};
+    return c >= u'0' && c <= u'9';
+}
 
-const Guards& guards()
+// 1 to 4 digits, a separator (- . /), 1 or 2 digits, a separator, 1 to 4
+// digits: a date such as 2024-01-05 or 5.1.24.
+bool isDate(QStringView s)
 {
-    static const Guards compiled;
-    return compiled;
+    qsizetype at = 0;
+    const auto digits = [&](qsizetype most) {
+        const qsizetype start = at;
+        while (at < s.size() && at - start < most && isDigit(s[at]))
+            ++at;
+        return at > start;
+    };
+    const auto separator = [&] {
+        if (at >= s.size() || !QStringView(u"-./").contains(s[at]))
+            return false;
+        ++at;
+        return true;
+    };
+    return digits(4) && separator() && digits(2) && separator() && digits(4) && at == s.size();
+}
+
+// Only digits, spaces, brackets and dashes: a phone number or a range.
+bool isDigitsAndDashes(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(),
+                       [](QChar c) { return isDigit(c) || QStringView(u" ()-").contains(c); });
+}
+
+// What makes it arithmetic: an operator sign, or a minus with a space on
+// both sides or a bracket on one side (spaces between them allowed).
+bool hasOperator(QStringView s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (QStringView(u"+*/\u00D7\u00F7:^%").contains(s[i]))
+            return true;
+        if (s[i] != u'-')
+            continue;
+        if (i > 0 && i + 1 < s.size() && s[i - 1] == u' ' && s[i + 1] == u' ')
+            return true;
+        qsizetype before = i;
+        while (before > 0 && s[before - 1] == u' ')
+            --before;
+        qsizetype after = i + 1;
+        while (after < s.size() && s[after] == u' ')
+            ++after;
+        if ((before > 0 && s[before - 1] == u')') || (after < s.size() && s[after] == u'('))
+            return true;
+    }
+    return false;
+}
+
+// Two numbers with only spaces between them: "1 000", not a sum.
+bool hasSpacedNumbers(QStringView s)
+{
+    for (qsizetype i = 0; i + 2 < s.size(); ++i) {
+        if (!isDigit(s[i]) || s[i + 1] != u' ')
+            continue;
+        qsizetype after = i + 1;
+        while (after < s.size() && s[after] == u' ')
+            ++after;
+        if (after < s.size() && isDigit(s[after]))
+            return true;
+    }
+    return false;
 }
 
 // A whole ASCII decimal number in the C locale ("1." and ".5" included), of
@@ -198,13 +255,12 @@ bool passesGuards(QStringView s)
             return false;
         hasDigit = hasDigit || (c >= u'0' && c <= u'9');
     }
-    const Guards& g = guards();
-    if (!hasDigit || g.date.contains(s))
+    if (!hasDigit || isDate(s))
         return false;
     // Phone numbers and ranges: only a spaced minus makes them arithmetic.
-    if (g.digitsAndDashes.contains(s) && !s.contains(u" - "))
+    if (isDigitsAndDashes(s) && !s.contains(u" - "))
         return false;
-    return g.anOperator.contains(s) && !g.spacedNumbers.contains(s);
+    return hasOperator(s) && !hasSpacedNumbers(s);
 }
 
 QString format(double value)

@@ -5,9 +5,9 @@
 #include "text/SmartColor.h"
 
 #include "base/TextTrim.h"
-#include "text/Regex.h"
 
 #include <QList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -15,17 +15,21 @@ namespace {
 
 constexpr qsizetype maxLength = 40;
 
-const Regex& hashHex()
+// Lower-case hex digits only, `count` of them.
+bool isHex(QStringView digits, qsizetype count)
 {
-    // \z, not $: "$" would also match before a final line break.
-    static const Regex pattern(uR"(^#([0-9a-f]{3}|[0-9a-f]{6}|[0-9a-f]{8})\z)");
-    return pattern;
+    return digits.size() == count && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
 }
 
-const Regex& bareHex()
+// "#" and 3, 6 or 8 hex digits, and nothing after them (not even a line break).
+bool isHashHex(QStringView s)
 {
-    static const Regex pattern(uR"(^[0-9a-f]{6}\z)");
-    return pattern;
+    if (!s.startsWith(u'#'))
+        return false;
+    const QStringView digits = s.sliced(1);
+    return isHex(digits, 3) || isHex(digits, 6) || isHex(digits, 8);
 }
 
 // Halves away from zero, as the display rules want.
@@ -158,9 +162,9 @@ std::optional<SmartColor> SmartColor::parse(QStringView text)
     bool hasLetter = false;
     for (const QChar c : s)
         hasLetter = hasLetter || (c >= u'a' && c <= u'f');
-    if (hashHex().contains(s))
+    if (isHashHex(s))
         return fromHex(QStringView(s).sliced(1));
-    if (hasLetter && bareHex().contains(s))
+    if (hasLetter && isHex(s, 6))
         return fromHex(s);
     return fromFunction(s);
 }

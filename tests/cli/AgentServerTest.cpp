@@ -7,6 +7,7 @@
 #include "FakeClock.h"
 #include "ScopedEnv.h"
 #include "ScopedLanguage.h"
+#include "cli/AgentClient.h"
 #include "cli/AgentSocket.h"
 
 #include <QFile>
@@ -18,6 +19,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -204,6 +206,35 @@ TEST_F(AgentServerTest, AnswersWithAnErrorWhatItCannotCarryOut)
     EXPECT_TRUE(m_handled.isEmpty());
 }
 
+// The command's side: it blocks, so it runs on a thread of its own while the
+// test's event loop serves it.
+TEST_F(AgentServerTest, TheClientGetsTheReplyOrSaysWhyNot)
+{
+    ScopedLanguage english("en");
+    const auto sent = [this](const Request& request, const QString& path) {
+        auto future = std::async(std::launch::async, AgentClient::send, request, path);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            10000));
+        return future.get();
+    };
+    Request add;
+    add.command = u"add"_s;
+    add.input = QByteArray(1 << 20, 'a'); // more than a socket holds at once
+    const auto answered = sent(add, m_path);
+    ASSERT_TRUE(std::holds_alternative<Reply>(answered));
+    EXPECT_EQ(std::get<Reply>(answered).output, "add" + add.input);
+
+    // Refused before all of it went out: still told why.
+    add.input = QByteArray(AgentProtocol::inputLimit + 1, 'a');
+    const auto refused = sent(add, m_path);
+    ASSERT_TRUE(std::holds_alternative<Reply>(refused));
+    EXPECT_EQ(std::get<Reply>(refused).error, u"The request is too large"_s);
+
+    EXPECT_EQ(std::get<AgentClient::Failure>(sent(add, m_home.path() + u"/none.sock"_s)),
+              AgentClient::Failure::notRunning);
+}
+
 // Clients that connect and then neither send nor read must not hold the
 // agent's memory or its socket: a cap on connections, deadlines on both ways.
 TEST(AgentServer, ClientsThatNeverReadAreCappedAndDropped)
@@ -213,8 +244,11 @@ TEST(AgentServer, ClientsThatNeverReadAreCappedAndDropped)
     const QString path = home.path() + u"/agent.sock"_s;
     FakeClock clock;
     // A reply far larger than a socket's buffer: it waits on the client.
-    AgentServer server([](const Request&) { return Reply{0, {}, QByteArray(8 << 20, 'x')}; },
-                       clock);
+    AgentServer server(
+        [](const Request&) {
+            return Reply{0, {}, QByteArray(8 << 20, 'x')};
+        },
+        clock);
     ASSERT_EQ(server.listen(path), std::nullopt);
     const auto rawClient = [&] {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -238,8 +272,8 @@ TEST(AgentServer, ClientsThatNeverReadAreCappedAndDropped)
     QLocalSocket refused;
     refused.connectToServer(path);
     ASSERT_TRUE(refused.waitForConnected(2000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.state() == QLocalSocket::UnconnectedState; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return refused.state() == QLocalSocket::UnconnectedState; }, 5000));
     const auto reply = AgentProtocol::decodeReply(refused.readAll());
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->error, u"Too many requests at once"_s);

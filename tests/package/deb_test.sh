@@ -19,7 +19,8 @@ deb=$(ls "$work"/out/kestrova_*.deb)
 
 fail=0
 contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/kestrova usr/share/applications/kestrova.desktop \
+for path in usr/bin/kestrova usr/libexec/kestrova/kestrova-agent \
+  usr/share/applications/kestrova.desktop \
   usr/share/icons/hicolor/scalable/apps/kestrova.svg \
   usr/share/metainfo/io.github.kestrova.kestrova.metainfo.xml \
   usr/share/bash-completion/completions/kestrova usr/share/zsh/vendor-completions/_kestrova \
@@ -39,6 +40,12 @@ dpkg-deb -x "$deb" "$work/root"
 version=$(env -u DISPLAY "$work/root/usr/bin/kestrova" --version)
 [ "$version" = "kestrova $(dpkg-deb -f "$deb" Version)" ] ||
   { echo "--version said: $version"; fail=1; }
+# Without a command it hands over to the installed agent, which here draws
+# one picture and ends.
+env -u DISPLAY QT_QPA_PLATFORM=offscreen KESTROVA_DATA_DIR="$work/data" \
+  KESTROVA_SNAPSHOT="$work/panel.png" \
+  "$work/root/usr/bin/kestrova" >"$work/agent.log" 2>&1
+[ -s "$work/panel.png" ] || { echo "the installed agent did not start:"; cat "$work/agent.log"; fail=1; }
 desktop-file-validate "$work/root/usr/share/applications/kestrova.desktop" || fail=1
 appstreamcli validate --pedantic --no-net "$work/root/usr/share/metainfo/io.github.kestrova.kestrova.metainfo.xml" ||
   fail=1
