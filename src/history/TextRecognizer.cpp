@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "history/ImageDecode.h"
 #include "history/OcrLines.h"
+#include "history/TesseractLibrary.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,13 +17,13 @@
 #include <QStringList>
 #include <malloc.h>
 #include <memory>
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
 
+// An engine exists only once the library was loaded.
 void TesseractDeleter::operator()(tesseract::TessBaseAPI* api) const
 {
-    api->End();
-    delete api;
+    const TesseractLibrary& library = *TesseractLibrary::get();
+    library.end(api);
+    library.deleteApi(api);
 }
 
 namespace {
@@ -41,6 +42,9 @@ using Tesseract = std::unique_ptr<tesseract::TessBaseAPI, TesseractDeleter>;
 
 Tesseract makeEngine()
 {
+    const TesseractLibrary* library = TesseractLibrary::get();
+    if (!library)
+        return nullptr;
     const QString folder = tessdataFolder();
     QStringList languages;
     for (const char* language : {"rus", "eng", "ukr"}) {
@@ -49,11 +53,11 @@ Tesseract makeEngine()
     }
     if (languages.isEmpty())
         return nullptr;
-    Tesseract made(new tesseract::TessBaseAPI);
-    if (made->Init(QFile::encodeName(folder).constData(),
-                   languages.join(u'+').toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0)
+    Tesseract made(library->create());
+    if (library->init(made.get(), QFile::encodeName(folder).constData(),
+                      languages.join(u'+').toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0)
         return nullptr;
-    made->SetPageSegMode(tesseract::PSM_AUTO);
+    library->setPageSegMode(made.get(), tesseract::PSM_AUTO);
     return made;
 }
 
@@ -97,24 +101,31 @@ std::optional<QString> recognizeWith(Tesseract& engine, const QString& imagePath
     tesseract::TessBaseAPI* api = engine.get();
     if (!api)
         return std::nullopt;
+    const TesseractLibrary& library = *TesseractLibrary::get();
     image = onContrastingBackground(image).convertToFormat(QImage::Format_Grayscale8);
-    api->SetImage(image.constBits(), image.width(), image.height(), 1, int(image.bytesPerLine()));
-    api->SetSourceResolution(96); // screen pixels
-    tesseract::ETEXT_DESC monitor;
-    monitor.set_deadline_msecs(deadlineMs);
-    if (api->Recognize(&monitor) != 0) {
-        api->Clear();
+    library.setImage(api, image.constBits(), image.width(), image.height(), 1,
+                     int(image.bytesPerLine()));
+    library.setSourceResolution(api, 96); // screen pixels
+    const std::unique_ptr<ETEXT_DESC, decltype(library.deleteMonitor)> monitor(
+        library.createMonitor(), library.deleteMonitor);
+    library.setDeadline(monitor.get(), deadlineMs);
+    if (library.recognize(api, monitor.get()) != 0) {
+        library.clear(api);
         return QString();
     }
     QList<TextObservation> observations;
-    std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+    const std::unique_ptr<TessResultIterator, decltype(library.deleteIterator)> it(
+        library.iterator(api), library.deleteIterator);
     const double width = image.width();
     const double height = image.height();
     if (it) {
         do {
-            std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
+            const std::unique_ptr<char, decltype(library.deleteText)> text(
+                library.text(it.get(), tesseract::RIL_TEXTLINE), library.deleteText);
             int left = 0, top = 0, right = 0, bottom = 0;
-            if (!text || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+            if (!text ||
+                !library.boundingBox(library.pageIterator(it.get()), tesseract::RIL_TEXTLINE, &left,
+                                     &top, &right, &bottom))
                 continue;
             const QString line = QString::fromUtf8(text.get()).trimmed();
             if (line.isEmpty())
@@ -122,10 +133,11 @@ std::optional<QString> recognizeWith(Tesseract& engine, const QString& imagePath
             // Pixel boxes, y downwards, to normalised boxes with y upwards.
             const QRectF box(left / width, 1.0 - bottom / height, (right - left) / width,
                              (bottom - top) / height);
-            observations.append({line, box, it->Confidence(tesseract::RIL_TEXTLINE) / 100.0});
-        } while (it->Next(tesseract::RIL_TEXTLINE));
+            observations.append(
+                {line, box, library.confidence(it.get(), tesseract::RIL_TEXTLINE) / 100.0});
+        } while (library.next(it.get(), tesseract::RIL_TEXTLINE));
     }
-    api->Clear();
+    library.clear(api);
     return OCR::buildLines(observations);
 }
 
