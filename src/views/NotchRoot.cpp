@@ -66,7 +66,6 @@ private:
 
 NotchRoot::NotchRoot(ViewContext context, Options options, QWidget* parent)
     : QWidget(parent), m_context(std::move(context)), m_options(std::move(options)),
-      m_open(new OpenContent(m_context, m_options.showMenu, this)),
       m_state(m_context.model.state()), m_peekShown(m_context.model.peekItem())
 {
     const NotchModel& model = m_context.model;
@@ -79,17 +78,36 @@ NotchRoot::NotchRoot(ViewContext context, Options options, QWidget* parent)
     dark.setColor(QPalette::Base, Qt::black);
     dark.setColor(QPalette::Window, Qt::black);
     setPalette(dark);
-    m_open->setVisible(m_state == NotchState::open);
+    if (m_state == NotchState::open)
+        openContent().show();
     connect(&model, &NotchModel::stateChanged, this, &NotchRoot::followModel);
     connect(&model, &NotchModel::peekItemChanged, this, &NotchRoot::followModel);
     connect(&model, &NotchModel::notchSizeChanged, this, &NotchRoot::followModel);
     connect(&model, &NotchModel::languageChanged, this, &NotchRoot::followModel);
+    // The hot key asks for the search field before the panel is open.
+    connect(&model, &NotchModel::searchFocusRequested, this, [this] {
+        if (!m_open)
+            openContent().focusSearch();
+    });
+    if (m_options.motion)
+        connect(m_options.motion, &ShapeMotion::frame, this, &NotchRoot::followMotion);
+}
+
+OpenContent& NotchRoot::openContent()
+{
+    if (m_open)
+        return *m_open;
+    // Built when first needed: its widgets, fonts and icons would otherwise
+    // cost every start, and the memory of a panel that may never open.
+    m_open = new OpenContent(m_context, m_options.showMenu, this);
+    m_open->setGeometry(openFrame());
+    m_open->hide();
     if (m_options.motion) {
         m_openMotion =
             new MotionEffect([this](QPainter& painter) { moveOpenContent(painter); }, m_open);
         m_open->setGraphicsEffect(m_openMotion);
-        connect(m_options.motion, &ShapeMotion::frame, this, &NotchRoot::followMotion);
     }
+    return *m_open;
 }
 
 QRect NotchRoot::openFrame() const
@@ -102,7 +120,8 @@ QRect NotchRoot::openFrame() const
 
 void NotchRoot::resizeEvent(QResizeEvent* event)
 {
-    m_open->setGeometry(openFrame());
+    if (m_open)
+        m_open->setGeometry(openFrame());
     QWidget::resizeEvent(event);
 }
 
@@ -126,8 +145,10 @@ void NotchRoot::followModel()
         const bool leavingOpen = m_state == NotchState::open;
         m_state = state;
         // Leaving, the content stays up while it fades out.
-        if (state == NotchState::open || !leavingOpen || !m_options.motion)
-            m_open->setVisible(state == NotchState::open);
+        if (state == NotchState::open)
+            openContent().show();
+        else if (m_open && (!leavingOpen || !m_options.motion))
+            m_open->hide();
     }
     update();
 }
@@ -135,9 +156,11 @@ void NotchRoot::followModel()
 void NotchRoot::followMotion()
 {
     const bool moving = m_options.motion->moving();
-    if (!moving && m_state != NotchState::open)
-        m_open->hide();
-    m_openMotion->setMoving(moving);
+    if (m_open) {
+        if (!moving && m_state != NotchState::open)
+            m_open->hide();
+        m_openMotion->setMoving(moving);
+    }
     // Only what the shape and its shadow cover now or covered before: the
     // rest of the window stays clear, and a window without a mask (always
     // blended) repaints no more than one with one.

@@ -43,7 +43,7 @@ public:
     static constexpr double openInset = 14;
     static constexpr double peekInset = 7;
 
-    OpenContent& openContent() const { return *m_open; }
+    OpenContent& openContent();
 
     // Where the shape hangs in this view.
     QRectF shapeRect(const NotchShape& shape) const;
@@ -63,7 +63,7 @@ private:
 
     const ViewContext m_context;
     Options m_options;
-    OpenContent* m_open;
+    OpenContent* m_open = nullptr;
     MotionEffect* m_openMotion = nullptr;
     Shadow m_shadow;
     NotchState m_state;

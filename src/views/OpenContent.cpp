@@ -55,8 +55,7 @@ private:
 } // namespace
 
 OpenContent::OpenContent(const ViewContext& context, TabBar::ShowMenu showMenu, QWidget* parent)
-    : QWidget(parent), m_context(context),
-      m_tabBar(new TabBar(context, std::move(showMenu), this)),
+    : QWidget(parent), m_context(context), m_tabBar(new TabBar(context, std::move(showMenu), this)),
       m_history(new HistoryBody(context, this)), m_shelfView(new ShelfView(context, this)),
       m_dropOverlay(new DropOverlay(this))
 {
@@ -69,8 +68,7 @@ OpenContent::OpenContent(const ViewContext& context, TabBar::ShowMenu showMenu, 
     connect(&model, &NotchModel::notchSizeChanged, this, &OpenContent::followModel);
     connect(&model, &NotchModel::dropTargetedChanged, this, &OpenContent::followModel);
     connect(&model, &NotchModel::languageChanged, this, &OpenContent::followModel);
-    connect(&model, &NotchModel::searchFocusRequested, this,
-            [this] { m_history->search().takeFocus(); });
+    connect(&model, &NotchModel::searchFocusRequested, this, &OpenContent::focusSearch);
     followModel();
 }
 
@@ -111,6 +109,11 @@ void OpenContent::fadeIn(QWidget* body)
             [curtain](const QVariant& value) { curtain->setOpacity(value.toDouble()); });
     connect(fade, &QVariantAnimation::finished, curtain, &QObject::deleteLater);
     fade->start();
+}
+
+void OpenContent::focusSearch()
+{
+    m_history->search().takeFocus();
 }
 
 void OpenContent::showEvent(QShowEvent* event)
@@ -186,5 +189,6 @@ void OpenContent::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const double divider = bodyBottom();
     painter.fillRect(QRectF(0, divider, width(), 1), Colors::white(0.08));
-    HintBar::paint(painter, QRectF(0, divider + 1, width(), HintBar::height), m_context.model.tab());
+    HintBar::paint(painter, QRectF(0, divider + 1, width(), HintBar::height),
+                   m_context.model.tab());
 }

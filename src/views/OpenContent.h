@@ -30,6 +30,7 @@ public:
 
     HistoryBody& history() const { return *m_history; }
     TabBar& tabBar() const { return *m_tabBar; }
+    void focusSearch();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
