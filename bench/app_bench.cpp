@@ -10,19 +10,19 @@
 #include "SampleHistory.h"
 #include "history/HistoryFile.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <unistd.h>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QDir>
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
-#include <xcb/xcb.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
 
@@ -63,7 +63,8 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        m_process.start(qEnvironmentVariable("KESTROVA_BENCH_PROGRAM", QStringLiteral(KESTROVA_PROGRAM)), {});
+        m_process.start(
+            qEnvironmentVariable("KESTROVA_BENCH_PROGRAM", QStringLiteral(KESTROVA_PROGRAM)), {});
         QByteArray output;
         while (!output.contains("watching the clipboard")) {
             if (!m_process.waitForReadyRead(10000))
@@ -239,6 +240,12 @@ void BM_CaptureLatency(benchmark::State& state)
             state.SkipWithError("the program did not start watching the clipboard");
             return;
         }
+        // The panel's window is made at the first peek, and looked up after it.
+        if (!copy(u"UTF8_STRING"_s, "warm up")) {
+            state.SkipWithError("xclip failed");
+            return;
+        }
+        QThread::msleep(2500);
         QList<double> latencies;
         for (int i = 0; i < 10; ++i) {
             QElapsedTimer timer;
@@ -276,7 +283,8 @@ QByteArray screenshotPng()
     font.setPixelSize(28);
     painter.setFont(font);
     for (int y = 140; y < 2100; y += 44)
-        painter.drawText(120, y, u"Line %1 of a document with numbers 0123456789 and words"_s.arg(y));
+        painter.drawText(120, y,
+                         u"Line %1 of a document with numbers 0123456789 and words"_s.arg(y));
     painter.end();
     QByteArray png;
     QBuffer buffer(&png);
@@ -324,7 +332,12 @@ void BM_CpuPerCopy(benchmark::State& state)
         state.counters["cpu_ms_per_copy"] = (launch.cpuSeconds() - before) * 1000 / 5;
     }
 }
-BENCHMARK(BM_CpuPerCopy)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"kind"})->Iterations(1)
+BENCHMARK(BM_CpuPerCopy)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgNames({"kind"})
+    ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 } // namespace
