@@ -7,10 +7,25 @@
 #include "platform/desktop/HunspellSpellChecker.h"
 #include "text/KeyboardLayout.h"
 
+#include <malloc.h>
+
 SmartCache& SmartCache::shared()
 {
     static SmartCache cache;
     return cache;
+}
+
+void SmartCache::setOpensDictionariesAside(bool aside, std::chrono::milliseconds keepUnused)
+{
+    m_aside = aside;
+    m_unused.setSingleShot(true);
+    m_unused.setInterval(keepUnused);
+    // The answers found stay cached; only new texts need the dictionaries.
+    m_unused.callOnTimeout(this, [] {
+        HunspellSpellChecker::shared().release();
+        // They were opened on a pool thread; give that arena's pages back too.
+        ::malloc_trim(0);
+    });
 }
 
 std::optional<Smart> SmartCache::smart(const ClipItem& item)
@@ -34,9 +49,15 @@ std::optional<QString> SmartCache::layoutFix(const ClipItem& item)
     if (m_aside && !speller.isLoaded()) {
         // Opening them takes longer than a frame: the panel shows without a
         // suggestion meanwhile.
-        speller.loadInBackground([this] { Q_EMIT layoutChecksReady(); });
+        speller.loadInBackground([this] {
+            if (m_aside)
+                m_unused.start();
+            Q_EMIT layoutChecksReady();
+        });
         return std::nullopt;
     }
+    if (m_aside)
+        m_unused.start();
     auto fix = KeyboardLayout::suggestFix(*item.text, speller);
     m_layout.insert(item.hash, fix);
     return fix;

@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
+#include <chrono>
 
 // Detection results and wrong-layout suggestions per clip, keyed by the
 // clip's hash: a clip's text never changes for a given hash, so nothing is
@@ -24,9 +26,11 @@ public:
     std::optional<QString> layoutFix(const ClipItem& item);
     // Whether the spelling dictionaries the layout check needs open on a
     // thread of their own: until they are, `layoutFix` finds nothing and
-    // `layoutChecksReady` follows. Off (they open when first needed, on the
-    // spot) unless a running panel turns it on.
-    void setOpensDictionariesAside(bool aside) { m_aside = aside; }
+    // `layoutChecksReady` follows. They are closed again once unused for
+    // `keepUnused`. Off (they open when first needed, on the spot, and stay)
+    // unless a running panel turns it on.
+    void setOpensDictionariesAside(bool aside,
+                                   std::chrono::milliseconds keepUnused = std::chrono::minutes(1));
 
 Q_SIGNALS:
     // The dictionaries opened: suggestions found nothing before may exist now.
@@ -36,4 +40,5 @@ private:
     QHash<QString, std::optional<Smart>> m_smart;
     QHash<QString, std::optional<QString>> m_layout;
     bool m_aside = false;
+    QTimer m_unused; // since the dictionaries were last used
 };

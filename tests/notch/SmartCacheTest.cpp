@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "notch/SmartCache.h"
+#include "platform/desktop/HunspellSpellChecker.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,29 @@ TEST(SmartCache, OpensTheDictionariesAsideAndSaysWhenTheyAreOpen)
     EXPECT_FALSE(cache.layoutFix(typed));
     ASSERT_TRUE(ready.wait(10000));
     EXPECT_EQ(cache.layoutFix(typed), u"привет мир"_s);
+}
+
+// Unused for a while, they are closed to give their memory back; a new text
+// opens them aside again, while an answer already found needs none.
+TEST(SmartCache, ClosesTheDictionariesWhenUnusedAndOpensThemAgain)
+{
+    SmartCache cache;
+    cache.setOpensDictionariesAside(true, std::chrono::milliseconds(50));
+    const HunspellSpellChecker& speller = HunspellSpellChecker::shared();
+    QSignalSpy ready(&cache, &SmartCache::layoutChecksReady);
+    const ClipItem first = ClipItem::ofText(u"ghbdtn"_s);
+    if (!cache.layoutFix(first)) {
+        ASSERT_TRUE(ready.wait(10000));
+    }
+    ASSERT_EQ(cache.layoutFix(first), u"привет"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !speller.isLoaded(); }, 5000));
+
+    EXPECT_EQ(cache.layoutFix(first), u"привет"_s);
+    EXPECT_FALSE(speller.isLoaded());
+    const ClipItem second = ClipItem::ofText(u"vbh"_s);
+    EXPECT_FALSE(cache.layoutFix(second));
+    ASSERT_TRUE(ready.wait(10000));
+    EXPECT_EQ(cache.layoutFix(second), u"мир"_s);
 }
 
 } // namespace

@@ -18,24 +18,35 @@ struct HunspellSpellChecker::Dictionary
 {
     QString affix;
     QString words;
-    std::once_flag opened;
-    std::mutex lock;
+    std::mutex lock;    // over everything below
+    bool tried = false; // opened, or found missing, since the last close
     std::unique_ptr<Hunspell> hunspell;
     std::string encoding;
 
+    // With `lock` held.
     Hunspell* open()
     {
-        std::call_once(opened, [this] {
-            if (!QFile::exists(affix) || !QFile::exists(words))
-                return;
-            hunspell = std::make_unique<Hunspell>(QFile::encodeName(affix).constData(),
-                                                  QFile::encodeName(words).constData());
-            encoding = hunspell->get_dict_encoding();
-        });
+        if (!tried) {
+            tried = true;
+            if (QFile::exists(affix) && QFile::exists(words)) {
+                hunspell = std::make_unique<Hunspell>(QFile::encodeName(affix).constData(),
+                                                      QFile::encodeName(words).constData());
+                encoding = hunspell->get_dict_encoding();
+            }
+        }
         return hunspell.get();
     }
 
-    // Words in the dictionary's own character set; empty when it cannot hold them.
+    void close()
+    {
+        std::lock_guard guard(lock);
+        hunspell.reset();
+        encoding.clear();
+        tried = false;
+    }
+
+    // Words in the dictionary's own character set; empty when it cannot hold
+    // them. With `lock` held.
     std::string encode(QStringView word) const
     {
         if (encoding.empty() || encoding == "UTF-8" || encoding == "utf-8")
@@ -90,31 +101,48 @@ HunspellSpellChecker::Dictionary* HunspellSpellChecker::dictionary(QStringView l
 bool HunspellSpellChecker::has(QStringView language) const
 {
     Dictionary* d = dictionary(language);
-    return d && d->open();
+    if (!d)
+        return false;
+    std::lock_guard guard(d->lock);
+    return d->open();
 }
 
 void HunspellSpellChecker::loadInBackground(std::function<void()> loaded) const
 {
-    std::call_once(m_loading, [this, loaded = std::move(loaded)] {
-        QThreadPool::globalInstance()->start([this, loaded] {
-            m_english->open();
-            m_russian->open();
-            m_loaded = true;
-            if (QCoreApplication* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(app, loaded, Qt::QueuedConnection);
-        });
+    if (m_loaded || m_loading.exchange(true))
+        return;
+    QThreadPool::globalInstance()->start([this, loaded = std::move(loaded)] {
+        for (Dictionary* d : {m_english.get(), m_russian.get()}) {
+            std::lock_guard guard(d->lock);
+            d->open();
+        }
+        m_loaded = true;
+        m_loading = false;
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, loaded, Qt::QueuedConnection);
     });
+}
+
+void HunspellSpellChecker::release() const
+{
+    if (m_loading)
+        return;
+    m_english->close();
+    m_russian->close();
+    m_loaded = false;
 }
 
 bool HunspellSpellChecker::isCorrect(QStringView word, QStringView language) const
 {
     Dictionary* d = dictionary(language);
-    Hunspell* hunspell = d ? d->open() : nullptr;
+    if (!d)
+        return true;
+    std::lock_guard guard(d->lock);
+    Hunspell* hunspell = d->open();
     if (!hunspell)
         return true;
     const std::string encoded = d->encode(word);
     if (encoded.empty())
         return false;
-    std::lock_guard guard(d->lock);
     return hunspell->spell(encoded);
 }

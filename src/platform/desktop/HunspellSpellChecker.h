@@ -10,10 +10,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 // Hunspell with the system's en_US and ru_RU dictionaries
-// (/usr/share/hunspell), each opened once on first use. Safe from any thread.
+// (/usr/share/hunspell), each opened on first use and kept until released.
+// Safe from any thread.
 class HunspellSpellChecker final : public SpellChecker
 {
 public:
@@ -33,6 +33,9 @@ public:
     // second); `loaded` then runs on the main thread. Asked again while
     // opening or after, it does nothing.
     void loadInBackground(std::function<void()> loaded) const;
+    // Closes both dictionaries, giving their tens of megabytes back; the
+    // next check or load opens them again. Not while they open aside.
+    void release() const;
 
 private:
     struct Dictionary;
@@ -41,5 +44,5 @@ private:
     std::unique_ptr<Dictionary> m_english;
     std::unique_ptr<Dictionary> m_russian;
     mutable std::atomic<bool> m_loaded{false};
-    mutable std::once_flag m_loading;
+    mutable std::atomic<bool> m_loading{false};
 };
