@@ -75,6 +75,11 @@ HunspellSpellChecker::HunspellSpellChecker(QString dictionaryFolder)
     : m_folder(std::move(dictionaryFolder)), m_english(std::make_unique<Dictionary>()),
       m_russian(std::make_unique<Dictionary>())
 {
+    // A thread of its own that ends after each opening: the dictionaries'
+    // many small blocks then fill an arena nothing else allocates in at the
+    // same time, so closing them gives whole pages back.
+    m_loader.setMaxThreadCount(1);
+    m_loader.setExpiryTimeout(0);
     m_english->affix = m_folder + u"/en_US.aff";
     m_english->words = m_folder + u"/en_US.dic";
     m_russian->affix = m_folder + u"/ru_RU.aff";
@@ -111,7 +116,7 @@ void HunspellSpellChecker::loadInBackground(std::function<void()> loaded) const
 {
     if (m_loaded || m_loading.exchange(true))
         return;
-    QThreadPool::globalInstance()->start([this, loaded = std::move(loaded)] {
+    m_loader.start([this, loaded = std::move(loaded)] {
         for (Dictionary* d : {m_english.get(), m_russian.get()}) {
             std::lock_guard guard(d->lock);
             d->open();

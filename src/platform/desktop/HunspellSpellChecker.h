@@ -7,6 +7,7 @@
 #include "platform/SpellChecker.h"
 
 #include <QString>
+#include <QThreadPool>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -45,4 +46,5 @@ private:
     std::unique_ptr<Dictionary> m_russian;
     mutable std::atomic<bool> m_loaded{false};
     mutable std::atomic<bool> m_loading{false};
+    mutable QThreadPool m_loader;
 };
