@@ -5,7 +5,8 @@
 // A clipboard owner that misbehaves, for the Wayland tests: it takes the
 // clipboard through data-control offering text, then
 //   wl_owner silent   never writes a byte and never closes what it is asked on
-//   wl_owner dies     writes a little and exits mid-transfer
+//   wl_owner dies     writes a little, drops its connection and exits
+//                     mid-transfer
 // It prints "owning" once it has asked the compositor for the selection.
 #include "wlr-data-control-unstable-v1-client.h"
 
@@ -20,6 +21,7 @@ namespace {
 wl_seat* seat = nullptr;
 zwlr_data_control_manager_v1* manager = nullptr;
 bool dies = false;
+wl_display* display = nullptr;
 std::vector<int> held; // the silent owner keeps every write end open
 
 void onGlobal(void*, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
@@ -41,6 +43,10 @@ void onSend(void*, zwlr_data_control_source_v1*, const char*, int32_t fd)
     }
     const char part[] = "half of a cl";
     [[maybe_unused]] const ssize_t written = ::write(fd, part, sizeof part - 1);
+    // The connection ends before the pipe. In the other order the reader
+    // sees the pipe end while the sender still looks alive, just as after a
+    // whole text, and nothing can tell the two apart.
+    wl_display_disconnect(display);
     _exit(0);
 }
 void onCancelled(void*, zwlr_data_control_source_v1*) {}
@@ -55,7 +61,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     dies = std::strcmp(argv[1], "dies") == 0;
-    wl_display* display = wl_display_connect(nullptr);
+    display = wl_display_connect(nullptr);
     if (!display)
         return 1;
     wl_registry* registry = wl_display_get_registry(display);

@@ -318,7 +318,10 @@ std::optional<QByteArray> DataControl::Connection::fetch(Offer* offer, const QSt
             ::close(pipe[0]);
             // A pipe ends the same way when its sender dies half-way; then
             // the compositor drops the selection, which a round trip shows.
-            if (wl_display_roundtrip(display) < 0) {
+            // Two: a dying sender's connection closes before the pipe does,
+            // but the compositor may answer the first in the same turn of its
+            // loop before it handles that close; the second comes after it.
+            if (wl_display_roundtrip(display) < 0 || wl_display_roundtrip(display) < 0) {
                 why = Wait::stop;
                 return std::nullopt;
             }
