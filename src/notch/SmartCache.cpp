@@ -15,17 +15,21 @@ SmartCache& SmartCache::shared()
     return cache;
 }
 
-void SmartCache::setOpensDictionariesAside(bool aside, std::chrono::milliseconds keepUnused)
+SmartCache::SmartCache()
 {
-    m_aside = aside;
     m_unused.setSingleShot(true);
-    m_unused.setInterval(keepUnused);
     // The answers found stay cached; only new texts need the dictionaries.
     m_unused.callOnTimeout(this, [] {
         HunspellSpellChecker::shared().release();
-        // They were opened on a pool thread; give that arena's pages back too.
+        // They were opened on a thread of their own; give its arena's pages back too.
         ::malloc_trim(0);
     });
+}
+
+void SmartCache::setOpensDictionariesAside(bool aside, std::chrono::milliseconds keepUnused)
+{
+    m_aside = aside;
+    m_unused.setInterval(keepUnused);
 }
 
 std::optional<Smart> SmartCache::smart(const ClipItem& item)

@@ -20,6 +20,7 @@ class SmartCache final : public QObject
     Q_OBJECT
 
 public:
+    SmartCache();
     static SmartCache& shared();
 
     std::optional<Smart> smart(const ClipItem& item);
