@@ -238,8 +238,10 @@ void NotchController::tick()
 
 bool NotchController::pointerMatters(const ScreenEnvironment::Pointer& pointer) const
 {
-    if (m_model.state() != NotchState::closed || isShown() || pointer.buttons != 0 ||
-        m_hover.running() || m_outside.running() || m_dragBase)
+    // A peek or a closing panel waits for the pointer like a closed one: only
+    // the open panel watches where the pointer goes.
+    if (m_model.state() == NotchState::open || pointer.buttons != 0 || m_hover.running() ||
+        m_outside.running() || m_dragBase)
         return true;
     const QPointF mouse = pointer.location;
     for (const ScreenInfo& screen : m_screens.screens()) {

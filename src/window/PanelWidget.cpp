@@ -102,6 +102,10 @@ void PanelWidget::updateMask()
         region +=
             shapeRect().adjusted(-blur, 0, blur, blur + NotchShape::shadowOffset).toAlignedRect();
     }
+    // Near the end of a motion most frames round to the same region.
+    if (region == m_maskRegion && isVisible())
+        return;
+    m_maskRegion = region;
     if (!m_input.setInputShape(windowHandle(), region))
         setMask(region);
     // A new visible shape gives a window its pointer input back under Qt's

@@ -70,6 +70,7 @@ private:
     QWidget* m_content = nullptr;
     double m_opacity = 0;
     bool m_ignoresMouse = true;
+    QRegion m_maskRegion;
     bool m_composited = false;
     bool m_watching = false;
     bool m_placing = false; // asked to show, waiting for the compositor

@@ -19,8 +19,8 @@ protected:
     ControllerTest()
     {
         m_screens.list = {notchedScreen(), plainScreen(1512)};
-        m_controller = std::make_unique<NotchController>(m_model, m_store, m_shelf, m_screens, m_panel,
-                                                         m_clock, m_settings);
+        m_controller = std::make_unique<NotchController>(m_model, m_store, m_shelf, m_screens,
+                                                         m_panel, m_clock, m_settings);
     }
 
     void tick(int count = 1) { m_clock.advance(count * 70ms); }
@@ -347,7 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SleepCase{"BelowTheBand", {200, 140}, 0, false, false},
                       SleepCase{
                           "ButtonHeldFarAway", {700, 600}, ScreenEnvironment::left, false, true},
-                      SleepCase{"PeekingWhileFarAway", {700, 600}, 0, true, true}),
+                      SleepCase{"PeekingWhileFarAway", {700, 600}, 0, true, false},
+                      SleepCase{"PeekingNearTheTopBand", {200, 120}, 0, true, true}),
     CaseName());
 
 } // namespace
