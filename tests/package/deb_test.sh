@@ -20,7 +20,7 @@ deb=$(ls "$work"/out/kestrova_*.deb)
 fail=0
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/kestrova usr/libexec/kestrova/kestrova-agent \
-  usr/share/applications/kestrova.desktop \
+  usr/share/applications/kestrova.desktop usr/share/applications/kestrova-agent.desktop \
   usr/share/icons/hicolor/scalable/apps/kestrova.svg \
   usr/share/metainfo/io.github.kestrova.kestrova.metainfo.xml \
   usr/share/bash-completion/completions/kestrova usr/share/zsh/vendor-completions/_kestrova \
@@ -47,6 +47,11 @@ env -u DISPLAY QT_QPA_PLATFORM=offscreen KESTROVA_DATA_DIR="$work/data" \
   "$work/root/usr/bin/kestrova" >"$work/agent.log" 2>&1
 [ -s "$work/panel.png" ] || { echo "the installed agent did not start:"; cat "$work/agent.log"; fail=1; }
 desktop-file-validate "$work/root/usr/share/applications/kestrova.desktop" || fail=1
+desktop-file-validate "$work/root/usr/share/applications/kestrova-agent.desktop" || fail=1
+# KDE grants the agent its paste keys by this entry's Exec, the installed path.
+grep -qx "Exec=/usr/libexec/kestrova/kestrova-agent" \
+  "$work/root/usr/share/applications/kestrova-agent.desktop" ||
+  { echo "the agent's desktop entry names another program"; fail=1; }
 appstreamcli validate --pedantic --no-net "$work/root/usr/share/metainfo/io.github.kestrova.kestrova.metainfo.xml" ||
   fail=1
 # Any error or warning fails; lintian's informational tags do not.

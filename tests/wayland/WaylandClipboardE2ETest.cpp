@@ -8,6 +8,7 @@
 #include "platform/desktop/PortalHotKeys.h"
 
 #include <QBuffer>
+#include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
@@ -257,10 +258,12 @@ public:
 
     QString session;
     QList<PortalShortcut> bound;
+    QStringList calls;
 
 public Q_SLOTS:
     QDBusObjectPath CreateSession(const QVariantMap& options)
     {
+        calls << u"CreateSession"_s;
         const QString sender = message().service().mid(1).replace(u'.', u'_');
         const QString base = u"/org/freedesktop/portal/desktop/"_s;
         session = base + u"session/"_s + sender + u'/' +
@@ -284,6 +287,28 @@ private:
     QDBusConnection m_connection;
 };
 
+// The portal's registry of programs outside a sandbox, which learns their
+// desktop entry's name before any other call.
+class FakeHostRegistry : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.host.portal.Registry")
+
+public:
+    explicit FakeHostRegistry(FakePortal* portal) : QDBusAbstractAdaptor(portal), m_portal(*portal)
+    {
+    }
+
+public Q_SLOTS:
+    void Register(const QString& applicationId, const QVariantMap&)
+    {
+        m_portal.calls << u"Register "_s + applicationId;
+    }
+
+private:
+    FakePortal& m_portal;
+};
+
 // Where the desktop portal offers global shortcuts (Hyprland, GNOME 48),
 // Kestrova binds Super+Shift+V there, and the portal's Activated toggles
 // the panel.
@@ -297,15 +322,18 @@ TEST_F(HeadlessSway, TheDesktopPortalGivesTheHotKey)
     ASSERT_FALSE(bus.address().isEmpty());
     QDBusConnection connection = bus.connection();
     FakePortal portal(connection);
+    new FakeHostRegistry(&portal);
     ASSERT_TRUE(connection.registerObject(u"/org/freedesktop/portal/desktop"_s, &portal,
                                           QDBusConnection::ExportAllSlots |
-                                              QDBusConnection::ExportAllProperties));
+                                              QDBusConnection::ExportAllProperties |
+                                              QDBusConnection::ExportAdaptors));
     ASSERT_TRUE(connection.registerService(u"org.freedesktop.portal.Desktop"_s));
 
     startProgram({{u"DBUS_SESSION_BUS_ADDRESS"_s, bus.address()}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !portal.bound.isEmpty(); }, 5000));
     EXPECT_EQ(portal.bound.value(0).properties.value(u"preferred_trigger"_s).toString(),
               u"SHIFT+LOGO+v"_s);
+    EXPECT_EQ(portal.calls.mid(0, 2), QStringList({u"Register kestrova"_s, u"CreateSession"_s}));
 
     expectPressesToggleThePanel([&] {
         QDBusMessage activated =

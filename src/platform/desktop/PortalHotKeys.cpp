@@ -17,6 +17,8 @@ namespace {
 const QString service = u"org.freedesktop.portal.Desktop"_s;
 const QString desktopPath = u"/org/freedesktop/portal/desktop"_s;
 const QString shortcuts = u"org.freedesktop.portal.GlobalShortcuts"_s;
+// The name of the installed desktop entry, without ".desktop".
+const QString applicationId = u"kestrova"_s;
 
 QDBusMessage portalCall(const QString& method, const QVariantList& arguments)
 {
@@ -66,6 +68,13 @@ PortalHotKeys::PortalHotKeys()
     const QString token = u"kestrova_session"_s;
     bus.connect(service, requestPath(token), u"org.freedesktop.portal.Request"_s, u"Response"_s,
                 this, SLOT(sessionCreated(uint, QVariantMap)));
+    // A program outside a sandbox names its desktop entry first, or the
+    // portal knows it by nothing and may refuse it or ask about it every
+    // time; portals older than this call answer with an error, which is fine.
+    QDBusMessage hostRegister = QDBusMessage::createMethodCall(
+        service, desktopPath, u"org.freedesktop.host.portal.Registry"_s, u"Register"_s);
+    hostRegister.setArguments({applicationId, QVariantMap()});
+    bus.asyncCall(hostRegister);
     bus.asyncCall(portalCall(
         u"CreateSession"_s,
         {QVariantMap{{u"handle_token"_s, token}, {u"session_handle_token"_s, u"kestrova"_s}}}));

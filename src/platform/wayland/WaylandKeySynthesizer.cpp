@@ -4,6 +4,7 @@
 
 #include "platform/wayland/WaylandKeySynthesizer.h"
 
+#include "kde-fake-input-client.h"
 #include "platform/wayland/WaylandWorkspace.h"
 #include "virtual-keyboard-unstable-v1-client.h"
 
@@ -12,12 +13,15 @@
 #include <memory>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
 namespace {
 
 // Evdev codes, as the protocol takes them.
+constexpr uint32_t keyLeftCtrl = 29;
+constexpr uint32_t keyLeftShift = 42;
 constexpr uint32_t keyV = 47;
 constexpr uint32_t keyInsert = 110;
 constexpr uint32_t pressed = 1;
@@ -29,8 +33,18 @@ WaylandKeySynthesizer::WaylandKeySynthesizer(WaylandWorkspace& workspace,
                                              std::function<void()> explain)
     : m_workspace(workspace), m_explain(std::move(explain))
 {
-    if (!workspace.keyboards() || !workspace.seat())
-        return;
+    if (workspace.keyboards() && workspace.seat()) {
+        makeVirtualKeyboard();
+    } else if (workspace.fakeInput()) {
+        m_fakeInput = workspace.fakeInput();
+        org_kde_kwin_fake_input_authenticate(
+            m_fakeInput, "Kestrova", "Pastes the chosen clip into the application in front");
+        wl_display_flush(workspace.display());
+    }
+}
+
+void WaylandKeySynthesizer::makeVirtualKeyboard()
+{
     // A plain US keymap: the keys sent are positions, so only V and Insert matter.
     const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
         xkb_context_new(XKB_CONTEXT_NO_FLAGS), xkb_context_unref);
@@ -53,10 +67,10 @@ WaylandKeySynthesizer::WaylandKeySynthesizer(WaylandWorkspace& workspace,
     }
     m_ctrl = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_CTRL);
     m_shift = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_SHIFT);
-    m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(workspace.keyboards(),
-                                                                         workspace.seat());
+    m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(m_workspace.keyboards(),
+                                                                         m_workspace.seat());
     zwp_virtual_keyboard_v1_keymap(m_keyboard, XKB_KEYMAP_FORMAT_TEXT_V1, fd, uint32_t(size));
-    wl_display_flush(workspace.display());
+    wl_display_flush(m_workspace.display());
     ::close(fd);
 }
 
@@ -74,21 +88,28 @@ void WaylandKeySynthesizer::askForAccessibility()
 
 void WaylandKeySynthesizer::pressPaste()
 {
-    if (!m_keyboard)
-        return;
-    uint32_t modifiers = m_ctrl;
+    bool ctrl = true;
+    bool shift = false;
     uint32_t key = keyV;
     switch (m_workspace.frontmostPasteKeys()) {
     case PasteKeys::ctrlV:
         break;
     case PasteKeys::ctrlShiftV:
-        modifiers = m_ctrl | m_shift;
+        shift = true;
         break;
     case PasteKeys::shiftInsertPrimary:
-        modifiers = m_shift;
+        ctrl = false;
+        shift = true;
         key = keyInsert;
         break;
     }
+    if (m_fakeInput) {
+        sendFakeKeys(key, ctrl, shift);
+        return;
+    }
+    if (!m_keyboard)
+        return;
+    const uint32_t modifiers = (ctrl ? m_ctrl : 0) | (shift ? m_shift : 0);
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
@@ -97,5 +118,22 @@ void WaylandKeySynthesizer::pressPaste()
     zwp_virtual_keyboard_v1_key(m_keyboard, time, key, pressed);
     zwp_virtual_keyboard_v1_key(m_keyboard, time, key, released);
     zwp_virtual_keyboard_v1_modifiers(m_keyboard, 0, 0, 0, 0);
+    wl_display_flush(m_workspace.display());
+}
+
+void WaylandKeySynthesizer::sendFakeKeys(uint32_t key, bool ctrl, bool shift)
+{
+    // Fake input has no modifier state of its own: the modifier keys go
+    // down around the key like a hand's.
+    std::vector<uint32_t> down;
+    if (ctrl)
+        down.push_back(keyLeftCtrl);
+    if (shift)
+        down.push_back(keyLeftShift);
+    down.push_back(key);
+    for (const uint32_t code : down)
+        org_kde_kwin_fake_input_keyboard_key(m_fakeInput, code, pressed);
+    for (auto code = down.rbegin(); code != down.rend(); ++code)
+        org_kde_kwin_fake_input_keyboard_key(m_fakeInput, *code, released);
     wl_display_flush(m_workspace.display());
 }

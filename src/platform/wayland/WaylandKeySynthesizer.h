@@ -7,15 +7,18 @@
 #include "platform/KeySynthesizer.h"
 
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
 
 class WaylandWorkspace;
 struct zwp_virtual_keyboard_v1;
+struct org_kde_kwin_fake_input;
 
 // The paste keys of the application in front (Ctrl+V; Ctrl+Shift+V in
 // terminals), typed on a virtual keyboard of the seat that is made once at
-// start (wlroots compositors). Where the compositor offers none, nothing can
-// be pasted and `explain` says so.
+// start (wlroots compositors), else sent as fake input (KDE, which offers it
+// to programs whose desktop entry asks for it). Where the compositor offers
+// neither, nothing can be pasted and `explain` says so.
 class WaylandKeySynthesizer final : public KeySynthesizer
 {
 public:
@@ -23,13 +26,17 @@ public:
     ~WaylandKeySynthesizer() override;
 
     void pressPaste() override;
-    bool canPaste() const override { return m_keyboard != nullptr; }
+    bool canPaste() const override { return m_keyboard || m_fakeInput; }
     void askForAccessibility() override;
 
 private:
+    void makeVirtualKeyboard();
+    void sendFakeKeys(uint32_t key, bool ctrl, bool shift);
+
     WaylandWorkspace& m_workspace;
     std::function<void()> m_explain;
     zwp_virtual_keyboard_v1* m_keyboard = nullptr;
+    org_kde_kwin_fake_input* m_fakeInput = nullptr;
     quint32 m_ctrl = 0; // modifier masks of the keymap given to the keyboard
     quint32 m_shift = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/wayland/WaylandWorkspace.h"
 
+#include "kde-fake-input-client.h"
 #include "platform/desktop/DesktopEntries.h"
 #include "virtual-keyboard-unstable-v1-client.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client.h"
@@ -13,6 +14,12 @@
 #include <wayland-client.h>
 
 using Handle = zwlr_foreign_toplevel_handle_v1;
+
+namespace {
+
+constexpr uint32_t fakeKeysVersion = 4;
+
+} // namespace
 
 struct WaylandWorkspaceBinder
 {
@@ -57,7 +64,7 @@ struct WaylandWorkspaceBinder
                                                                                   onFinished};
 
     static void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
-                         uint32_t)
+                         uint32_t version)
     {
         auto* workspace = static_cast<WaylandWorkspace*>(data);
         if (std::strcmp(interface, wl_seat_interface.name) == 0 && !workspace->m_seat) {
@@ -71,6 +78,11 @@ struct WaylandWorkspaceBinder
         } else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
             workspace->m_keyboards = static_cast<zwp_virtual_keyboard_manager_v1*>(
                 wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+        } else if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 &&
+                   version >= fakeKeysVersion) {
+            // Offered only to programs allowed to use it; keys came with version 4.
+            workspace->m_fakeInput = static_cast<org_kde_kwin_fake_input*>(wl_registry_bind(
+                registry, name, &org_kde_kwin_fake_input_interface, fakeKeysVersion));
         }
     }
     static void onGlobalRemove(void*, wl_registry*, uint32_t) {}
@@ -101,6 +113,8 @@ WaylandWorkspace::~WaylandWorkspace()
         zwlr_foreign_toplevel_manager_v1_destroy(m_windows);
     if (m_keyboards)
         zwp_virtual_keyboard_manager_v1_destroy(m_keyboards);
+    if (m_fakeInput)
+        org_kde_kwin_fake_input_destroy(m_fakeInput);
     if (m_seat)
         wl_seat_destroy(m_seat);
     wl_registry_destroy(m_registry);

@@ -16,6 +16,7 @@ struct wl_seat;
 struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
 struct zwp_virtual_keyboard_manager_v1;
+struct org_kde_kwin_fake_input;
 class QSocketNotifier;
 
 // The windows of a Wayland session as the compositor lists them to a taskbar
@@ -40,6 +41,7 @@ public:
     wl_display* display() const { return m_display; }
     wl_seat* seat() const { return m_seat; }
     zwp_virtual_keyboard_manager_v1* keyboards() const { return m_keyboards; }
+    org_kde_kwin_fake_input* fakeInput() const { return m_fakeInput; }
 
 private:
     struct Toplevel
@@ -57,6 +59,7 @@ private:
     wl_seat* m_seat = nullptr;
     zwlr_foreign_toplevel_manager_v1* m_windows = nullptr;
     zwp_virtual_keyboard_manager_v1* m_keyboards = nullptr;
+    org_kde_kwin_fake_input* m_fakeInput = nullptr;
     QSocketNotifier* m_notifier = nullptr;
     // Kept current by the socket notifier as the compositor reports changes.
     std::map<zwlr_foreign_toplevel_handle_v1*, Toplevel> toplevels;
