@@ -11,11 +11,10 @@
 #include "history/HistoryFile.h"
 #include "notch/NotchController.h"
 #include "notch/NotchModel.h"
-#include "window/PanelWidget.h"
+#include "notch/SmartCache.h"
 #include "platform/null/NullAppIconSource.h"
 #include "platform/null/NullServices.h"
 #include "shelf/ShelfStore.h"
-#include "notch/SmartCache.h"
 #include "views/ClipList.h"
 #include "views/HistoryBody.h"
 #include "views/NotchRoot.h"
@@ -24,6 +23,7 @@
 #include "views/PreviewPane.h"
 #include "views/ShelfView.h"
 #include "views/Thumbnails.h"
+#include "window/PanelWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,7 +110,8 @@ struct OpenPanel
     OpenPanel() : parts(true)
     {
         connectPanel(panel, controller);
-        root = new NotchRoot(parts.context(controller.model(), controller.makeActions()), {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}});
+        root = new NotchRoot(parts.context(controller.model(), controller.makeActions()),
+                             {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}});
         panel.setContent(root);
         controller.open(false);
         QCoreApplication::processEvents();
@@ -122,8 +123,8 @@ struct OpenPanel
     Parts parts;
     NotchModel model{parts.store};
     PanelWidget panel{parts.workspace, parts.windowInput, model};
-    NotchController controller{model,        parts.store, parts.shelf,   parts.screens,
-                               panel,        parts.clock, parts.settings};
+    NotchController controller{model, parts.store, parts.shelf,   parts.screens,
+                               panel, parts.clock, parts.settings};
     NotchRoot* root = nullptr;
 };
 
@@ -162,8 +163,10 @@ void BM_ResidentAfterOpening(benchmark::State& state)
 }
 BENCHMARK(BM_ResidentAfterOpening)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Building and painting the preview of one clip, its detection already cached.
-void previewOf(benchmark::State& state, const QString& text)
+// Building and painting the preview of one clip; with `firstTime` every
+// round is a clip never seen (detection, layout check and all), as when the
+// selection moves onto it, else its detection is already cached.
+void previewOf(benchmark::State& state, const QString& text, bool firstTime = false)
 {
     Parts parts(false);
     ClipItem item;
@@ -177,7 +180,12 @@ void previewOf(benchmark::State& state, const QString& text)
     PreviewPane pane(context);
     pane.resize(361, 380);
     pane.show();
+    int round = 0;
     for (auto _ : state) {
+        if (firstTime) {
+            item.id = QUuid::createUuid();
+            item.hash = u"t:preview-%1"_s.arg(++round);
+        }
         pane.setItem(std::nullopt);
         pane.setItem(item);
         pane.repaint();
@@ -190,18 +198,18 @@ void BM_PreviewJson1MB(benchmark::State& state)
     while (json.size() < 1'000'000)
         json += u"{\"id\": 12345678901234567890, \"name\": \"entry\"},"_s;
     json += u"{}]"_s;
-    previewOf(state, json);
+    previewOf(state, json, state.range(0) != 0);
 }
-BENCHMARK(BM_PreviewJson1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewJson1MB)->Arg(0)->Arg(1)->ArgName("firstTime")->Unit(benchmark::kMillisecond);
 
 void BM_PreviewText20k(benchmark::State& state)
 {
     QString text;
     while (text.size() < 20'000)
         text += u"The quick brown fox jumps over the lazy dog; съешь же ещё этих мягких булок. "_s;
-    previewOf(state, text);
+    previewOf(state, text, state.range(0) != 0);
 }
-BENCHMARK(BM_PreviewText20k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewText20k)->Arg(0)->Arg(1)->ArgName("firstTime")->Unit(benchmark::kMillisecond);
 
 // Moving the selection between two ordinary text rows: list and preview repainted.
 void BM_MoveSelection(benchmark::State& state)
@@ -225,7 +233,8 @@ void BM_OpenToFirstFrame(benchmark::State& state)
                                parts.settings);
     connectPanel(panel, controller);
     panel.setContent(
-        new NotchRoot(parts.context(controller.model(), controller.makeActions()), {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}}));
+        new NotchRoot(parts.context(controller.model(), controller.makeActions()),
+                      {.motion = &panel.motion(), .drawsShadow = false, .showMenu = {}}));
     for (auto _ : state) {
         controller.open(false);
         QCoreApplication::processEvents();
