@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -92,6 +93,9 @@ int window(const QStringList& geometry)
         }
     });
     poll.start(50);
+    // Whether another window, the panel, took the keyboard.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged,
+                     [](QWindow* focused) { say(focused ? "focus back" : "focus lost"); });
     return QApplication::exec();
 }
 

@@ -4,26 +4,17 @@
 
 #pragma once
 
+#include "WaylandSession.h"
+
 #include <QColor>
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <functional>
-#include <gtest/gtest.h>
-#include <optional>
-#include <unistd.h>
-
-using namespace Qt::StringLiterals;
 
 // sway refuses to run as root; the tests run it as nobody then.
 inline constexpr uint nobody = 65534;
 
-// A headless sway with nothing on it, and the program started natively on it.
-class HeadlessSway : public testing::Test
+// A headless sway with nothing on it.
+class HeadlessSway : public WaylandSession
 {
 protected:
     void SetUp() override
@@ -46,7 +37,7 @@ protected:
         sway.insert(u"WLR_BACKENDS"_s, u"headless"_s);
         sway.insert(u"WLR_LIBINPUT_NO_DEVICES"_s, u"1"_s);
         sway.insert(u"WLR_RENDERER"_s, u"pixman"_s);
-        m_sway.setProcessEnvironment(sway);
+        m_compositor.setProcessEnvironment(sway);
         // One output of a known colour, for probing what is drawn over it.
         QFile config(m_runtime + u"/config"_s);
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
@@ -55,103 +46,13 @@ protected:
         config.close();
         const QStringList command = {u"sway"_s, u"-c"_s, config.fileName()};
         if (root)
-            m_sway.start(u"setpriv"_s,
-                         QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s} +
-                             command);
+            m_compositor.start(
+                u"setpriv"_s,
+                QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s} + command);
         else
-            m_sway.start(command.first(), command.mid(1));
+            m_compositor.start(command.first(), command.mid(1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !socketName().isEmpty(); }, 10000))
-            << m_sway.readAllStandardError().toStdString();
-    }
-
-    void TearDown() override
-    {
-        if (m_program.state() != QProcess::NotRunning) {
-            command({u"quit"_s});
-            if (!m_program.waitForFinished(3000))
-                m_program.kill();
-        }
-        m_sway.kill();
-        m_sway.waitForFinished(3000);
-    }
-
-    QString socketName() const
-    {
-        const QStringList all = QDir(m_runtime).entryList({u"wayland-*"_s}, QDir::System);
-        for (const QString& name : all) {
-            if (!name.endsWith(u".lock"_s))
-                return name;
-        }
-        return {};
-    }
-
-    // The session as a desktop gives it: Wayland only, no X11, no platform set.
-    QProcessEnvironment session() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(u"DISPLAY"_s);
-        environment.remove(u"QT_QPA_PLATFORM"_s);
-        environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
-        environment.insert(u"WAYLAND_DISPLAY"_s, socketName());
-        environment.insert(u"XDG_CONFIG_HOME"_s, m_home.path() + u"/config"_s);
-        environment.insert(u"KESTROVA_DATA_DIR"_s, m_home.path() + u"/own"_s);
-        environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
-        return environment;
-    }
-
-    void startProgram(const QList<std::pair<QString, QString>>& extra = {})
-    {
-        QProcessEnvironment environment = session();
-        for (const auto& [name, value] : extra)
-            environment.insert(name, value);
-        m_program.setProcessEnvironment(environment);
-        m_program.start(QStringLiteral(KESTROVA_PROGRAM), {});
-        ASSERT_TRUE(m_program.waitForStarted(5000));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return ran(QStringLiteral(KESTROVA_PROGRAM), {u"list"_s}).has_value(); }, 10000));
-    }
-
-    // Runs a tool in the session; its standard output, or nothing when it failed.
-    std::optional<QByteArray> ran(const QString& tool, const QStringList& arguments,
-                                  const QByteArray& input = {}) const
-    {
-        QProcess process;
-        process.setProcessEnvironment(session());
-        process.start(tool, arguments);
-        if (!input.isNull()) {
-            process.write(input);
-            process.closeWriteChannel();
-        }
-        if (!process.waitForFinished(5000) || process.exitCode() != 0)
-            return std::nullopt;
-        return process.readAllStandardOutput();
-    }
-
-    QString command(const QStringList& arguments) const
-    {
-        return QString::fromUtf8(ran(QStringLiteral(KESTROVA_PROGRAM), arguments).value_or(""));
-    }
-
-    // A Qt text field on Wayland, focused, printing its text on every change.
-    void startWindow(QProcess& window) const
-    {
-        QProcessEnvironment environment = session();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
-        window.setProcessEnvironment(environment);
-        window.start(QStringLiteral(X11_HELPER), {u"window"_s});
-        ASSERT_TRUE(window.waitForStarted(5000));
-        ASSERT_TRUE(window.waitForReadyRead(5000)); // "ready": mapped and focused
-    }
-
-    // Copies with wl-copy, which serves the clipboard until something replaces it.
-    void copy(const QStringList& arguments, const QByteArray& input)
-    {
-        auto* copier = new QProcess(&m_sway);
-        copier->setProcessEnvironment(session());
-        copier->start(u"wl-copy"_s, arguments);
-        copier->write(input);
-        copier->closeWriteChannel();
-        copier->waitForFinished(5000);
+            << m_compositor.readAllStandardError().toStdString();
     }
 
     // The colour of the screen at `point`, read with grim; invalid when it
@@ -186,10 +87,4 @@ protected:
     static constexpr QPoint inOpenPanel{617, 250};
 
     static constexpr const char* background = "#2a7fd4";
-
-    QTemporaryDir m_home;
-    QTemporaryDir m_runtimeDir;
-    QString m_runtime;
-    QProcess m_sway;
-    QProcess m_program;
 };

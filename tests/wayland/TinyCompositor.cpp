@@ -149,7 +149,9 @@ void getDevice(wl_client* client, wl_resource* manager, uint32_t id, wl_resource
     TinyCompositor::State& state = stateOf(manager);
     wl_resource_set_implementation(device, &deviceImplementation, &state, forgetDevice);
     state.devices.push_back(device);
-    state.announce(device);
+    // As KDE's compositor does, an empty clipboard is not announced to a new device.
+    if (state.selection)
+        state.announce(device);
 }
 const struct ext_data_control_manager_v1_interface managerImplementation = {createSource, getDevice,
                                                                             destroyResource};

@@ -4,6 +4,7 @@
 
 #include "CaseName.h"
 #include "HeadlessSway.h"
+#include "PrivateBus.h"
 
 #include "platform/desktop/PortalHotKeys.h"
 
@@ -164,33 +165,6 @@ TEST_F(HeadlessSway, TypingInTheOpenPanelAndReturnPasteIntoTheWindowBefore)
     window.kill();
     window.waitForFinished(3000);
 }
-
-// A session bus of the test's own.
-class PrivateBus
-{
-public:
-    PrivateBus()
-    {
-        m_daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        if (m_daemon.waitForReadyRead(5000))
-            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        QDBusConnection::disconnectFromBus(u"test"_s);
-        m_daemon.kill();
-        m_daemon.waitForFinished(3000);
-    }
-    const QString& address() const { return m_address; }
-    QDBusConnection connection() const
-    {
-        return QDBusConnection::connectToBus(m_address, u"test"_s);
-    }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-};
 
 // KDE's shortcut service as far as Kestrova uses it: it writes down what was
 // registered and answers every key as free.

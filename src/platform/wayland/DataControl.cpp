@@ -83,8 +83,11 @@ struct DataControl::Connection
     std::map<Offer*, QStringList> offers;
     Offer* selection = nullptr; // the newest selection, not yet read
     quint64 selectionNumber = 0;
-    // The clipboard as it is when the device is made is no change.
+    // The clipboard as it is when the device is made is no change: what the
+    // compositor announces before answering the sync sent right after making
+    // it. (Some announce an empty clipboard, some say nothing then.)
     bool skipSelection = true;
+    wl_callback* deviceSettled = nullptr;
     std::map<Source*, SelectionContent> sources;
 
     std::mutex lock;
@@ -97,6 +100,8 @@ struct DataControl::Connection
             zwlr_data_control_offer_v1_destroy(offer);
         for (const auto& [source, content] : sources)
             zwlr_data_control_source_v1_destroy(source);
+        if (deviceSettled)
+            wl_callback_destroy(deviceSettled);
         if (device)
             zwlr_data_control_device_v1_destroy(device);
         if (manager)
@@ -174,12 +179,21 @@ void onSelection(void* data, Device*, Offer* offer)
     wl->selection = nullptr;
     ++wl->selectionNumber;
     if (wl->skipSelection) {
-        wl->skipSelection = false;
         wl->forget(offer);
         return;
     }
     wl->selection = offer; // none: the clipboard was emptied, nothing to record
 }
+
+void onDeviceSettled(void* data, wl_callback* callback, uint32_t)
+{
+    auto* wl = static_cast<DataControl::Connection*>(data);
+    wl_callback_destroy(callback);
+    wl->deviceSettled = nullptr;
+    wl->skipSelection = false;
+}
+
+const wl_callback_listener deviceSettledListener = {onDeviceSettled};
 
 void onFinished(void* data, Device*)
 {
@@ -227,6 +241,10 @@ void DataControl::Connection::makeDevice()
     device = zwlr_data_control_manager_v1_get_data_device(manager, seat);
     zwlr_data_control_device_v1_add_listener(device, &deviceListener, this);
     skipSelection = true;
+    if (deviceSettled)
+        wl_callback_destroy(deviceSettled);
+    deviceSettled = wl_display_sync(display);
+    wl_callback_add_listener(deviceSettled, &deviceSettledListener, this);
 }
 
 void DataControl::Connection::takePublishing()

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The built program natively on KDE's compositor: the clipboard through its
+// data-control, the paste keys through the fake input its desktop entry asks
+// for, the hot key through KDE's shortcut service.
+
+#include "HeadlessKWin.h"
+
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QKeyCombination>
+
+namespace {
+
+// Collects what the test window prints, letting the event loop run.
+bool printed(QProcess& window, QByteArray& said, const QByteArray& line)
+{
+    return QTest::qWaitFor(
+        [&] {
+            said += window.readAllStandardOutput();
+            return said.contains(line);
+        },
+        5000);
+}
+
+TEST_F(HeadlessKWin, ACopyIsRecordedAndAPickIsTypedIntoTheWindowInFront)
+{
+    QProcess window;
+    startWindow(window);
+    startProgram();
+
+    copy({}, "copied on kde");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return command({u"list"_s}).contains(u"copied on kde"_s); }, 5000));
+
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, "pasted on kde").has_value());
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"paste"_s, u"1"_s}).has_value());
+    QByteArray said;
+    EXPECT_TRUE(printed(window, said, "pasted on kde")) << said.toStdString();
+    window.kill();
+    window.waitForFinished(3000);
+}
+
+TEST_F(HeadlessKWin, TheHotKeyIsKdesShortcutAndTogglesThePanel)
+{
+    QProcess window;
+    startWindow(window);
+    startProgram();
+
+    const QDBusConnection bus = m_privateBus->connection();
+    QDBusMessage shortcut = QDBusMessage::createMethodCall(
+        u"org.kde.kglobalaccel"_s, u"/kglobalaccel"_s, u"org.kde.KGlobalAccel"_s, u"shortcut"_s);
+    shortcut << QStringList{u"kestrova"_s, u"toggle-1"_s, QString(), QString()};
+    const QDBusReply<QList<int>> keys = bus.call(shortcut);
+    ASSERT_TRUE(keys.isValid()) << keys.error().message().toStdString();
+    EXPECT_EQ(
+        keys.value(),
+        QList<int>{QKeyCombination(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V).toCombined()});
+
+    // The service runs the shortcut as for a press: the panel opens and takes
+    // the keyboard, and the second closes it and gives the keyboard back.
+    QDBusMessage press =
+        QDBusMessage::createMethodCall(u"org.kde.kglobalaccel"_s, u"/component/kestrova"_s,
+                                       u"org.kde.kglobalaccel.Component"_s, u"invokeShortcut"_s);
+    press << u"toggle-1"_s;
+    QByteArray said = window.readAllStandardOutput();
+    bus.call(press);
+    EXPECT_TRUE(printed(window, said, "focus lost")) << said.toStdString();
+    said.clear();
+    bus.call(press);
+    EXPECT_TRUE(printed(window, said, "focus back")) << said.toStdString();
+    window.kill();
+    window.waitForFinished(3000);
+}
+
+} // namespace
