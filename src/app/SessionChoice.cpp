@@ -69,6 +69,11 @@ void apply(const Choice& choice)
     // them, so that events carry true global positions.
     qputenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1");
     qputenv("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
+    // Every window is drawn into shared memory: without this, Qt's first
+    // window asks whether OpenGL could draw decorations, and loading the
+    // answer (EGL, Mesa, LLVM) costs some 35 MB. The compositors the
+    // program runs natively on decorate windows themselves.
+    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     if (choice.platform == Platform::x11)
         qputenv("QT_QPA_PLATFORM", "xcb");
     else if (choice.platform == Platform::wayland)
