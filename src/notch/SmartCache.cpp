@@ -9,6 +9,30 @@
 
 #include <malloc.h>
 
+namespace {
+
+// The dictionaries already open; a word of a language whose dictionary is
+// not passes, and the language is noted for opening.
+class OpenDictionaries final : public SpellChecker
+{
+public:
+    explicit OpenDictionaries(const HunspellSpellChecker& speller) : m_speller(speller) {}
+    bool isCorrect(QStringView word, QStringView language) const override
+    {
+        if (m_speller.isOpen(language))
+            return m_speller.isCorrect(word, language);
+        if (!missing.contains(language))
+            missing.append(language.toString());
+        return true;
+    }
+    mutable QStringList missing;
+
+private:
+    const HunspellSpellChecker& m_speller;
+};
+
+} // namespace
+
 SmartCache& SmartCache::shared()
 {
     static SmartCache cache;
@@ -50,18 +74,25 @@ std::optional<QString> SmartCache::layoutFix(const ClipItem& item)
     if (const auto cached = m_layout.constFind(item.hash); cached != m_layout.cend())
         return *cached;
     const HunspellSpellChecker& speller = HunspellSpellChecker::shared();
-    if (m_aside && !speller.isLoaded()) {
-        // Opening them takes longer than a frame: the panel shows without a
-        // suggestion meanwhile.
-        speller.loadInBackground([this] {
-            if (m_aside)
-                m_unused.start();
-            Q_EMIT layoutChecksReady();
-        });
-        return std::nullopt;
-    }
-    if (m_aside)
+    if (m_aside) {
+        // Opening a dictionary takes longer than a frame: the check runs on
+        // those already open, and one it needs that is not opens aside, the
+        // panel showing no suggestion meanwhile. A text that reads well in
+        // its own script never needs the other language's dictionary.
+        const OpenDictionaries open(speller);
+        const auto fix = KeyboardLayout::suggestFix(*item.text, open);
+        if (!open.missing.isEmpty()) {
+            speller.loadInBackground(open.missing, [this] {
+                if (m_aside)
+                    m_unused.start();
+                Q_EMIT layoutChecksReady();
+            });
+            return std::nullopt;
+        }
         m_unused.start();
+        m_layout.insert(item.hash, fix);
+        return fix;
+    }
     auto fix = KeyboardLayout::suggestFix(*item.text, speller);
     m_layout.insert(item.hash, fix);
     return fix;

@@ -168,10 +168,14 @@ std::optional<QString> suggestFix(QStringView text, const SpellChecker& checker)
     const QStringView source = allLatin ? u"en" : u"ru";
     const QStringView target = allLatin ? u"ru" : u"en";
 
-    const QString flipped = flip(t);
+    // Only a text that reads badly in its own script is tried in the other:
+    // the other language's dictionary is not needed otherwise.
     const double before = misspelled(t, source, checker);
+    if (before < 0.5)
+        return std::nullopt;
+    const QString flipped = flip(t);
     const double after = misspelled(flipped, target, checker);
-    if (before >= 0.5 && after <= 0.34 && before > after)
+    if (after <= 0.34 && before > after)
         return flipped;
     return std::nullopt;
 }

@@ -46,10 +46,27 @@ TEST(SmartCache, OpensTheDictionariesAsideAndSaysWhenTheyAreOpen)
     SmartCache cache;
     cache.setOpensDictionariesAside(true);
     const ClipItem typed = ClipItem::ofText(u"ghbdtn vbh"_s);
-    QSignalSpy ready(&cache, &SmartCache::layoutChecksReady);
     EXPECT_FALSE(cache.layoutFix(typed));
+    // Asked again, as the views do when told a dictionary opened; a text
+    // typed in the wrong layout needs both, one after the other.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cache.layoutFix(typed) == u"привет мир"_s; }, 10000));
+}
+
+// A text that reads well in its own script opens only that language's
+// dictionary: an English user never pays for the Russian one.
+TEST(SmartCache, OpensOnlyTheDictionaryAWellWrittenTextNeeds)
+{
+    const HunspellSpellChecker& speller = HunspellSpellChecker::shared();
+    speller.release();
+    SmartCache cache;
+    cache.setOpensDictionariesAside(true);
+    const ClipItem english = ClipItem::ofText(u"the weather is fine today"_s);
+    QSignalSpy ready(&cache, &SmartCache::layoutChecksReady);
+    EXPECT_FALSE(cache.layoutFix(english));
     ASSERT_TRUE(ready.wait(10000));
-    EXPECT_EQ(cache.layoutFix(typed), u"привет мир"_s);
+    EXPECT_FALSE(cache.layoutFix(english));
+    EXPECT_TRUE(speller.isOpen(u"en"));
+    EXPECT_FALSE(speller.isOpen(u"ru"));
 }
 
 // Unused for a while, they are closed to give their memory back; a new text
@@ -59,20 +76,16 @@ TEST(SmartCache, ClosesTheDictionariesWhenUnusedAndOpensThemAgain)
     SmartCache cache;
     cache.setOpensDictionariesAside(true, std::chrono::milliseconds(50));
     const HunspellSpellChecker& speller = HunspellSpellChecker::shared();
-    QSignalSpy ready(&cache, &SmartCache::layoutChecksReady);
     const ClipItem first = ClipItem::ofText(u"ghbdtn"_s);
-    if (!cache.layoutFix(first)) {
-        ASSERT_TRUE(ready.wait(10000));
-    }
-    ASSERT_EQ(cache.layoutFix(first), u"привет"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !speller.isLoaded(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.layoutFix(first) == u"привет"_s; }, 10000));
+    const auto closed = [&] { return !speller.isOpen(u"en") && !speller.isOpen(u"ru"); };
+    ASSERT_TRUE(QTest::qWaitFor(closed, 5000));
 
     EXPECT_EQ(cache.layoutFix(first), u"привет"_s);
-    EXPECT_FALSE(speller.isLoaded());
+    EXPECT_TRUE(closed());
     const ClipItem second = ClipItem::ofText(u"vbh"_s);
     EXPECT_FALSE(cache.layoutFix(second));
-    ASSERT_TRUE(ready.wait(10000));
-    EXPECT_EQ(cache.layoutFix(second), u"мир"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cache.layoutFix(second) == u"мир"_s; }, 10000));
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct HunspellSpellChecker::Dictionary
     QString words;
     std::mutex lock;    // over everything below
     bool tried = false; // opened, or found missing, since the last close
+    // `tried`, readable without waiting for an opening under way.
+    std::atomic<bool> ready{false};
     std::unique_ptr<Hunspell> hunspell;
     std::string encoding;
 
@@ -33,6 +35,7 @@ struct HunspellSpellChecker::Dictionary
                                                       QFile::encodeName(words).constData());
                 encoding = hunspell->get_dict_encoding();
             }
+            ready = true;
         }
         return hunspell.get();
     }
@@ -43,6 +46,7 @@ struct HunspellSpellChecker::Dictionary
         hunspell.reset();
         encoding.clear();
         tried = false;
+        ready = false;
     }
 
     // Words in the dictionary's own character set; empty when it cannot hold
@@ -112,16 +116,24 @@ bool HunspellSpellChecker::has(QStringView language) const
     return d->open();
 }
 
-void HunspellSpellChecker::loadInBackground(std::function<void()> loaded) const
+bool HunspellSpellChecker::isOpen(QStringView language) const
 {
-    if (m_loaded || m_loading.exchange(true))
+    const Dictionary* d = dictionary(language);
+    return !d || d->ready;
+}
+
+void HunspellSpellChecker::loadInBackground(const QStringList& languages,
+                                            std::function<void()> loaded) const
+{
+    if (m_loading.exchange(true))
         return;
-    m_loader.start([this, loaded = std::move(loaded)] {
-        for (Dictionary* d : {m_english.get(), m_russian.get()}) {
-            std::lock_guard guard(d->lock);
-            d->open();
+    m_loader.start([this, languages, loaded = std::move(loaded)] {
+        for (const QString& language : languages) {
+            if (Dictionary* d = dictionary(language)) {
+                std::lock_guard guard(d->lock);
+                d->open();
+            }
         }
-        m_loaded = true;
         m_loading = false;
         if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, loaded, Qt::QueuedConnection);
@@ -134,7 +146,6 @@ void HunspellSpellChecker::release() const
         return;
     m_english->close();
     m_russian->close();
-    m_loaded = false;
 }
 
 bool HunspellSpellChecker::isCorrect(QStringView word, QStringView language) const

@@ -27,15 +27,15 @@ public:
     bool isCorrect(QStringView word, QStringView language) const override;
     // Whether the dictionary of that language could be opened.
     bool has(QStringView language) const;
-    // Whether both dictionaries have been opened (or found missing), so a
-    // check opens nothing.
-    bool isLoaded() const { return m_loaded.load(); }
-    // Opens both dictionaries on a pool thread (they take a good part of a
-    // second); `loaded` then runs on the main thread. Asked again while
-    // opening or after, it does nothing.
-    void loadInBackground(std::function<void()> loaded) const;
-    // Closes both dictionaries, giving their tens of megabytes back; the
-    // next check or load opens them again. Not while they open aside.
+    // Whether that language's dictionary has been opened (or found missing),
+    // so a check in it opens nothing.
+    bool isOpen(QStringView language) const;
+    // Opens the dictionaries of `languages` on a thread of their own (each
+    // takes a good part of a second); `loaded` then runs on the main thread.
+    // Asked again while opening, it does nothing.
+    void loadInBackground(const QStringList& languages, std::function<void()> loaded) const;
+    // Closes both dictionaries, giving their megabytes back; the next check
+    // or load opens them again. Not while they open aside.
     void release() const;
 
 private:
@@ -44,7 +44,6 @@ private:
     QString m_folder;
     std::unique_ptr<Dictionary> m_english;
     std::unique_ptr<Dictionary> m_russian;
-    mutable std::atomic<bool> m_loaded{false};
     mutable std::atomic<bool> m_loading{false};
     mutable QThreadPool m_loader;
 };
