@@ -61,12 +61,14 @@ Reply AgentCommands::perform(const Request& request)
     return success();
 }
 
-Reply AgentCommands::list(const Request& request) const
+Reply AgentCommands::list(const Request& request)
 {
-    HistoryFilter filter;
-    const ClipRecords all = filter.visible(m_parts.store, {});
+    // Titles of pictures and files follow the language, which each request
+    // may give: only the folded texts are worth keeping.
+    m_filter.forgetList();
+    const ClipRecords all = m_filter.visible(m_parts.store, {});
     const ClipRecords shown =
-        request.command == u"search" ? filter.visible(m_parts.store, request.query) : all;
+        request.command == u"search" ? m_filter.visible(m_parts.store, request.query) : all;
     // Numbers are positions in the whole list, so `print N` works on a search's result.
     QHash<QUuid, int> numbers;
     if (shown.size() != all.size()) {

@@ -4,9 +4,10 @@
 
 #pragma once
 
-#include "cli/AgentProtocol.h"
 #include "base/Clock.h"
 #include "base/Settings.h"
+#include "cli/AgentProtocol.h"
+#include "history/HistoryFilter.h"
 
 #include <functional>
 
@@ -36,11 +37,13 @@ public:
     AgentProtocol::Reply perform(const AgentProtocol::Request& request);
 
 private:
-    AgentProtocol::Reply list(const AgentProtocol::Request& request) const;
+    AgentProtocol::Reply list(const AgentProtocol::Request& request);
     AgentProtocol::Reply print(const ClipItem& item, const AgentProtocol::Request& request) const;
     AgentProtocol::Reply onEntry(const AgentProtocol::Request& request);
     AgentProtocol::Reply add(const QByteArray& input);
     AgentProtocol::Reply setPaused(bool paused);
 
     Parts m_parts;
+    // Kept between commands: its folded texts make the next search cheap.
+    HistoryFilter m_filter;
 };
