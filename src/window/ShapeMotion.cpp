@@ -5,11 +5,14 @@
 #include "window/ShapeMotion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Long enough for the open content's own 0.12 s fade as well.
 constexpr double shortestMotion = 0.12;
+// What fades in or out does so in this many steps.
+constexpr double opacitySteps = 255;
 
 Spring springTo(NotchState state)
 {
@@ -49,6 +52,14 @@ void ShapeMotion::followModel()
         m_state = m_model.state();
     }
     m_spring = m_model.stateAnimated() ? std::optional(springTo(m_state)) : std::nullopt;
+    if (m_spring) {
+        // Done once nothing would move by half a pixel or one step of
+        // opacity: the spring's last wobbles draw the same frame again.
+        const double distance =
+            std::max({std::abs(m_to.size.width() - m_from.size.width()),
+                      std::abs(m_to.size.height() - m_from.size.height()), opacitySteps});
+        m_settling = std::max(m_spring->settlingTime(0.5 / distance), shortestMotion);
+    }
     m_clock.start();
     if (m_spring)
         m_frames.start();
@@ -72,7 +83,7 @@ NotchShape ShapeMotion::shape() const
 
 void ShapeMotion::tick()
 {
-    if (!m_spring || secondsSinceChange() > std::max(m_spring->settlingTime(), shortestMotion)) {
+    if (!m_spring || secondsSinceChange() > m_settling) {
         m_spring.reset();
         m_frames.stop();
     }

@@ -44,6 +44,7 @@ private:
     NotchShape m_from;
     NotchShape m_to;
     std::optional<Spring> m_spring;
+    double m_settling = 0; // seconds until the spring's motion is done
     QElapsedTimer m_clock;
     QTimer m_frames;
 };

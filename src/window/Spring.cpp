@@ -23,9 +23,9 @@ double Spring::value(double seconds) const
                (std::cos(damped * seconds) + zeta * omega / damped * std::sin(damped * seconds));
 }
 
-double Spring::settlingTime() const
+double Spring::settlingTime(double tolerance) const
 {
     const double omega = 2 * std::numbers::pi / response;
-    // The envelope e^(-zeta omega t) falls below 0.001.
-    return std::log(1000.0) / (std::min(damping, 1.0) * omega);
+    // The envelope e^(-zeta omega t) falls below the tolerance.
+    return std::log(1.0 / tolerance) / (std::min(damping, 1.0) * omega);
 }

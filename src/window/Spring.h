@@ -14,8 +14,8 @@ struct Spring
 
     // Progress at `seconds` after the start: 0 at the start, settling at 1.
     double value(double seconds) const;
-    // Time after which the value stays within 0.001 of 1.
-    double settlingTime() const;
+    // Time after which the value stays within `tolerance` of 1.
+    double settlingTime(double tolerance) const;
 };
 
 namespace Springs {
