@@ -12,6 +12,7 @@
 #include "window/ShapeMotion.h"
 
 #include <QGraphicsEffect>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr double openExitSeconds = 0.12;
+// A fade is drawn in this many steps.
+constexpr double opacitySteps = 255;
 
 double easeOut(double t)
 {
@@ -78,6 +81,9 @@ NotchRoot::NotchRoot(ViewContext context, Options options, QWidget* parent)
     dark.setColor(QPalette::Base, Qt::black);
     dark.setColor(QPalette::Window, Qt::black);
     setPalette(dark);
+    // With nothing to blend it paints every pixel itself, so the window
+    // beneath is never painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_options.drawsShadow);
     if (m_state == NotchState::open)
         openContent().show();
     connect(&model, &NotchModel::stateChanged, this, &NotchRoot::followModel);
@@ -169,13 +175,23 @@ void NotchRoot::followMotion()
                                         NotchShape::shadowBlur + NotchShape::shadowOffset)
                               .toAlignedRect()
                               .adjusted(-1, 0, 1, 1);
-    update(covered.united(m_covered));
+    // With nothing to blend, the shape is black on black and the window's
+    // mask gives it its outline: a frame that only reshapes it, the peek row
+    // as it was, has no new pixel to paint.
+    const int presence = qRound(peekPresence() * opacitySteps);
+    const bool onlyReshaped =
+        !m_options.drawsShadow && presence == m_paintedPresence && !(m_open && m_open->isVisible());
+    if (!onlyReshaped)
+        update(covered.united(m_covered));
+    m_paintedPresence = presence;
     m_covered = covered;
 }
 
-void NotchRoot::paintEvent(QPaintEvent*)
+void NotchRoot::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (!m_options.drawsShadow)
+        painter.fillRect(event->rect(), Qt::black);
     painter.setRenderHint(QPainter::Antialiasing);
     const NotchShape current = shape();
     const QRectF rect = shapeRect(current);
@@ -206,8 +222,10 @@ void NotchRoot::moveOpenContent(QPainter& painter) const
     }
 }
 
-void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)
+double NotchRoot::peekPresence() const
 {
+    if (!m_peekShown)
+        return 0;
     const bool peeking = m_context.model.state() == NotchState::peek && m_context.model.peekItem();
     double presence = peeking ? 1 : 0;
     if (m_options.motion && m_options.motion->moving()) {
@@ -217,7 +235,13 @@ void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)
         else if (!peeking && m_options.motion->previousState() == NotchState::peek)
             presence = 1 - p;
     }
-    if (presence <= 0 || !m_peekShown)
+    return presence;
+}
+
+void NotchRoot::paintPeek(QPainter& painter, const QRectF& shapeRect)
+{
+    const double presence = peekPresence();
+    if (presence <= 0)
         return;
     const QPixmap& picture = peekPicture(painter.device()->devicePixelRatioF());
     const QSizeF size = picture.deviceIndependentSize();

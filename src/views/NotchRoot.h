@@ -58,6 +58,8 @@ private:
     NotchShape shape() const;
     QRect openFrame() const;
     void moveOpenContent(QPainter& painter) const;
+    // How far the peek row has come in, from 0 (gone) to 1 (whole).
+    double peekPresence() const;
     void paintPeek(QPainter& painter, const QRectF& shapeRect);
     const QPixmap& peekPicture(double ratio);
 
@@ -68,6 +70,7 @@ private:
     Shadow m_shadow;
     NotchState m_state;
     QRect m_covered;                     // where the shape and its shadow were last painted
+    int m_paintedPresence = -1;          // the peek row's opacity step last painted
     std::optional<ClipItem> m_peekShown; // kept while it fades out
     // The peek row as drawn last, and what it was drawn for: its frames
     // differ only in scale and opacity.
