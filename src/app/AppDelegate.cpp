@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <malloc.h>
 
 // Start-up milestones, for measuring how long launching takes.
 Q_LOGGING_CATEGORY(lcStartup, "kestrova.startup", QtWarningMsg)
@@ -116,6 +117,16 @@ void AppDelegate::start()
                                       {.motion = &m_panel->motion(),
                                        .drawsShadow = m_panel->composited(),
                                        .showMenu = std::move(showMenu)}));
+
+    // What the open panel built and dropped on its way (a first open's
+    // fonts and lists, its last frames, a search's folded texts) is given
+    // back once it has rested a moment.
+    connect(&m_panel->motion(), &ShapeMotion::frame, this, [this] {
+        const ShapeMotion& motion = m_panel->motion();
+        if (!motion.moving() &&
+            (motion.state() == NotchState::open || motion.previousState() == NotchState::open))
+            m_trimHeap = m_clock.after(1s, [] { ::malloc_trim(0); });
+    });
 
     m_shelf->removeLeftovers();
     m_watcher = std::make_unique<ClipboardWatcher>(*m_store, *m_services.pasteboard,
