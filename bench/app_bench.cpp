@@ -32,13 +32,13 @@ namespace {
 class Launch
 {
 public:
-    Launch()
+    explicit Launch(const QList<ClipItem>& items = sampleHistory())
     {
         QFile::setPermissions(m_home.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile history(m_home.path() + u"/history.json"_s);
         history.open(QIODevice::WriteOnly);
-        history.write(HistoryFile::encode(sampleHistory()));
+        history.write(HistoryFile::encode(items));
         history.close();
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -52,6 +52,15 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setReadChannel(QProcess::StandardError);
     }
+
+    // Runs a command of the command line against this program.
+    bool command(const QString& name) const
+    {
+        QProcess client;
+        client.setProcessEnvironment(m_process.processEnvironment());
+        client.start(program(), {name});
+        return client.waitForFinished(10000) && client.exitCode() == 0;
+    }
     ~Launch()
     {
         m_process.kill();
@@ -63,8 +72,7 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        m_process.start(
-            qEnvironmentVariable("KESTROVA_BENCH_PROGRAM", QStringLiteral(KESTROVA_PROGRAM)), {});
+        m_process.start(program(), {});
         QByteArray output;
         while (!output.contains("watching the clipboard")) {
             if (!m_process.waitForReadyRead(10000))
@@ -115,6 +123,11 @@ public:
     }
 
 private:
+    static QString program()
+    {
+        return qEnvironmentVariable("KESTROVA_BENCH_PROGRAM", QStringLiteral(KESTROVA_PROGRAM));
+    }
+
     QTemporaryDir m_home;
     QProcess m_process;
 };
@@ -228,6 +241,51 @@ void BM_IdleMinute(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IdleMinute)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A history of English sentences: the preview's wrong-layout check of the
+// selected entry opens the English dictionary.
+QList<ClipItem> englishHistory()
+{
+    QList<ClipItem> items = sampleHistory();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        items[i] = ClipItem::ofText(
+            u"Entry %1: please send the signed invoice for the spring order before Friday, thanks"_s
+                .arg(i));
+        items[i].date = QDateTime::currentDateTimeUtc().addSecs(-i);
+    }
+    return items;
+}
+
+// Resident memory 3 s after the panel opens once (by the command line, as
+// the hot key would), and a minute after it closes again.
+void BM_ResidentAroundOpening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Launch launch(state.range(0) == 1 ? englishHistory() : sampleHistory());
+        if (!settle(launch)) {
+            state.SkipWithError("the program did not start watching the clipboard");
+            return;
+        }
+        if (!launch.command(u"open"_s)) {
+            state.SkipWithError("the panel did not open");
+            return;
+        }
+        QThread::sleep(3);
+        state.counters["open_rss_MB"] = launch.residentMegabytes();
+        if (!launch.command(u"close"_s)) {
+            state.SkipWithError("the panel did not close");
+            return;
+        }
+        QThread::sleep(60);
+        state.counters["closed_rss_MB"] = launch.residentMegabytes();
+    }
+}
+BENCHMARK(BM_ResidentAroundOpening)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"english"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // From taking the clipboard (xclip's start, a few milliseconds early) until
 // the peek of the recorded copy is on screen; the median of ten copies.
