@@ -44,8 +44,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kestrova developers <kestrova@users.noreply
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the libraries do not say: dictionaries, recognition data, fonts, the
-# recognition library (loaded when first needed) and the Qt plug-ins loaded
-# at run time (X11 and Wayland platforms, SVG icons, TIFF images).
+# recognition and hashing libraries (loaded when first needed) and the Qt
+# plug-ins loaded at run time (X11 and Wayland platforms, SVG icons, TIFF
+# images).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libtesseract5, hunspell-en-us, hunspell-ru, tesseract-ocr-eng, tesseract-ocr-rus, tesseract-ocr-ukr, fonts-inter, fonts-jetbrains-mono, qt6-qpa-plugins, qt6-wayland, libqt6svg6, qt6-image-formats-plugins")
+    "libtesseract5, libssl3, hunspell-en-us, hunspell-ru, tesseract-ocr-eng, tesseract-ocr-rus, tesseract-ocr-ukr, fonts-inter, fonts-jetbrains-mono, qt6-qpa-plugins, qt6-wayland, libqt6svg6, qt6-image-formats-plugins")
 include(CPack)

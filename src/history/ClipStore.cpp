@@ -10,6 +10,7 @@
 #include "base/TextPieces.h"
 #include "history/HistoryFile.h"
 #include "history/ImageDecode.h"
+#include "history/Sha256.h"
 #include "history/TextRecognizer.h"
 #include "platform/AppIconSource.h"
 
@@ -19,8 +20,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <memory>
-#include <openssl/evp.h>
-#include <openssl/sha.h>
 
 namespace {
 
@@ -36,18 +35,6 @@ bool isPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
            !name.contains(QChar(0));
-}
-
-QString hexDigest(const unsigned char (&digest)[SHA256_DIGEST_LENGTH])
-{
-    static constexpr char hex[] = "0123456789abcdef";
-    QString text(2 * SHA256_DIGEST_LENGTH, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const unsigned char byte : digest) {
-        *out++ = QLatin1Char(hex[byte >> 4]);
-        *out++ = QLatin1Char(hex[byte & 0xf]);
-    }
-    return text;
 }
 
 } // namespace
@@ -77,26 +64,16 @@ ClipStore::~ClipStore()
 
 QString ClipStore::hash(QByteArrayView bytes)
 {
-    // libcrypto rather than QCryptographicHash: it uses the processor's vector
-    // units and hashes a 10 MB copy several times faster.
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<size_t>(bytes.size()),
-           digest);
-    return hexDigest(digest);
+    Sha256 sha;
+    sha.add(bytes);
+    return sha.hex();
 }
 
 QString ClipStore::hashText(QStringView text)
 {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                          EVP_MD_CTX_free);
-    EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr);
-    forEachTextPiece(text, 1 << 16, [&](QStringView piece) {
-        const QByteArray utf8 = piece.toUtf8();
-        EVP_DigestUpdate(context.get(), utf8.constData(), static_cast<size_t>(utf8.size()));
-    });
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    EVP_DigestFinal_ex(context.get(), digest, nullptr);
-    return hexDigest(digest);
+    Sha256 sha;
+    forEachTextPiece(text, 1 << 16, [&](QStringView piece) { sha.add(piece.toUtf8()); });
+    return sha.hex();
 }
 
 QString ClipStore::historyPath() const
