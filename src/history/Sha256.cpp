@@ -4,8 +4,8 @@
 
 #include "history/Sha256.h"
 
-#include <cstdio>
-#include <dlfcn.h>
+#include "base/SharedLibrary.h"
+
 #include <openssl/evp.h>
 
 namespace {
@@ -23,26 +23,15 @@ struct Crypto
 
 std::optional<Crypto> load()
 {
-    // Kept loaded for the life of the program.
-    void* handle = ::dlopen(KESTROVA_CRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        std::fprintf(stderr, "kestrova: hashing without libcrypto: %s\n", ::dlerror());
-        return std::nullopt;
-    }
-    bool found = true;
-    const auto resolve = [&](auto& function, const char* name) {
-        function =
-            reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
-        found = found && function;
-    };
+    SharedLibrary library(KESTROVA_CRYPTO_SONAME, "hashing without libcrypto");
     Crypto crypto{};
-    resolve(crypto.newContext, "EVP_MD_CTX_new");
-    resolve(crypto.freeContext, "EVP_MD_CTX_free");
-    resolve(crypto.sha256, "EVP_sha256");
-    resolve(crypto.init, "EVP_DigestInit_ex");
-    resolve(crypto.update, "EVP_DigestUpdate");
-    resolve(crypto.finish, "EVP_DigestFinal_ex");
-    if (!found)
+    library.resolve(crypto.newContext, "EVP_MD_CTX_new");
+    library.resolve(crypto.freeContext, "EVP_MD_CTX_free");
+    library.resolve(crypto.sha256, "EVP_sha256");
+    library.resolve(crypto.init, "EVP_DigestInit_ex");
+    library.resolve(crypto.update, "EVP_DigestUpdate");
+    library.resolve(crypto.finish, "EVP_DigestFinal_ex");
+    if (!library.usable())
         return std::nullopt;
     return crypto;
 }

@@ -4,52 +4,38 @@
 
 #include "history/TesseractLibrary.h"
 
-#include <cstdio>
-#include <dlfcn.h>
+#include "base/SharedLibrary.h"
+
 #include <optional>
 
 namespace {
 
 std::optional<TesseractLibrary> load()
 {
-    // Kept loaded for the life of the program.
-    void* handle = ::dlopen(KESTROVA_TESSERACT_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        std::fprintf(stderr, "kestrova: no text recognition: %s\n", ::dlerror());
-        return std::nullopt;
-    }
-    bool found = true;
-    const auto resolve = [&](auto& function, const char* name) {
-        function =
-            reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
-        found = found && function;
-    };
+    SharedLibrary shared(KESTROVA_TESSERACT_SONAME, "no text recognition");
     TesseractLibrary library{};
-    resolve(library.create, "TessBaseAPICreate");
-    resolve(library.init, "TessBaseAPIInit2");
-    resolve(library.setPageSegMode, "TessBaseAPISetPageSegMode");
-    resolve(library.setImage, "TessBaseAPISetImage");
-    resolve(library.setSourceResolution, "TessBaseAPISetSourceResolution");
-    resolve(library.createMonitor, "TessMonitorCreate");
-    resolve(library.setDeadline, "TessMonitorSetDeadlineMSecs");
-    resolve(library.deleteMonitor, "TessMonitorDelete");
-    resolve(library.recognize, "TessBaseAPIRecognize");
-    resolve(library.iterator, "TessBaseAPIGetIterator");
-    resolve(library.text, "TessResultIteratorGetUTF8Text");
-    resolve(library.pageIterator, "TessResultIteratorGetPageIteratorConst");
-    resolve(library.boundingBox, "TessPageIteratorBoundingBox");
-    resolve(library.confidence, "TessResultIteratorConfidence");
-    resolve(library.next, "TessResultIteratorNext");
-    resolve(library.deleteIterator, "TessResultIteratorDelete");
-    resolve(library.deleteText, "TessDeleteText");
-    resolve(library.clear, "TessBaseAPIClear");
-    resolve(library.end, "TessBaseAPIEnd");
-    resolve(library.deleteApi, "TessBaseAPIDelete");
-    if (!found) {
-        std::fprintf(stderr, "kestrova: no text recognition: %s lacks a function\n",
-                     KESTROVA_TESSERACT_SONAME);
+    shared.resolve(library.create, "TessBaseAPICreate");
+    shared.resolve(library.init, "TessBaseAPIInit2");
+    shared.resolve(library.setPageSegMode, "TessBaseAPISetPageSegMode");
+    shared.resolve(library.setImage, "TessBaseAPISetImage");
+    shared.resolve(library.setSourceResolution, "TessBaseAPISetSourceResolution");
+    shared.resolve(library.createMonitor, "TessMonitorCreate");
+    shared.resolve(library.setDeadline, "TessMonitorSetDeadlineMSecs");
+    shared.resolve(library.deleteMonitor, "TessMonitorDelete");
+    shared.resolve(library.recognize, "TessBaseAPIRecognize");
+    shared.resolve(library.iterator, "TessBaseAPIGetIterator");
+    shared.resolve(library.text, "TessResultIteratorGetUTF8Text");
+    shared.resolve(library.pageIterator, "TessResultIteratorGetPageIteratorConst");
+    shared.resolve(library.boundingBox, "TessPageIteratorBoundingBox");
+    shared.resolve(library.confidence, "TessResultIteratorConfidence");
+    shared.resolve(library.next, "TessResultIteratorNext");
+    shared.resolve(library.deleteIterator, "TessResultIteratorDelete");
+    shared.resolve(library.deleteText, "TessDeleteText");
+    shared.resolve(library.clear, "TessBaseAPIClear");
+    shared.resolve(library.end, "TessBaseAPIEnd");
+    shared.resolve(library.deleteApi, "TessBaseAPIDelete");
+    if (!shared.usable())
         return std::nullopt;
-    }
     return library;
 }
 
