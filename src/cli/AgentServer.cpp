@@ -4,134 +4,242 @@
 
 #include "cli/AgentServer.h"
 
-#include "cli/AgentSocket.h"
 #include "base/Lang.h"
+#include "cli/AgentSocket.h"
 
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
-
-namespace {
 
 using AgentProtocol::RequestReader;
 
-// One client's request as it arrives; dropped with the connection.
-struct Pending
-{
-    RequestReader reader;
-    std::unique_ptr<ScheduledTask> timeout;
-    bool answered = false;
-};
+namespace {
 
-// The reply goes out; a client that does not take it in time is dropped,
-// with the reply it held in this program's memory.
-void answer(QLocalSocket* socket, Pending& pending, const AgentProtocol::Reply& reply, Clock& clock)
+QString lastError()
 {
-    pending.answered = true;
-    socket->write(AgentProtocol::encode(reply));
-    socket->flush();
-    socket->disconnectFromServer();
-    pending.timeout = clock.after(AgentServer::replyTimeout, [socket] { socket->abort(); });
+    return QString::fromLocal8Bit(strerror(errno));
+}
+
+std::optional<sockaddr_un> addressOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
+}
+
+// Whether an agent answers at `address`: one that is busy (its queue full)
+// counts as answering.
+bool answers(const sockaddr_un& address)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const timeval wait = {0, 200'000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    const bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+        errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return connected;
 }
 
 } // namespace
 
-AgentServer::AgentServer(Handler handler, Clock& clock, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)), m_clock(clock),
-      m_server(new QLocalServer(this))
+// One connection: its request as it arrives, then the reply as it leaves.
+class AgentServer::Client
 {
-    connect(m_server, &QLocalServer::newConnection, this, &AgentServer::accept);
+public:
+    explicit Client(int socket)
+        : fd(socket), reading(socket, QSocketNotifier::Read),
+          writing(socket, QSocketNotifier::Write)
+    {
+        writing.setEnabled(false); // only while a reply waits for room
+    }
+    ~Client() { ::close(fd); }
+
+    // One piece of what is waiting (the notifier calls again while more
+    // is, and the request's size limit is checked in between); false once
+    // the client has closed its end.
+    bool receive(QByteArray& into)
+    {
+        char buffer[16 * 1024];
+        ssize_t n;
+        do
+            n = ::recv(fd, buffer, sizeof buffer, 0);
+        while (n < 0 && errno == EINTR);
+        if (n > 0)
+            into.append(buffer, n);
+        return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
+
+    // Sends what it can of the reply; true once there is nothing more to
+    // send: all of it went out, or the client is gone.
+    bool send()
+    {
+        while (sent < reply.size()) {
+            const ssize_t n =
+                ::send(fd, reply.constData() + sent, size_t(reply.size() - sent), MSG_NOSIGNAL);
+            if (n > 0)
+                sent += n;
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                return !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+        }
+        return true;
+    }
+
+    const int fd;
+    QSocketNotifier reading;
+    QSocketNotifier writing;
+    RequestReader reader;
+    QByteArray reply;
+    qsizetype sent = 0;
+    bool dropping = false;
+    // The request's time limit, then the reply's.
+    std::unique_ptr<ScheduledTask> timeout;
+};
+
+AgentServer::AgentServer(Handler handler, Clock& clock, QObject* parent)
+    : QObject(parent), m_handler(std::move(handler)), m_clock(clock)
+{
 }
 
 AgentServer::~AgentServer()
 {
-    m_server->close();
+    m_clients.clear();
+    m_accepting.reset();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(QFile::encodeName(m_path).constData());
+    }
 }
 
 std::optional<QString> AgentServer::listen(const QString& path)
 {
     if (const auto failure = AgentSocket::prepareFolder(path))
         return failure;
+    const auto address = addressOf(path);
+    if (!address)
+        return L("слишком длинный путь сокета %1", "the socket path %1 is too long").arg(path);
     // A socket already there is removed only when nobody answers on it: it
     // was left by an agent that is gone. A live one is never taken over.
-    {
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(200))
-            return L("другая запущенная Kestrova уже слушает %1",
-                     "another running Kestrova already listens at %1")
-                .arg(path);
+    if (answers(*address))
+        return L("другая запущенная Kestrova уже слушает %1",
+                 "another running Kestrova already listens at %1")
+            .arg(path);
+    const QByteArray name = QFile::encodeName(path);
+    ::unlink(name.constData());
+    m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_fd < 0)
+        return lastError();
+    // The folder is this user's alone; the socket is made so as well.
+    if (::bind(m_fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+        ::chmod(name.constData(), 0600) != 0 || ::listen(m_fd, SOMAXCONN) != 0) {
+        const QString failure = lastError();
+        ::close(m_fd);
+        m_fd = -1;
+        return failure;
     }
-    QLocalServer::removeServer(path);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(path))
-        return m_server->errorString();
-    if (::chmod(QFile::encodeName(path).constData(), 0600) != 0)
-        return QString::fromLocal8Bit(strerror(errno));
+    m_path = path;
+    m_accepting = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    connect(m_accepting.get(), &QSocketNotifier::activated, this, &AgentServer::accept);
     return std::nullopt;
 }
 
 void AgentServer::accept()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!AgentSocket::peerIsUser(int(socket->socketDescriptor()), ::getuid())) {
-            socket->abort();
-            socket->deleteLater();
+    for (;;) {
+        const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        if (!AgentSocket::peerIsUser(fd, ::getuid())) {
+            ::close(fd);
             continue;
         }
-        if (m_clients >= maxClients) {
+        if (m_clients.size() >= size_t(maxClients)) {
             // Refused at once with a line that says why; nothing is read.
-            socket->write(AgentProtocol::encode(
-                {1, L("Слишком много одновременных запросов", "Too many requests at once"), {}}));
-            socket->flush();
-            socket->abort();
-            socket->deleteLater();
+            const QByteArray refusal = AgentProtocol::encode(
+                {1, L("Слишком много одновременных запросов", "Too many requests at once"), {}});
+            [[maybe_unused]] const ssize_t sent =
+                ::send(fd, refusal.constData(), size_t(refusal.size()), MSG_NOSIGNAL);
+            ::close(fd);
             continue;
         }
-        ++m_clients;
-        connect(socket, &QObject::destroyed, this, [this] { --m_clients; });
-        serve(socket);
+        Client& client = *m_clients.emplace(fd, std::make_unique<Client>(fd)).first->second;
+        // A client that stops sending half way must not hold a connection forever.
+        client.timeout = m_clock.after(requestTimeout, [this, &client] {
+            answer(client,
+                   {1,
+                    L("Запрос не пришёл целиком вовремя", "The request did not arrive in time"),
+                    {}});
+        });
+        connect(&client.reading, &QSocketNotifier::activated, this,
+                [this, &client] { receive(client); });
+        connect(&client.writing, &QSocketNotifier::activated, this, [this, &client] {
+            if (client.send())
+                drop(client);
+        });
+        receive(client); // bytes may have arrived with the connection
     }
 }
 
-void AgentServer::serve(QLocalSocket* socket)
+void AgentServer::receive(Client& client)
 {
-    auto pending = std::make_shared<Pending>();
-    // A client that stops sending half way must not hold a connection forever.
-    pending->timeout = m_clock.after(requestTimeout, [this, socket, weak = std::weak_ptr(pending)] {
-        if (const auto alive = weak.lock())
-            answer(socket, *alive,
-                   {1,
-                    L("Запрос не пришёл целиком вовремя", "The request did not arrive in time"),
-                    {}},
-                   m_clock);
-    });
-    const auto read = [this, socket, pending] {
-        if (pending->answered)
-            return;
-        switch (pending->reader.feed(socket->readAll())) {
-        case RequestReader::Status::incomplete:
-            return;
-        case RequestReader::Status::malformed:
-            answer(socket, *pending, {1, L("Запрос не распознан", "Malformed request"), {}},
-                   m_clock);
-            return;
-        case RequestReader::Status::tooLarge:
-            answer(socket, *pending,
-                   {1, L("Запрос слишком большой", "The request is too large"), {}}, m_clock);
-            return;
-        case RequestReader::Status::complete:
-            answer(socket, *pending, m_handler(pending->reader.request()), m_clock);
-            return;
-        }
-    };
-    connect(socket, &QLocalSocket::readyRead, this, read);
-    read(); // bytes may have arrived with the connection
+    QByteArray bytes;
+    const bool open = client.receive(bytes);
+    switch (client.reader.feed(bytes)) {
+    case RequestReader::Status::incomplete:
+        if (!open)
+            drop(client); // gone before asking anything
+        return;
+    case RequestReader::Status::malformed:
+        answer(client, {1, L("Запрос не распознан", "Malformed request"), {}});
+        return;
+    case RequestReader::Status::tooLarge:
+        answer(client, {1, L("Запрос слишком большой", "The request is too large"), {}});
+        return;
+    case RequestReader::Status::complete:
+        answer(client, m_handler(client.reader.request()));
+        return;
+    }
+}
+
+// The reply goes out; a client that does not take it in time is dropped,
+// with the reply it held in this program's memory.
+void AgentServer::answer(Client& client, const AgentProtocol::Reply& reply)
+{
+    client.reading.setEnabled(false);
+    client.reply = AgentProtocol::encode(reply);
+    if (client.send()) {
+        drop(client);
+        return;
+    }
+    client.writing.setEnabled(true);
+    client.timeout = m_clock.after(replyTimeout, [this, &client] { drop(client); });
+}
+
+void AgentServer::drop(Client& client)
+{
+    if (std::exchange(client.dropping, true))
+        return;
+    client.reading.setEnabled(false);
+    client.writing.setEnabled(false);
+    client.timeout.reset();
+    // Closed on the next turn of the loop: its own notifier may be calling.
+    QMetaObject::invokeMethod(
+        this, [this, fd = client.fd] { m_clients.erase(fd); }, Qt::QueuedConnection);
 }

@@ -4,19 +4,21 @@
 
 #pragma once
 
-#include "cli/AgentProtocol.h"
 #include "base/Clock.h"
+#include "cli/AgentProtocol.h"
 
 #include <QObject>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // The agent's end of the command line: accepts connections of this user
 // only, reads one request each within a size limit and a time limit, and
-// answers with what the handler says.
+// answers with what the handler says. Plain sockets rather than Qt Network,
+// which would load a dozen libraries (Kerberos among them) at every start.
 class AgentServer final : public QObject
 {
     Q_OBJECT
@@ -39,11 +41,17 @@ public:
     std::optional<QString> listen(const QString& path);
 
 private:
+    class Client;
+
     void accept();
-    void serve(QLocalSocket* socket);
+    void receive(Client& client);
+    void answer(Client& client, const AgentProtocol::Reply& reply);
+    void drop(Client& client);
 
     Handler m_handler;
     Clock& m_clock;
-    QLocalServer* m_server;
-    int m_clients = 0;
+    int m_fd = -1;
+    QString m_path;
+    std::unique_ptr<QSocketNotifier> m_accepting;
+    std::map<int, std::unique_ptr<Client>> m_clients;
 };
