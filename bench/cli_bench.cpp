@@ -4,7 +4,8 @@
 
 // The command line against a real agent on the display in DISPLAY with
 // 5,000 text entries: `kestrova list --limit 20` from process start to exit,
-// and `kestrova toggle` until the panel window is mapped.
+// and `kestrova toggle` until the panel window is mapped. KESTROVA_BENCH_PROGRAM
+// runs another build of the program instead, to compare two versions in one run.
 #include "SampleHistory.h"
 #include "history/HistoryFile.h"
 
@@ -20,6 +21,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QString program()
+{
+    return qEnvironmentVariable("KESTROVA_BENCH_PROGRAM", QStringLiteral(KESTROVA_PROGRAM));
+}
 
 // An agent with its own folders and the sample history, ready for commands.
 class Agent
@@ -41,7 +47,7 @@ public:
         m_environment.insert(u"XDG_RUNTIME_DIR"_s, m_home.path());
         m_process.setProcessEnvironment(m_environment);
         QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"10"_s, u"700"_s});
-        m_process.start(QStringLiteral(KESTROVA_PROGRAM), {});
+        m_process.start(program(), {});
         m_ready = QTest::qWaitFor(
             [&] {
                 return command({u"list"_s, u"--limit"_s, u"1"_s});
@@ -60,7 +66,7 @@ public:
     {
         QProcess client;
         client.setProcessEnvironment(m_environment);
-        client.start(QStringLiteral(KESTROVA_PROGRAM), arguments);
+        client.start(program(), arguments);
         return client.waitForFinished(10000) && client.exitCode() == 0;
     }
 
