@@ -4,15 +4,14 @@
 
 #include "cli/AgentClient.h"
 
+#include "cli/AgentSocket.h"
+
 #include <QDeadlineTimer>
-#include <QFile>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 // Plain sockets rather than Qt Network: a command then loads only Qt Core,
@@ -40,17 +39,14 @@ public:
 
     bool connectTo(const QString& path)
     {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        if (m_fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        const auto address = AgentSocket::address(path);
+        if (m_fd < 0 || !address)
             return false;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
         // A blocking connect waits while the agent's queue of connections is
         // full, at most for the send timeout.
         const timeval wait = {std::chrono::seconds(connectTimeout).count(), 0};
         ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-        if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
             return false;
         return ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK) == 0;
     }

@@ -14,7 +14,6 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using AgentProtocol::RequestReader;
@@ -24,17 +23,6 @@ namespace {
 QString lastError()
 {
     return QString::fromLocal8Bit(strerror(errno));
-}
-
-std::optional<sockaddr_un> addressOf(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    if (size_t(name.size()) >= sizeof address.sun_path)
-        return std::nullopt;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    return address;
 }
 
 // Whether an agent answers at `address`: one that is busy (its queue full)
@@ -129,7 +117,7 @@ std::optional<QString> AgentServer::listen(const QString& path)
 {
     if (const auto failure = AgentSocket::prepareFolder(path))
         return failure;
-    const auto address = addressOf(path);
+    const auto address = AgentSocket::address(path);
     if (!address)
         return L("слишком длинный путь сокета %1", "the socket path %1 is too long").arg(path);
     // A socket already there is removed only when nobody answers on it: it

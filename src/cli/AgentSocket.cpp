@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
@@ -45,6 +46,17 @@ std::optional<QString> prepareFolder(const QString& socketPath)
     if ((info.st_mode & 0777) != 0700 && ::chmod(folder.constData(), 0700) != 0)
         return QString::fromLocal8Bit(strerror(errno));
     return std::nullopt;
+}
+
+std::optional<sockaddr_un> address(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
 }
 
 bool peerIsUser(int fd, uid_t uid)

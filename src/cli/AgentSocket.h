@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 #include <sys/types.h>
+#include <sys/un.h>
 
 // Where the agent listens and who may talk to it.
 namespace AgentSocket {
@@ -15,6 +16,9 @@ namespace AgentSocket {
 // folder of its own (`ownDataDir`, KESTROVA_DATA_DIR) gets a socket of its
 // own, named after that folder, so it never takes over the usual agent's.
 QString path(const std::optional<QString>& ownDataDir);
+
+// The socket address of `path`; absent when the path is too long for one.
+std::optional<sockaddr_un> address(const QString& path);
 
 // Makes the socket's folder (0700, ours, not a link); absent on success,
 // else why it cannot be used.
