@@ -47,8 +47,8 @@ bool answers(const sockaddr_un& address)
 class AgentServer::Client
 {
 public:
-    explicit Client(int socket)
-        : fd(socket), reading(socket, QSocketNotifier::Read),
+    Client(int socket, quint64 serial)
+        : fd(socket), number(serial), reading(socket, QSocketNotifier::Read),
           writing(socket, QSocketNotifier::Write)
     {
         writing.setEnabled(false); // only while a reply waits for room
@@ -88,6 +88,7 @@ public:
     }
 
     const int fd;
+    const quint64 number; // tells it from a later client given the same descriptor
     QSocketNotifier reading;
     QSocketNotifier writing;
     RequestReader reader;
@@ -115,11 +116,11 @@ AgentServer::~AgentServer()
 
 std::optional<QString> AgentServer::listen(const QString& path)
 {
+    if (const auto problem = AgentSocket::problem(path))
+        return problem;
     if (const auto failure = AgentSocket::prepareFolder(path))
         return failure;
     const auto address = AgentSocket::address(path);
-    if (!address)
-        return L("слишком длинный путь сокета %1", "the socket path %1 is too long").arg(path);
     // A socket already there is removed only when nobody answers on it: it
     // was left by an agent that is gone. A live one is never taken over.
     if (answers(*address))
@@ -152,6 +153,13 @@ void AgentServer::accept()
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                m_accepting->setEnabled(false);
+                m_acceptResumes = m_clock.after(acceptPause, [this] {
+                    m_accepting->setEnabled(true);
+                    accept();
+                });
+            }
             return;
         }
         if (!AgentSocket::peerIsUser(fd, ::getuid())) {
@@ -167,7 +175,8 @@ void AgentServer::accept()
             ::close(fd);
             continue;
         }
-        Client& client = *m_clients.emplace(fd, std::make_unique<Client>(fd)).first->second;
+        Client& client =
+            *m_clients.emplace(fd, std::make_unique<Client>(fd, ++m_clientsAccepted)).first->second;
         // A client that stops sending half way must not hold a connection forever.
         client.timeout = m_clock.after(requestTimeout, [this, &client] {
             answer(client,
@@ -201,9 +210,25 @@ void AgentServer::receive(Client& client)
         answer(client, {1, L("Запрос слишком большой", "The request is too large"), {}});
         return;
     case RequestReader::Status::complete:
-        answer(client, m_handler(client.reader.request()));
+        carryOut(client);
         return;
     }
+}
+
+// Runs the request once: nothing more is read from the client meanwhile, and
+// since the handler may show a window or wait on the display, the client is
+// looked up again afterwards rather than trusted to still be there.
+void AgentServer::carryOut(Client& client)
+{
+    client.reading.setEnabled(false);
+    client.timeout.reset();
+    const int fd = client.fd;
+    const quint64 number = client.number;
+    const AgentProtocol::Reply reply = m_handler(client.reader.request());
+    const auto found = m_clients.find(fd);
+    if (found == m_clients.end() || found->second->number != number || found->second->dropping)
+        return;
+    answer(*found->second, reply);
 }
 
 // The reply goes out; a client that does not take it in time is dropped,

@@ -32,6 +32,9 @@ public:
     static constexpr std::chrono::seconds replyTimeout{10};
     // Connections served at once; more are refused with a line saying so.
     static constexpr int maxClients = 16;
+    // With no descriptor left to take a connection, accepting rests this long
+    // (the pending connection would wake it again at once).
+    static constexpr std::chrono::seconds acceptPause{1};
 
     AgentServer(Handler handler, Clock& clock, QObject* parent = nullptr);
     ~AgentServer() override;
@@ -45,6 +48,7 @@ private:
 
     void accept();
     void receive(Client& client);
+    void carryOut(Client& client);
     void answer(Client& client, const AgentProtocol::Reply& reply);
     void drop(Client& client);
 
@@ -53,5 +57,7 @@ private:
     int m_fd = -1;
     QString m_path;
     std::unique_ptr<QSocketNotifier> m_accepting;
+    std::unique_ptr<ScheduledTask> m_acceptResumes;
     std::map<int, std::unique_ptr<Client>> m_clients;
+    quint64 m_clientsAccepted = 0;
 };

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -118,6 +119,35 @@ TEST(AgentSocket, TheCredentialCheckWantsThePeersUser)
     ::close(pair[1]);
     // Not a socket: nobody to trust.
     EXPECT_FALSE(AgentSocket::peerIsUser(::open("/dev/null", O_RDONLY), ::getuid()));
+}
+
+// A raw connection to `path`, as a hostile or careless client makes one.
+int connectTo(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, QFile::encodeName(path).constData());
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return fd;
+}
+
+// Everything the server sends until it closes the connection.
+QByteArray readToEnd(int fd)
+{
+    QByteArray received;
+    char buffer[1 << 12];
+    const timeval wait{0, 10'000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0)
+                received.append(buffer, n);
+            return n == 0;
+        },
+        5000));
+    return received;
 }
 
 // A server on a socket of its own, answering with the command it was given.
@@ -250,20 +280,12 @@ TEST(AgentServer, ClientsThatNeverReadAreCappedAndDropped)
         },
         clock);
     ASSERT_EQ(server.listen(path), std::nullopt);
-    const auto rawClient = [&] {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, QFile::encodeName(path).constData());
-        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        return fd;
-    };
     Request print;
     print.command = u"print"_s;
     const QByteArray request = AgentProtocol::encode(print);
     std::vector<int> stuck;
     for (int i = 0; i < AgentServer::maxClients; ++i) {
-        stuck.push_back(rawClient());
+        stuck.push_back(connectTo(path));
         ASSERT_EQ(::write(stuck.back(), request.constData(), size_t(request.size())),
                   ssize_t(request.size()));
     }
@@ -306,6 +328,82 @@ TEST(AgentServer, ClientsThatNeverReadAreCappedAndDropped)
     const auto served = AgentProtocol::decodeReply(received);
     ASSERT_TRUE(served);
     EXPECT_EQ(served->output.size(), 8 << 20);
+}
+
+// A handler may turn the event loop (a window shown, the display waited on);
+// the client that asked, having shut its sending side, must neither have its
+// command run twice nor be used after the server let it go.
+TEST(AgentServer, ARequestRunsOnceWhileItsClientGoesAway)
+{
+    QTemporaryDir home;
+    const QString path = home.path() + u"/agent.sock"_s;
+    FakeClock clock;
+    int runs = 0;
+    AgentServer server(
+        [&](const Request&) {
+            ++runs;
+            QTest::qWait(200);
+            return Reply{0, {}, "done"};
+        },
+        clock);
+    ASSERT_EQ(server.listen(path), std::nullopt);
+    Request copy;
+    copy.command = u"copy"_s;
+    const QByteArray request = AgentProtocol::encode(copy);
+    for (int round = 0; round < 4; ++round) {
+        const int fd = connectTo(path);
+        ASSERT_EQ(::write(fd, request.constData(), size_t(request.size())),
+                  ssize_t(request.size()));
+        ::shutdown(fd, SHUT_WR);
+        const QByteArray received = readToEnd(fd);
+        ::close(fd);
+        const auto reply = AgentProtocol::decodeReply(received);
+        ASSERT_TRUE(reply) << "round " << round;
+        EXPECT_EQ(reply->output, "done");
+        EXPECT_EQ(runs, round + 1) << "the command ran more than once";
+    }
+}
+
+// Out of descriptors, a pending connection keeps the listening socket
+// readable: accepting rests instead of spinning, and serves it later.
+TEST(AgentServer, RestsWhenNoDescriptorIsLeftAndServesLater)
+{
+    QTemporaryDir home;
+    const QString path = home.path() + u"/agent.sock"_s;
+    FakeClock clock;
+    AgentServer server([](const Request&) { return Reply{0, {}, "later"}; }, clock);
+    ASSERT_EQ(server.listen(path), std::nullopt);
+    const int fd = connectTo(path);
+    Request list;
+    list.command = u"list"_s;
+    const QByteArray request = AgentProtocol::encode(list);
+    ASSERT_EQ(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int next = ::dup(0); // the lowest free descriptor: the limit takes all from it on
+    ::close(next);
+    rlimit tight = saved;
+    tight.rlim_cur = rlim_t(next);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    QTest::qWait(300);
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    const auto cpuMs = [](const rusage& u) {
+        return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000 +
+               (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000;
+    };
+    EXPECT_LT(cpuMs(after) - cpuMs(before), 150) << "accepting spun while no descriptor was left";
+
+    clock.advance(AgentServer::acceptPause);
+    const QByteArray received = readToEnd(fd);
+    ::close(fd);
+    const auto reply = AgentProtocol::decodeReply(received);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->output, "later");
 }
 
 TEST(AgentServer, ReplacesTheSocketOfAnEndedAgent)

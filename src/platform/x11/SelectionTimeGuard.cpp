@@ -4,11 +4,10 @@
 
 #include "platform/x11/SelectionTimeGuard.h"
 
-#include "platform/x11/QtConnection.h"
-
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -18,10 +17,7 @@ constexpr qint64 slackMs = 10'000;
 
 } // namespace
 
-SelectionTimeGuard::SelectionTimeGuard()
-{
-    m_clockWindow.create();
-}
+SelectionTimeGuard::SelectionTimeGuard() = default;
 
 bool SelectionTimeGuard::fromTheFuture(quint32 requestTime, quint32 serverTime, qint64 elapsedMs)
 {
@@ -55,16 +51,12 @@ bool SelectionTimeGuard::nativeEventFilter(const QByteArray& eventType, void* me
             m_since.start();
         }
         break;
-    case XCB_PROPERTY_NOTIFY: {
-        const quint32 time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+    case XCB_PROPERTY_NOTIFY:
         if (!synthetic) {
-            m_serverTime = time;
+            m_serverTime = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
             m_since.start();
-        } else if (m_awaited == time) {
-            m_awaited.reset();
         }
         break;
-    }
     case XCB_SELECTION_REQUEST: {
         const quint32 time = reinterpret_cast<xcb_selection_request_event_t*>(event)->time;
         if (m_serverTime && fromTheFuture(time, *m_serverTime, m_since.elapsed()) &&
@@ -90,21 +82,16 @@ void SelectionTimeGuard::putQtClockBack()
 
 void SelectionTimeGuard::tellQt(quint32 time)
 {
-    xcb_connection_t* c = qtConnection();
-    if (!c)
+    // Qt's X11 back-end takes a time this way only when it lies ahead of its
+    // clock, as it does for the times in events; hence the two steps.
+    using SetAppTime = void (*)(QScreen*, xcb_timestamp_t);
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!native || !screen)
         return;
-    // Qt reads the time of every property change of its own windows.
-    xcb_property_notify_event_t event{};
-    event.response_type = XCB_PROPERTY_NOTIFY;
-    event.window = xcb_window_t(m_clockWindow.winId());
-    event.atom = XCB_ATOM_WM_NAME;
-    event.time = time;
-    event.state = XCB_PROPERTY_NEW_VALUE;
-    xcb_send_event(c, false, event.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
-    m_awaited = time;
-    const QDeadlineTimer deadline(500);
-    while (m_awaited && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    // Through the generic function type, as the interface hands out every function that way.
+    const auto set = reinterpret_cast<SetAppTime>(
+        reinterpret_cast<void (*)()>(native->nativeResourceFunctionForScreen("setapptime")));
+    if (set)
+        set(screen, time);
 }

@@ -6,7 +6,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <optional>
 
 // Qt takes the time in every selection request as the X server's clock and
@@ -15,7 +14,9 @@
 // milliseconds: Qt must follow it for that drop to work, but is then left
 // claiming the clipboard at a time the server refuses. This guard notes such
 // requests and, asked before the next claim, puts Qt's clock back on the
-// server's.
+// server's, through the setter Qt's X11 back-end offers, with no turn of the
+// event loop: a nested loop would run other work (the command socket among
+// it) in the middle of whatever asked for the claim.
 class SelectionTimeGuard final : public QAbstractNativeEventFilter
 {
 public:
@@ -25,7 +26,7 @@ public:
 
     // Whether a request from the future has moved Qt's clock ahead.
     bool qtClockAhead() const { return m_ahead.has_value(); }
-    // Sets Qt's clock to the server's again; returns once Qt has taken it.
+    // Sets Qt's clock to the server's again, at once.
     void putQtClockBack();
 
     // Whether `requestTime` lies past the server's clock, known to have read
@@ -41,6 +42,4 @@ private:
     std::optional<quint32> m_serverTime; // from the last event the server stamped
     QElapsedTimer m_since;
     std::optional<quint32> m_ahead; // the latest time from the future Qt took
-    std::optional<quint32> m_awaited; // the last step sent, until Qt has seen it
-    QWindow m_clockWindow; // never shown: a window of Qt's to send the times to
 };
