@@ -11,8 +11,9 @@
 #include "base/Lang.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -32,15 +33,23 @@ int fail(const QString& message, int status = 1)
     return status;
 }
 
-// At most `limit` + 1 bytes, so an oversized input is seen without reading it all.
+// Standard input to its end, or `limit` + 1 bytes, so an oversized input is
+// seen without reading it all. A pipe hands its writer's data over in pieces.
 std::optional<QByteArray> readInput(qsizetype limit)
 {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = in.read(limit + 1);
-    if (in.error() != QFileDevice::NoError)
-        return std::nullopt;
+    QByteArray bytes;
+    char buffer[1 << 16];
+    while (bytes.size() <= limit) {
+        const size_t wanted = size_t(std::min<qsizetype>(sizeof buffer, limit + 1 - bytes.size()));
+        const ssize_t n = ::read(STDIN_FILENO, buffer, wanted);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
     return bytes;
 }
 
@@ -122,8 +131,10 @@ int run(int argc, char* argv[], const std::optional<QString>& ownDataDir)
         write(stdout, (outcome.message + u'\n').toUtf8());
         return 0;
     }
-    return runAgentCommand(std::get<CommandParser::AgentCommand>(invocation),
-                           AgentSocket::path(ownDataDir));
+    const QString socketPath = AgentSocket::path(ownDataDir);
+    if (const auto problem = AgentSocket::problem(socketPath))
+        return fail(u"kestrova: "_s + *problem);
+    return runAgentCommand(std::get<CommandParser::AgentCommand>(invocation), socketPath);
 }
 
 } // namespace CommandLine
