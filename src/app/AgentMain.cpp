@@ -8,6 +8,7 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "base/Lang.h"
+#include "base/XdgPaths.h"
 #include "cli/AgentSocket.h"
 #include "cli/CommandHelp.h"
 #include "history/DataFolder.h"
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 #include <utility>
 
@@ -48,22 +51,46 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Each data folder of its own may run beside the others; a normal start
-    // runs only alone.
-    SingleInstance instance;
+    // runs only alone. The locks and the socket live only in a private folder.
+    const std::optional<QString> runtime = XdgPaths::runtimeHome();
+    if (!runtime) {
+        std::fputs((QStringLiteral("kestrova: ") + *AgentSocket::problem({}) + u'\n')
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+        return 1;
+    }
+    SingleInstance instance(*runtime);
     const bool onTerminal = ::isatty(STDOUT_FILENO) == 1;
     if (options.dataDir) {
         instance.announce();
     } else if (!instance.acquire()) {
         if (onTerminal)
-            std::fputs(CommandHelp::alreadyRunningLine().toUtf8().constData(), stdout);
+            std::fputs(CommandHelp::alreadyRunningLine(CommandHelp::invocation(QString::fromLocal8Bit(argv[0])))
+                           .toUtf8()
+                           .constData(),
+                       stdout);
         return 0;
     }
 
     // Two agents on one data folder would undo each other's saves and deletions.
     const QString dataDir = DataFolder::resolve(Settings::standard(), options.dataDir);
-    if (!options.snapshotPath && !instance.lockDataFolder(dataDir)) {
-        std::fputs(CommandHelp::dataFolderTakenLine(dataDir).toUtf8().constData(), stdout);
-        return 0;
+    if (!options.snapshotPath) {
+        switch (instance.lockDataFolder(dataDir)) {
+        case SingleInstance::FolderLock::held:
+            break;
+        case SingleInstance::FolderLock::takenByAnother:
+            std::fputs(CommandHelp::dataFolderTakenLine(dataDir).toUtf8().constData(), stdout);
+            return 0;
+        case SingleInstance::FolderLock::unavailable: {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            std::fprintf(stderr, "kestrova: %s\n",
+                         qPrintable(L("папку данных %1 нельзя заблокировать: %2",
+                                      "cannot lock the data folder %1: %2")
+                                        .arg(dataDir, why)));
+            return 1;
+        }
+        }
     }
 
     const QString socketPath = AgentSocket::path(options.dataDir);
@@ -74,9 +101,6 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
                      [&delegate](QSessionManager&) { delegate.saveNow(); });
     QTimer::singleShot(0, &delegate, &AppDelegate::start);
-    // A sign of life for whoever started it by hand, even without a tray.
-    if (onTerminal)
-        std::fputs(CommandHelp::startLine().toUtf8().constData(), stdout);
     std::fputs(SessionChoice::text(session.note).toUtf8().constData(), stderr);
     return QApplication::exec();
 }

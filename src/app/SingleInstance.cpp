@@ -6,9 +6,7 @@
 
 #include "base/AtomicFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -29,13 +27,7 @@ void closeLockFile(int& fd)
 
 } // namespace
 
-SingleInstance::SingleInstance(QString folder) : m_folder(std::move(folder))
-{
-    if (m_folder.isEmpty())
-        m_folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (m_folder.isEmpty())
-        m_folder = QDir::tempPath();
-}
+SingleInstance::SingleInstance(QString folder) : m_folder(std::move(folder)) {}
 
 SingleInstance::~SingleInstance()
 {
@@ -62,17 +54,17 @@ bool SingleInstance::acquire()
     return alone;
 }
 
-bool SingleInstance::lockDataFolder(const QString& folder)
+SingleInstance::FolderLock SingleInstance::lockDataFolder(const QString& folder)
 {
     if (!makePrivateFolder(folder))
-        return true; // nothing to share: the stores report what they cannot write
-    m_data = openLockFile(folder + u"/.kestrova.lock");
+        return FolderLock::held; // nothing to share: the stores report what they cannot write
+    m_data = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_data < 0)
-        return true;
+        return FolderLock::unavailable; // never run unlocked: two agents would undo each other
     if (::flock(m_data, LOCK_EX | LOCK_NB) == 0)
-        return true;
+        return FolderLock::held;
     closeLockFile(m_data);
-    return false;
+    return FolderLock::takenByAnother;
 }
 
 void SingleInstance::announce()

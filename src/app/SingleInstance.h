@@ -14,8 +14,8 @@
 class SingleInstance
 {
 public:
-    // `folder` defaults to the runtime directory ($XDG_RUNTIME_DIR).
-    explicit SingleInstance(QString folder = {});
+    // `folder`: this user's private runtime folder (XdgPaths::runtimeHome).
+    explicit SingleInstance(QString folder);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -24,13 +24,19 @@ public:
     bool acquire();
     // A start with its own data folder: runs whatever else runs.
     void announce();
-    // The data folder is this instance's for as long as it runs: false when
-    // another instance (of any kind of start) holds it.
-    bool lockDataFolder(const QString& folder);
+    enum class FolderLock
+    {
+        held,
+        takenByAnother, // another instance (of any kind of start) holds it
+        unavailable,    // the folder cannot be opened to lock it: errno says why
+    };
+    // Makes the data folder this instance's for as long as it runs. The lock
+    // is on the folder itself, which needs no right to write there.
+    FolderLock lockDataFolder(const QString& folder);
 
 private:
     QString m_folder;
     int m_normal = -1;  // "kestrova.lock", held exclusively by the normal instance
     int m_running = -1; // "kestrova.running", held shared by the other instances
-    int m_data = -1;    // ".kestrova.lock" in the data folder, held exclusively
+    int m_data = -1;    // the data folder, held exclusively
 };

@@ -12,17 +12,22 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-// Beside this program in a build, else where the package puts it.
-std::string agentProgram()
+// Beside this program in a build, else where the package puts it; found
+// from this program's own path, never from the current folder. Absent when
+// that path cannot be read (no /proc).
+std::optional<std::string> agentProgram()
 {
     char self[PATH_MAX] = {};
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string folder = length > 0 ? std::string(self, size_t(length)) : std::string();
+    if (length <= 0 || self[0] != '/')
+        return std::nullopt;
+    std::string folder(self, size_t(length));
     folder.erase(folder.find_last_of('/') + 1);
     const std::string beside = folder + "kestrova-agent";
     return ::access(beside.c_str(), X_OK) == 0 ? beside : folder + KESTROVA_AGENT_FROM_BIN;
@@ -37,8 +42,18 @@ int main(int argc, char* argv[])
         Lang::setOverride(environment.language);
         return CommandLine::run(argc, argv, environment.dataDir);
     }
-    const std::string agent = agentProgram();
-    ::execv(agent.c_str(), argv);
-    std::fprintf(stderr, "kestrova: cannot start %s: %s\n", agent.c_str(), std::strerror(errno));
+    const std::optional<std::string> agent = agentProgram();
+    if (!agent) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        std::fprintf(stderr, "kestrova: %s\n",
+                     qPrintable(L("программа агента не найдена: путь этой программы не читается "
+                                  "(/proc/self/exe: %1)",
+                                  "cannot find the agent program: this program's own path "
+                                  "cannot be read (/proc/self/exe: %1)")
+                                    .arg(why)));
+        return 1;
+    }
+    ::execv(agent->c_str(), argv);
+    std::fprintf(stderr, "kestrova: cannot start %s: %s\n", agent->c_str(), std::strerror(errno));
     return 1;
 }

@@ -5,6 +5,11 @@
 #include "base/XdgPaths.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +21,14 @@ QString fromEnvironment(const char* variable, const QString& fallbackUnderHome)
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return QDir::cleanPath(value);
     return QDir::homePath() + u'/' + fallbackUnderHome;
+}
+
+// A real folder (not a link) of this user's that nobody else may enter.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
 } // namespace
@@ -30,6 +43,27 @@ QString configHome()
 QString dataHome()
 {
     return fromEnvironment("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+
+std::optional<QString> runtimeHome()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    const QString cache = fromEnvironment("XDG_CACHE_HOME", QStringLiteral(".cache"));
+    const QString own = cache + QStringLiteral("/kestrova-runtime");
+    QDir().mkpath(cache);
+    const QByteArray name = QFile::encodeName(own);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return std::nullopt;
+    // Made by us, or found as we left it; tightened only when it is ours.
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == ::getuid() && (info.st_mode & 077) != 0)
+        ::chmod(name.constData(), 0700);
+    if (!isPrivateFolder(own))
+        return std::nullopt;
+    return own;
 }
 
 } // namespace XdgPaths

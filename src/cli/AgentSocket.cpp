@@ -4,11 +4,13 @@
 
 #include "cli/AgentSocket.h"
 
+#include "base/Lang.h"
+#include "base/XdgPaths.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 
@@ -22,9 +24,10 @@ namespace AgentSocket {
 
 QString path(const std::optional<QString>& ownDataDir)
 {
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
+    const std::optional<QString> home = XdgPaths::runtimeHome();
+    if (!home)
+        return {};
+    const QString& runtime = *home;
     if (!ownDataDir || ownDataDir->isEmpty())
         return runtime + u"/kestrova/agent.sock"_s;
     const QByteArray digest = QCryptographicHash::hash(QDir(*ownDataDir).absolutePath().toUtf8(),
@@ -45,6 +48,23 @@ std::optional<QString> prepareFolder(const QString& socketPath)
         return u"%1 is not a folder of this user"_s.arg(QString::fromLocal8Bit(folder));
     if ((info.st_mode & 0777) != 0700 && ::chmod(folder.constData(), 0700) != 0)
         return QString::fromLocal8Bit(strerror(errno));
+    return std::nullopt;
+}
+
+std::optional<QString> problem(const QString& path)
+{
+    if (path.isEmpty())
+        return L("нет личной папки для сокета: XDG_RUNTIME_DIR не задан или доступен другим, "
+                 "и папку в ~/.cache нельзя сделать личной",
+                 "no private folder for the socket: XDG_RUNTIME_DIR is unset or open to others, "
+                 "and no folder in ~/.cache can be made private");
+    if (!address(path))
+        return L("путь сокета %1 длиннее, чем позволяет Unix (%2 байт): укажите в XDG_RUNTIME_DIR "
+                 "папку с путём покороче",
+                 "the socket path %1 is longer than Unix allows (%2 bytes): point XDG_RUNTIME_DIR "
+                 "at a folder with a shorter path")
+            .arg(path)
+            .arg(sizeof(sockaddr_un::sun_path) - 1);
     return std::nullopt;
 }
 

@@ -12,10 +12,15 @@
 // Where the agent listens and who may talk to it.
 namespace AgentSocket {
 
-// "kestrova/agent.sock" in the per-user runtime folder. An agent with a data
-// folder of its own (`ownDataDir`, KESTROVA_DATA_DIR) gets a socket of its
-// own, named after that folder, so it never takes over the usual agent's.
+// "kestrova/agent.sock" in the per-user runtime folder (XdgPaths::runtimeHome);
+// empty when there is none. An agent with a data folder of its own
+// (`ownDataDir`, KESTROVA_DATA_DIR) gets a socket of its own, named after
+// that folder, so it never takes over the usual agent's.
 QString path(const std::optional<QString>& ownDataDir);
+
+// Why no command can reach an agent at `path`, in the same words for the
+// agent and the command line; absent when one can.
+std::optional<QString> problem(const QString& path);
 
 // The socket address of `path`; absent when the path is too long for one.
 std::optional<sockaddr_un> address(const QString& path);
