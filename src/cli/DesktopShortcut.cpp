@@ -5,6 +5,7 @@
 #include "cli/DesktopShortcut.h"
 
 #include "base/Lang.h"
+#include "cli/GnomeSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -35,7 +36,10 @@ std::optional<QString> run(const QString& program, const QStringList& arguments)
     if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    QString out = QString::fromUtf8(process.readAllStandardOutput());
+    if (out.endsWith(u'\n'))
+        out.chop(1); // the line's end, not part of the value
+    return out;
 }
 
 // What the key runs: this very program, by its name when that is the one on
@@ -74,57 +78,15 @@ bool isOurKey(const QString& binding)
     return normalKey(binding) == u"shift+super+v";
 }
 
-// A GVariant string as gsettings prints it: 'text', or "text" when the
-// text holds a single quote.
-QString unquoted(const QString& printed)
+QString gnomeSchema()
 {
-    if (printed.size() < 2 || printed.front() != printed.back() ||
-        (printed.front() != u'\'' && printed.front() != u'"'))
-        return printed;
-    QString text;
-    for (qsizetype i = 1; i + 1 < printed.size(); ++i) {
-        if (printed[i] == u'\\' && i + 2 < printed.size())
-            ++i;
-        text.append(printed[i]);
-    }
-    return text;
+    return gnomeList + u".custom-keybinding"_s;
 }
 
-QString quoted(const QString& text)
+std::optional<QString> gnomeKey(const QString& path, const char* key)
 {
-    return u"'"_s + QString(text).replace(u"'"_s, u"\\'"_s) + u"'"_s;
-}
-
-QStringList gnomePaths()
-{
-    const auto printed = run(u"gsettings"_s, {u"get"_s, gnomeList, u"custom-keybindings"_s});
-    QStringList paths;
-    static const QRegularExpression item(u"'([^']*)'"_s);
-    auto matches = item.globalMatch(printed.value_or(QString()));
-    while (matches.hasNext())
-        paths.append(matches.next().captured(1));
-    return paths;
-}
-
-QString gnomeSchema(const QString& path)
-{
-    return gnomeList + u".custom-keybinding:"_s + path;
-}
-
-std::optional<QString> gnomeKey(const QString& path, const QString& key)
-{
-    const auto printed = run(u"gsettings"_s, {u"get"_s, gnomeSchema(path), key});
-    return printed ? std::optional(unquoted(*printed)) : std::nullopt;
-}
-
-bool setGnomePaths(const QStringList& paths)
-{
-    QStringList items;
-    for (const QString& path : paths)
-        items.append(quoted(path));
-    return run(u"gsettings"_s, {u"set"_s, gnomeList, u"custom-keybindings"_s,
-                                u"["_s + items.join(u", "_s) + u"]"_s})
-        .has_value();
+    const auto settings = GnomeSettings::open(gnomeSchema(), path);
+    return settings ? settings->string(key) : std::nullopt;
 }
 
 Outcome alreadyBound(const QString& bound)
@@ -143,16 +105,20 @@ Outcome failed(const QString& what)
 
 Outcome bindGnome()
 {
-    const QStringList paths = gnomePaths();
+    auto list = GnomeSettings::open(gnomeList);
+    const auto found = list ? list->strings("custom-keybindings") : std::nullopt;
+    if (!found)
+        return failed(L("в GNOME нет схемы %1", "GNOME has no schema %1").arg(gnomeList));
+    const QStringList& paths = *found;
     if (paths.contains(gnomeOurs) &&
-        gnomeKey(gnomeOurs, u"command"_s).value_or(QString()) == toggleCommand() &&
-        isOurKey(gnomeKey(gnomeOurs, u"binding"_s).value_or(QString())))
+        gnomeKey(gnomeOurs, "command").value_or(QString()) == toggleCommand() &&
+        isOurKey(gnomeKey(gnomeOurs, "binding").value_or(QString())))
         return alreadyBound(toggleCommand());
     for (const QString& path : paths) {
         // Kestrova's own binding is simply written again.
-        if (path == gnomeOurs || !isOurKey(gnomeKey(path, u"binding"_s).value_or(QString())))
+        if (path == gnomeOurs || !isOurKey(gnomeKey(path, "binding").value_or(QString())))
             continue;
-        const QString bound = gnomeKey(path, u"command"_s).value_or(QString());
+        const QString bound = gnomeKey(path, "command").value_or(QString());
         if (bound == toggleCommand() || bound == u"kestrova toggle")
             return alreadyBound(bound);
         return {1, L("Super+Shift+V уже занято своим сочетанием («%1»); оно оставлено как есть. "
@@ -161,15 +127,16 @@ Outcome bindGnome()
                      "as it is. Give \"%2\" another key in the keyboard settings.")
                        .arg(bound, toggleCommand())};
     }
-    const QString schema = gnomeSchema(gnomeOurs);
-    for (const auto& [key, value] :
-         {std::pair{u"name"_s, u"Kestrova"_s}, std::pair{u"command"_s, toggleCommand()},
-          std::pair{u"binding"_s, u"<Super><Shift>v"_s}}) {
-        if (!run(u"gsettings"_s, {u"set"_s, schema, key, quoted(value)}))
-            return failed(u"gsettings set "_s + key);
-    }
-    if (!paths.contains(gnomeOurs) && !setGnomePaths(paths + QStringList{gnomeOurs}))
-        return failed(u"gsettings set custom-keybindings"_s);
+    auto ours = GnomeSettings::open(gnomeSchema(), gnomeOurs);
+    if (!ours || !ours->setString("name", u"Kestrova"_s) ||
+        !ours->setString("command", toggleCommand()) ||
+        !ours->setString("binding", u"<Super><Shift>v"_s))
+        return failed(gnomeSchema());
+    // The user's own entries stay exactly as they are, in their order.
+    if (!paths.contains(gnomeOurs) &&
+        !list->setStrings("custom-keybindings", paths + QStringList{gnomeOurs}))
+        return failed(u"custom-keybindings"_s);
+    GnomeSettings::sync();
     return {0, L("Super+Shift+V теперь открывает историю: сочетание «Kestrova» в настройках "
                  "клавиатуры GNOME.",
                  "Super+Shift+V now opens the history: the custom shortcut \"Kestrova\" in "
@@ -178,26 +145,33 @@ Outcome bindGnome()
 
 Outcome unbindGnome()
 {
-    QStringList paths = gnomePaths();
-    if (!paths.contains(gnomeOurs))
+    auto list = GnomeSettings::open(gnomeList);
+    const auto found = list ? list->strings("custom-keybindings") : std::nullopt;
+    if (!found || !found->contains(gnomeOurs))
         return {0, L("Сочетания Kestrova в настройках нет.",
                      "There is no shortcut of Kestrova in the settings.")};
+    QStringList paths = *found;
     paths.removeAll(gnomeOurs);
-    if (!setGnomePaths(paths))
-        return failed(u"gsettings set custom-keybindings"_s);
-    for (const QString& key : {u"name"_s, u"command"_s, u"binding"_s})
-        run(u"gsettings"_s, {u"reset"_s, gnomeSchema(gnomeOurs), key});
+    if (!list->setStrings("custom-keybindings", paths))
+        return failed(u"custom-keybindings"_s);
+    if (auto ours = GnomeSettings::open(gnomeSchema(), gnomeOurs)) {
+        for (const char* key : {"name", "command", "binding"})
+            ours->reset(key);
+    }
+    GnomeSettings::sync();
     return {0, L("Сочетание Kestrova убрано.", "The shortcut of Kestrova is removed.")};
 }
 
-// Xfce keeps custom commands as properties named after their keys.
+// Xfce keeps custom commands as properties named after their keys; each
+// value is asked for alone, so a line break in it cannot pass for another.
 std::optional<std::pair<QString, QString>> xfceBinding()
 {
-    const auto listed = run(u"xfconf-query"_s, {u"-c"_s, xfceChannel, u"-l"_s, u"-v"_s});
-    for (const QString& line : listed.value_or(QString()).split(u'\n')) {
-        const QString property = line.section(u' ', 0, 0);
-        if (property.startsWith(u"/commands/custom/") && isOurKey(property.section(u'/', -1)))
-            return std::pair{property, line.section(u' ', 1).trimmed()};
+    const auto listed = run(u"xfconf-query"_s, {u"-c"_s, xfceChannel, u"-l"_s});
+    for (const QString& property : listed.value_or(QString()).split(u'\n')) {
+        if (!property.startsWith(u"/commands/custom/") || !isOurKey(property.section(u'/', -1)))
+            continue;
+        const auto value = run(u"xfconf-query"_s, {u"-c"_s, xfceChannel, u"-p"_s, property});
+        return std::pair{property, value.value_or(QString())};
     }
     return std::nullopt;
 }
@@ -246,8 +220,7 @@ Desktop desktopOf(const QString& current)
             return names.contains(QLatin1StringView(name));
         });
     };
-    if (has({"gnome", "unity", "budgie", "pantheon"}) &&
-        !QStandardPaths::findExecutable(u"gsettings"_s).isEmpty())
+    if (has({"gnome", "unity", "budgie", "pantheon"}) && GnomeSettings::open(gnomeList))
         return Desktop::gnome;
     if (has({"xfce"}) && !QStandardPaths::findExecutable(u"xfconf-query"_s).isEmpty())
         return Desktop::xfce;

@@ -4,8 +4,12 @@
 
 #include "Program.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -73,6 +77,16 @@ TEST_F(CommandLineTest, DrivesTheHistory)
     QFile history(m_home.path() + u"/own/history.json"_s);
     ASSERT_TRUE(history.open(QIODevice::ReadOnly));
     EXPECT_TRUE(history.readAll().contains("\"text\":\"beta\\ngamma\""));
+}
+
+TEST_F(CommandLineTest, AddsAPipedTextWholeOrNotAtAll)
+{
+    const QByteArray large(5'000'000, 'z');
+    ASSERT_EQ(run({u"add"_s}, large).status, 0);
+    EXPECT_EQ(run({u"print"_s, u"1"_s}).out.size(), large.size());
+    const Outcome over = run({u"add"_s}, QByteArray((16 << 20) + 1, 'y'));
+    EXPECT_EQ(over.status, 1);
+    EXPECT_EQ(run({u"list"_s}).out.count(u'\n'), 1);
 }
 
 TEST_F(CommandLineTest, TogglesThePanelWithTheKeyboard)
@@ -154,12 +168,19 @@ TEST_F(CommandLineTest, AnotherUserCannotReachTheAgent)
     EXPECT_TRUE(other.out.isEmpty());
 }
 
-TEST(CommandLine, FiltersNeedNoDisplayAndNoAgent)
+// No display, no agent, no user's folders.
+QProcessEnvironment bareEnvironment()
 {
     QProcessEnvironment bare;
     bare.insert(u"PATH"_s, u"/usr/bin:/bin"_s);
     bare.insert(u"HOME"_s, QDir::tempPath());
     bare.insert(u"KESTROVA_LANG"_s, u"en"_s);
+    return bare;
+}
+
+TEST(CommandLine, FiltersNeedNoDisplayAndNoAgent)
+{
+    const QProcessEnvironment bare = bareEnvironment();
     EXPECT_EQ(kestrova(bare, {u"calc"_s, u"2+2*3"_s}).out, u"8\n"_s);
     EXPECT_EQ(kestrova(bare, {u"transform"_s, u"upper"_s}, "straße\n").out, u"STRASSE\n"_s);
     EXPECT_EQ(kestrova(bare, {u"fix-layout"_s, u"-"_s}, "ghbdtn").out, u"привет\n"_s);
@@ -170,6 +191,32 @@ TEST(CommandLine, FiltersNeedNoDisplayAndNoAgent)
     const Outcome version = kestrova(bare, {u"--version"_s});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith(u"kestrova "_s));
+}
+
+// A pipe hands its data over in pieces; all of it counts, up to the limit.
+TEST(CommandLine, ReadsAPipeToItsEndAndRefusesMoreThanTheLimit)
+{
+    const QProcessEnvironment bare = bareEnvironment();
+    const struct
+    {
+        const char* name;
+        qsizetype size;
+        bool taken;
+    } cases[] = {
+        {"MoreThanOnePipeful", 1'000'000, true},
+        {"TheLimit", 16 << 20, true},
+        {"OneByteOverTheLimit", (16 << 20) + 1, false},
+    };
+    for (const auto& c : cases) {
+        const Outcome upper = kestrova(bare, {u"transform"_s, u"upper"_s}, QByteArray(c.size, 'a'));
+        if (c.taken) {
+            EXPECT_EQ(upper.status, 0) << c.name;
+            EXPECT_EQ(upper.out.size(), c.size + 1) << c.name;
+        } else {
+            EXPECT_EQ(upper.status, 1) << c.name;
+            EXPECT_TRUE(upper.out.isEmpty()) << c.name;
+        }
+    }
 }
 
 // GNOME's custom shortcuts, in a settings database of the test's own (GLib's
@@ -250,6 +297,112 @@ TEST_F(GnomeShortcut, LeavesAKeyTheUserBoundToAnotherCommand)
     EXPECT_EQ(shortcut({u"--remove"_s}).status, 0);
     EXPECT_EQ(key(u"custom0"_s, u"command"_s), u"'xterm'"_s);
     EXPECT_EQ(list(), u"['"_s + path + u"custom0/']"_s);
+}
+
+// The user's own list holds a name with an apostrophe, another with double
+// quotes: nothing of it is lost, reordered or taken over.
+TEST_F(GnomeShortcut, KeepsEveryEntryOfTheUsersOwnWhateverItsName)
+{
+    const QStringList own = {path + u"user's-term/"_s, path + u"say-\"hi\"/"_s,
+                             path + u"custom0/"_s, path + u"custom1/"_s};
+    const auto setList = [&](const QStringList& paths) {
+        QStringList quoted;
+        for (const QString& p : paths)
+            quoted.append(u"'"_s + QString(p).replace(u"'"_s, u"\\'"_s) + u"'"_s);
+        return gsettings({u"set"_s, media, u"custom-keybindings"_s,
+                          u"["_s + quoted.join(u", "_s) + u"]"_s})
+            .has_value();
+    };
+    const auto setKey = [&](const QString& entry, const QString& name, const QString& value) {
+        return gsettings({u"set"_s, media + u".custom-keybinding:"_s + entry, name, value})
+            .has_value();
+    };
+    ASSERT_TRUE(setList(own));
+    ASSERT_TRUE(setKey(own[0], u"command"_s, u"'xterm -e top'"_s));
+    ASSERT_TRUE(setKey(own[3], u"binding"_s, u"'<Shift><Super>V'"_s));
+    ASSERT_TRUE(setKey(own[3], u"command"_s, u"'my-clipboard'"_s));
+    const QString before = list();
+
+    const Outcome refused = shortcut();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(u"my-clipboard"_s)) << refused.err.toStdString();
+    EXPECT_EQ(list(), before);
+
+    ASSERT_TRUE(setKey(own[3], u"binding"_s, u"'<Super>t'"_s));
+    EXPECT_EQ(shortcut().status, 0);
+    EXPECT_EQ(list(), before.chopped(1) + u", '"_s + path + u"kestrova/']"_s);
+    EXPECT_EQ(key(u"custom1"_s, u"command"_s), u"'my-clipboard'"_s);
+    EXPECT_EQ(shortcut({u"--remove"_s}).status, 0);
+    EXPECT_EQ(list(), before);
+}
+
+// A copy of the program in a folder whose name holds quotes, a backslash, a
+// line break and non-ASCII letters.
+QString hostileProgram(const QTemporaryDir& home)
+{
+    const QString folder = home.path() + u"/it's \"odd\" back\\slash\nline \u00fc"_s;
+    const QString program = folder + u"/kestrova"_s;
+    if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(KESTROVA_PROGRAM), program))
+        return {};
+    return program;
+}
+
+QString ranFrom(const QString& program, const QProcessEnvironment& environment,
+                const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// Such a path is stored whole: the next run finds it as it left it.
+TEST_F(GnomeShortcut, StoresAHostileProgramPathWhole)
+{
+    const QString program = hostileProgram(m_home);
+    ASSERT_FALSE(program.isEmpty());
+    EXPECT_TRUE(ranFrom(program, m_environment, {u"shortcut"_s}).contains(u"now opens"_s));
+    EXPECT_TRUE(ranFrom(program, m_environment, {u"shortcut"_s}).contains(u"already"_s));
+    EXPECT_TRUE(
+        ranFrom(program, m_environment, {u"shortcut"_s, u"--remove"_s}).contains(u"removed"_s));
+    EXPECT_EQ(list(), u"@as []"_s);
+}
+
+// Xfce's shortcuts, in a settings daemon of the test's own on a private bus.
+TEST(XfceShortcut, StoresAHostileProgramPathWholeAndLeavesTheUsersOwn)
+{
+    if (QStandardPaths::findExecutable(u"xfconf-query"_s).isEmpty())
+        GTEST_SKIP() << "xfconf is not installed";
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config"_s);
+    environment.insert(u"XDG_CURRENT_DESKTOP"_s, u"XFCE"_s);
+    environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
+    QProcess bus;
+    bus.setProcessEnvironment(environment);
+    bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+    ASSERT_TRUE(bus.waitForReadyRead(5000));
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s,
+                       QString::fromUtf8(bus.readLine()).trimmed());
+    const auto xfconf = [&](const QStringList& arguments) {
+        return ranFrom(u"xfconf-query"_s, environment,
+                       QStringList{u"-c"_s, u"xfce4-keyboard-shortcuts"_s} + arguments);
+    };
+    const QString users = u"/commands/custom/<Super>t"_s;
+    xfconf({u"-p"_s, users, u"-n"_s, u"-t"_s, u"string"_s, u"-s"_s, u"xterm -T 'a\nb'"_s});
+
+    const QString program = hostileProgram(home);
+    ASSERT_FALSE(program.isEmpty());
+    const QString first = ranFrom(program, environment, {u"shortcut"_s});
+    EXPECT_TRUE(first.contains(u"now opens"_s)) << first.toStdString();
+    const QString again = ranFrom(program, environment, {u"shortcut"_s});
+    EXPECT_TRUE(again.contains(u"already"_s)) << again.toStdString();
+    EXPECT_TRUE(
+        ranFrom(program, environment, {u"shortcut"_s, u"--remove"_s}).contains(u"removed"_s));
+    EXPECT_EQ(xfconf({u"-p"_s, users}), u"xterm -T 'a\nb'\n"_s);
+    bus.terminate();
+    bus.waitForFinished(3000);
 }
 
 } // namespace
