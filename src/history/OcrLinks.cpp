@@ -4,6 +4,8 @@
 
 #include "history/OcrLinks.h"
 
+#include "text/DisplayHost.h"
+
 #include <QRegularExpression>
 #include <optional>
 
@@ -163,7 +165,7 @@ QList<Link> links(const QString& text)
             if (url.scheme() == u"mailto")
                 mail.append({matched, url});
             else if ((url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty())
-                web.append({url.host(), url});
+                web.append({DisplayHost::of(url), url});
             break;
         }
         case Kind::mail:

@@ -200,8 +200,8 @@ ShelfItem textEntry(ShelfItem::Kind kind, const QString& text)
 ShelfItem linkOrText(const QUrl& url)
 {
     const QString text = url.toString(QUrl::FullyEncoded);
-    const bool web = url.scheme() == u"http" || url.scheme() == u"https";
-    return textEntry(web ? ShelfItem::Kind::link : ShelfItem::Kind::text, text);
+    return textEntry(ShelfItem::isWebLink(url) ? ShelfItem::Kind::link : ShelfItem::Kind::text,
+                     text);
 }
 
 // A dragged file, also offered as picture bytes when it is one. The bytes
@@ -392,7 +392,7 @@ std::optional<ShelfItem> ShelfStore::stringItem(const QString& string)
     const bool oneToken =
         std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isSpace(); });
     const QUrl url(trimmed, QUrl::StrictMode);
-    if (oneToken && url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https"))
+    if (oneToken && url.isValid() && ShelfItem::isWebLink(url))
         return textEntry(ShelfItem::Kind::link, trimmed);
     return textEntry(ShelfItem::Kind::text, string);
 }

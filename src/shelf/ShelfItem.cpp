@@ -6,6 +6,7 @@
 
 #include "base/Graphemes.h"
 #include "base/TextTrim.h"
+#include "text/DisplayHost.h"
 
 #include <QFileInfo>
 
@@ -23,13 +24,21 @@ std::optional<QUrl> strictUrl(const QString& text)
 
 } // namespace
 
+bool ShelfItem::isWebLink(const QUrl& url)
+{
+    return url.scheme() == u"http" || url.scheme() == u"https";
+}
+
 std::optional<QUrl> ShelfItem::url() const
 {
     switch (kind) {
     case Kind::file:
         return path ? std::optional(QUrl::fromLocalFile(*path)) : std::nullopt;
-    case Kind::link:
-        return text ? strictUrl(*text) : std::nullopt;
+    case Kind::link: {
+        // Only web links open, whatever a shelf file of an earlier version holds.
+        const auto parsed = text ? strictUrl(*text) : std::nullopt;
+        return parsed && isWebLink(*parsed) ? parsed : std::nullopt;
+    }
     case Kind::text:
         return std::nullopt;
     }
@@ -45,7 +54,7 @@ QString ShelfItem::name() const
         if (!text)
             return {};
         const auto parsed = strictUrl(*text);
-        return parsed && !parsed->host().isEmpty() ? parsed->host() : *text;
+        return parsed && !parsed->host().isEmpty() ? DisplayHost::of(*parsed) : *text;
     }
     case Kind::text: {
         if (!text)

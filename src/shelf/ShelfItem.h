@@ -27,7 +27,10 @@ struct ShelfItem
     bool owned = false;          // the file lives in the shelf folder and goes with the entry
     QDateTime date = QDateTime::currentDateTimeUtc();
 
+    // Where it opens: a file, or a web link; none for a text, or for a link
+    // of another scheme, which shows as the text it is.
     std::optional<QUrl> url() const;
+    static bool isWebLink(const QUrl& url);
     // What the tile shows: file name, link host, or the first line of a text.
     QString name() const;
     bool exists() const;

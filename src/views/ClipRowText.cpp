@@ -6,6 +6,7 @@
 
 #include "base/Lang.h"
 #include "notch/SmartCache.h"
+#include "text/DisplayHost.h"
 
 #include <cmath>
 #include <memory>
@@ -40,7 +41,7 @@ QString ClipRowText::title(const ClipItem& item, SmartCache& smart)
     }
     if (const auto found = smart.smart(item)) {
         if (const auto* link = std::get_if<SmartUrl>(&found->value))
-            return link->url.host() + link->url.path();
+            return DisplayHost::of(link->url) + link->url.path();
         if (const auto* math = std::get_if<SmartMath>(&found->value))
             return item.title() + u" = "_s + math->result;
     }

@@ -11,6 +11,7 @@
 #include "history/OcrLinks.h"
 #include "notch/KeyTable.h"
 #include "notch/SmartCache.h"
+#include "text/DisplayHost.h"
 #include "text/TextTransform.h"
 #include "views/Chip.h"
 #include "views/ClipRowText.h"
@@ -181,7 +182,7 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                                   m_context.actions.pasteText(clean, true);
                               });
         QLabel* host =
-            label(link->url.host(), Fonts::system(17, QFont::DemiBold), Colors::white(1));
+            label(DisplayHost::of(link->url), Fonts::system(17, QFont::DemiBold), Colors::white(1));
         host->setWordWrap(false);
         QLabel* address = middleCutLabel(link->url.toString(QUrl::FullyEncoded),
                                          Fonts::system(11.5), Colors::white(0.55), true, 6);

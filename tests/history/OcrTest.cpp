@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OcrFindLinks,
     ::testing::Values(
         LinksCase{"Empty", QString(), {}},
+        LinksCase{"LookAlikeHost",
+                  u"https://\u0430pple.com/login"_s,
+                  {link(u"xn--pple-43d.com", "https://xn--pple-43d.com/login")}},
         LinksCase{
             "AllKinds",
             u"Call +7 (912) 345-67-89 or write to ann@mail.ru.\nSee https://example.com/a, www.kestrova.org"_s,

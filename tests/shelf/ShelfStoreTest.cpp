@@ -423,12 +423,34 @@ INSTANTIATE_TEST_SUITE_P(
                  u"www.example.com"_s},
         NameCase{"UnparsableLink", entry(ShelfItem::Kind::link, {}, u"http://exa mple"_s),
                  u"http://exa mple"_s},
+        NameCase{"LookAlikeHost", entry(ShelfItem::Kind::link, {}, u"https://\u0430pple.org/"_s),
+                 u"xn--pple-43d.org"_s},
         NameCase{"TextFirstLine", entry(ShelfItem::Kind::text, {}, u"\n\r\nHello there\nnext"_s),
                  u"Hello there"_s},
         NameCase{"TextCutTo60", entry(ShelfItem::Kind::text, {}, QString(100, u'w')),
                  QString(60, u'w')},
         NameCase{"TextOnlyNewlines", entry(ShelfItem::Kind::text, {}, u"\n\u2029"_s), QString()}),
     CaseName());
+
+// Links of other schemes, as shelf files of earlier versions may hold them,
+// show as text and never open.
+TEST(ShelfItem, OnlyWebLinksOpen)
+{
+    const struct
+    {
+        QString link;
+        bool opens;
+    } cases[] = {
+        {u"https://example.com/a"_s, true},
+        {u"http://example.com"_s, true},
+        {u"javascript:alert(document.cookie)"_s, false},
+        {u"file:///etc/passwd"_s, false},
+        {u"smb://server/share"_s, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entry(ShelfItem::Kind::link, {}, c.link).url().has_value(), c.opens)
+            << c.link.toStdString();
+}
 
 TEST_F(ShelfStoreTest, IconsAreThumbnailsForPictures)
 {
