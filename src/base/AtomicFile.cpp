@@ -35,8 +35,15 @@ QString writeFileAtomically(const QString& path, const std::function<bool(QIODev
         file.cancelWriting();
         return reason;
     };
-    if (!write(file) || !file.flush())
-        return fail(file.errorString());
+    if (!write(file) || !file.flush()) {
+        // A write cut short by a full disk sets no error: one byte more, to
+        // a file that is given up anyway, has the system say why.
+        if (file.error() == QFileDevice::NoError)
+            file.write("", 1);
+        return fail(file.error() == QFileDevice::NoError
+                        ? QString::fromLocal8Bit(std::strerror(errno))
+                        : file.errorString());
+    }
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit())

@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QSignalSpy>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -80,7 +82,8 @@ TEST_F(FullDisk, History)
     store.saveNow();
     settle();
     EXPECT_EQ(readFile(store.dir() + u"/history.json"_s), before);
-    EXPECT_FALSE(store.saveProblem().isEmpty());
+    // The system's own reason, in its words.
+    EXPECT_EQ(store.saveProblem(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_EQ(told.count(), 1) << "told once, not once per attempt";
     EXPECT_EQ(store.items().size(), 3);
 
