@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QLocale>
 
@@ -96,11 +97,32 @@ std::optional<DesktopEntry> DesktopEntries::parse(const QString& path, const QSt
     return entry;
 }
 
+QList<QDateTime> DesktopEntries::folderTimes() const
+{
+    QList<QDateTime> times;
+    for (const QString& folder : m_folders)
+        times.append(QFileInfo(folder).lastModified());
+    return times;
+}
+
+bool DesktopEntries::reloadIfChanged() const
+{
+    if (folderTimes() == m_loadedTimes)
+        return false;
+    m_loaded = false;
+    m_entries.clear();
+    m_byId.clear();
+    m_byWmClass.clear();
+    load();
+    return true;
+}
+
 void DesktopEntries::load() const
 {
     if (m_loaded)
         return;
     m_loaded = true;
+    m_loadedTimes = folderTimes();
     for (const QString& folder : m_folders) {
         QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -127,7 +149,9 @@ void DesktopEntries::load() const
 std::optional<DesktopEntry> DesktopEntries::forId(const QString& id) const
 {
     load();
-    const auto found = m_byId.constFind(id.toLower());
+    auto found = m_byId.constFind(id.toLower());
+    if (found == m_byId.cend() && reloadIfChanged())
+        found = m_byId.constFind(id.toLower());
     if (found == m_byId.cend())
         return std::nullopt;
     return m_entries[*found];
@@ -137,6 +161,14 @@ std::optional<DesktopEntry> DesktopEntries::forWindowClass(const QString& window
                                                            const QString& instance) const
 {
     load();
+    if (auto found = findForWindowClass(windowClass, instance))
+        return found;
+    return reloadIfChanged() ? findForWindowClass(windowClass, instance) : std::nullopt;
+}
+
+std::optional<DesktopEntry> DesktopEntries::findForWindowClass(const QString& windowClass,
+                                                               const QString& instance) const
+{
     for (const QString& name : {windowClass.toLower(), instance.toLower()}) {
         if (name.isEmpty())
             continue;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,9 @@ struct DesktopEntry
     bool terminal = false; // Categories include TerminalEmulator
 };
 
-// The desktop entries of $XDG_DATA_HOME and $XDG_DATA_DIRS, read once and
-// looked up by window class or id.
+// The desktop entries of $XDG_DATA_HOME and $XDG_DATA_DIRS, looked up by
+// window class or id; read at the first look-up, and again after a miss
+// when an applications folder changed since (a program installed later).
 class DesktopEntries
 {
 public:
@@ -43,9 +45,16 @@ public:
 
 private:
     void load() const;
+    // After a miss: true when the entries were read again.
+    bool reloadIfChanged() const;
+    std::optional<DesktopEntry> findForWindowClass(const QString& windowClass,
+                                                   const QString& instance) const;
+    QList<QDateTime> folderTimes() const;
+
     QStringList m_folders;
     QStringList m_languages;
     mutable bool m_loaded = false;
+    mutable QList<QDateTime> m_loadedTimes; // of the folders, when read
     mutable QList<DesktopEntry> m_entries;
     mutable QHash<QString, qsizetype> m_byId;      // lower-case id
     mutable QHash<QString, qsizetype> m_byWmClass; // lower-case StartupWMClass
