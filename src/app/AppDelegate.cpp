@@ -37,9 +37,12 @@
 #include <QUrl>
 #include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 
 // Start-up milestones, for measuring how long launching takes.
 Q_LOGGING_CATEGORY(lcStartup, "kestrova.startup", QtWarningMsg)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,25 +53,33 @@ constexpr auto backfillDelay = 3000ms;
 // The panel's hot key, Super+Shift+V.
 constexpr quint32 toggleHotKeyId = 1;
 
+// Shown without a nested event loop (which would serve the command socket and
+// the clipboard in the middle of whatever asked), and gone when dismissed.
+void showMessage(QMessageBox::Icon icon, const QString& message, const QString& detail = {})
+{
+    auto* box = new QMessageBox(icon, QStringLiteral("Kestrova"), message, QMessageBox::Ok);
+    box->setInformativeText(detail);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
 void explainPasting()
 {
     const bool wayland = QGuiApplication::platformName() == u"wayland";
-    QMessageBox::information(
-        nullptr, QStringLiteral("Kestrova"),
-        wayland ? L("Скопировано — нажмите Ctrl V: этот рабочий стол Wayland не даёт программам "
-                    "нажимать клавиши.",
-                    "Copied — press Ctrl V: this Wayland desktop lets no program press keys.")
-                : L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия "
-                    "(XTest).",
-                    "Auto-paste is unavailable: this X server does not accept synthetic key "
-                    "presses (XTest)."));
+    showMessage(QMessageBox::Information,
+                wayland
+                    ? L("Скопировано — нажмите Ctrl V: этот рабочий стол Wayland не даёт программам "
+                        "нажимать клавиши.",
+                        "Copied — press Ctrl V: this Wayland desktop lets no program press keys.")
+                    : L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия "
+                        "(XTest).",
+                        "Auto-paste is unavailable: this X server does not accept synthetic key "
+                        "presses (XTest)."));
 }
 
 void showAlert(const QString& message, const QString& detail)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kestrova"), message, QMessageBox::Ok);
-    box.setInformativeText(detail);
-    box.exec();
+    showMessage(QMessageBox::Warning, message, detail);
 }
 
 } // namespace
@@ -156,14 +167,6 @@ void AppDelegate::start()
             const bool takesKeys = m_notch->toggle();
             m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
         });
-    // On Wayland only the desktop can give a hot key.
-    if (!m_hotKey->registered()) {
-        const bool wayland = QGuiApplication::platformName() == u"wayland";
-        std::fputs((wayland ? CommandHelp::bindHotKeyLine() : CommandHelp::hotKeyTakenLine())
-                       .toUtf8()
-                       .constData(),
-                   stderr);
-    }
     // ...for as long as it is open; then the keyboard is everyone's again.
     connect(&m_notch->model(), &NotchModel::stateChanged, this, [this] {
         if (!m_notch->takesKeys())
@@ -173,6 +176,32 @@ void AppDelegate::start()
         startAutotest();
     createTrayIcon();
     listenForCommands();
+    tellHowToUse();
+}
+
+// One line for whoever started it by hand, saying what holds in this
+// session; without a terminal, only what went wrong, on stderr. (On Wayland
+// only the desktop can give a hot key.)
+void AppDelegate::tellHowToUse() const
+{
+    const bool wayland = QGuiApplication::platformName() == u"wayland";
+    QString session = wayland ? u"Wayland"_s : u"X11"_s;
+    if (!wayland && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        session = u"XWayland"_s;
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    if (!desktop.isEmpty())
+        session += u", "_s + desktop;
+    const CommandHelp::StartFacts facts{
+        .session = session,
+        .command = CommandHelp::invocation(QCoreApplication::arguments().value(0)),
+        .hotKey = m_hotKey->registered(),
+        .wayland = wayland,
+        .tray = QSystemTrayIcon::isSystemTrayAvailable(),
+    };
+    if (::isatty(STDOUT_FILENO) == 1)
+        std::fputs(CommandHelp::startLine(facts).toUtf8().constData(), stdout);
+    else if (!facts.hotKey)
+        std::fputs(CommandHelp::noHotKeyLine(facts).toUtf8().constData(), stderr);
 }
 
 void AppDelegate::renderSnapshot()
@@ -225,6 +254,9 @@ void AppDelegate::createTrayIcon()
                                              : L("Не получается сохранить историю: %1",
                                                  "Cannot save the history: %1")
                                                    .arg(problem));
+    });
+    m_services.pasteboard->notifyRecordingProblems([this](const QString& problem) {
+        m_tray->setProblem(TrayIcon::Problem::recording, problem);
     });
     connect(m_shelf.get(), &ShelfStore::saveProblemChanged, this, [this](const QString& problem) {
         m_tray->setProblem(

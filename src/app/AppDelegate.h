@@ -44,6 +44,7 @@ public:
     void saveNow();
 
 private:
+    void tellHowToUse() const;
     void renderSnapshot();
     void startAutotest();
     void createTrayIcon();

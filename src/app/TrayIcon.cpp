@@ -9,24 +9,55 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QGuiApplication>
 #include <QKeySequence>
 
 using namespace Qt::StringLiterals;
 
 TrayIcon::TrayIcon(StatusMenu& menu) : m_statusMenu(menu)
 {
-    m_icon.setIcon(QIcon(u":/kestrova.svg"_s));
-    m_icon.setToolTip(u"Kestrova"_s);
-    m_icon.setContextMenu(&m_menu);
     connect(&m_menu, &QMenu::aboutToShow, this, &TrayIcon::rebuild);
+    rebuild();
+    // On Wayland only a tray host on the session bus can show the icon; Qt's
+    // other way (an X11 tray window) does not exist there and only warns. The
+    // icon is made once a host is there, which may be later.
+    if (QGuiApplication::platformName() != u"wayland" || QSystemTrayIcon::isSystemTrayAvailable()) {
+        makeIcon();
+        return;
+    }
+    m_hostWatcher = std::make_unique<QDBusServiceWatcher>(
+        u"org.kde.StatusNotifierWatcher"_s, QDBusConnection::sessionBus(),
+        QDBusServiceWatcher::WatchForRegistration);
+    connect(m_hostWatcher.get(), &QDBusServiceWatcher::serviceRegistered, this, [this] {
+        if (!m_icon)
+            makeIcon();
+    });
+}
+
+void TrayIcon::makeIcon()
+{
+    m_icon = std::make_unique<QSystemTrayIcon>();
+    m_icon->setIcon(QIcon(u":/kestrova.svg"_s));
+    m_icon->setToolTip(toolTip());
+    m_icon->setContextMenu(&m_menu);
     // Some tray hosts only tell us about a left click; the menu opens for it too.
-    connect(&m_icon, &QSystemTrayIcon::activated, this,
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger)
                     m_menu.popup(QCursor::pos());
             });
-    rebuild();
-    m_icon.show();
+    m_icon->show();
+}
+
+QString TrayIcon::toolTip() const
+{
+    QStringList lines = {u"Kestrova"_s};
+    for (const QString& problem : m_problems) {
+        if (!problem.isEmpty())
+            lines.append(problem);
+    }
+    return lines.join(u'\n');
 }
 
 void TrayIcon::setProblem(Problem which, const QString& text)
@@ -37,14 +68,11 @@ void TrayIcon::setProblem(Problem which, const QString& text)
     slot = text;
     if (!text.isEmpty()) {
         qWarning("kestrova: %s", qPrintable(text));
-        m_icon.showMessage(u"Kestrova"_s, text, QSystemTrayIcon::Warning);
+        if (m_icon)
+            m_icon->showMessage(u"Kestrova"_s, text, QSystemTrayIcon::Warning);
     }
-    QStringList lines = {u"Kestrova"_s};
-    for (const QString& problem : m_problems) {
-        if (!problem.isEmpty())
-            lines.append(problem);
-    }
-    m_icon.setToolTip(lines.join(u'\n'));
+    if (m_icon)
+        m_icon->setToolTip(toolTip());
 }
 
 void TrayIcon::rebuild()

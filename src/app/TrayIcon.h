@@ -6,8 +6,10 @@
 
 #include "app/StatusMenu.h"
 
+#include <QDBusServiceWatcher>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <memory>
 
 // The clipboard icon in the tray. Its menu is rebuilt from the status menu
 // every time it is about to open. Without a tray host the program runs on,
@@ -26,6 +28,7 @@ public:
     {
         history,
         shelf,
+        recording,
     };
     // A problem the user must know of, shown in the tooltip until it is set
     // empty again; a new one is also announced once, as a tray message and
@@ -37,11 +40,14 @@ public:
     static QString actionText(const MenuEntry& entry);
 
 private:
+    void makeIcon();
+    QString toolTip() const;
     void rebuild();
     void fill(QMenu& target, const std::vector<MenuEntry>& entries);
 
     StatusMenu& m_statusMenu;
-    QString m_problems[2];
+    QString m_problems[3];
     QMenu m_menu;
-    QSystemTrayIcon m_icon;
+    std::unique_ptr<QDBusServiceWatcher> m_hostWatcher; // on Wayland, until a tray host comes
+    std::unique_ptr<QSystemTrayIcon> m_icon;
 };

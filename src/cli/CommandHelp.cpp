@@ -7,6 +7,10 @@
 #include "base/Lang.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -120,36 +124,72 @@ QString version()
     return u"kestrova "_s + QCoreApplication::applicationVersion() + u'\n';
 }
 
-QString hotKeyTakenLine()
+QString invocation(const QString& program)
 {
+    // A bare name was found on the PATH.
+    QFileInfo file(program.contains(u'/') ? program : QStandardPaths::findExecutable(program));
+    if (file.fileName() == u"kestrova-agent") {
+        const QFileInfo beside(file.dir(), u"kestrova"_s);
+        file = beside.exists() ? beside : QFileInfo(QStandardPaths::findExecutable(u"kestrova"_s));
+    }
+    const QString onPath = QStandardPaths::findExecutable(u"kestrova"_s);
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == file.canonicalFilePath())
+        return u"kestrova"_s;
+    const QString path = file.absoluteFilePath();
+    static const QRegularExpression plain(u"^[A-Za-z0-9_@%+=:,./-]+$"_s);
+    if (plain.match(path).hasMatch())
+        return path;
+    // Shells (and desktops that split commands the same way) read this whole.
+    return u"'"_s + QString(path).replace(u"'"_s, u"'\\''"_s) + u"'"_s;
+}
+
+QString startLine(const StartFacts& facts)
+{
+    const QString& c = facts.command;
+    QString opens;
+    if (facts.hotKey)
+        opens = L("история — Super+Shift+V или «%1 toggle»", "Super+Shift+V or `%1 toggle` shows the history").arg(c);
+    else if (facts.wayland)
+        opens = L("история — «%1 toggle» (рабочий стол не дал горячую клавишу: привяжите её к "
+                  "этой команде в его настройках клавиатуры; sway: bindsym Mod4+Shift+v exec %1 "
+                  "toggle)",
+                  "`%1 toggle` shows the history (the desktop gave no hot key: bind one to that "
+                  "command in its keyboard settings; sway: bindsym Mod4+Shift+v exec %1 toggle)")
+                    .arg(c);
+    else
+        opens = L("история — «%1 toggle» (Super+Shift+V занято другой программой; «%1 shortcut» "
+                  "назначит его в настройках рабочего стола)",
+                  "`%1 toggle` shows the history (Super+Shift+V is taken by another program; `%1 "
+                  "shortcut` binds it in the desktop's settings)")
+                    .arg(c);
+    const QString quits = facts.tray ? L("выход — «%1 quit» или меню в трее", "`%1 quit` or the tray menu quits").arg(c)
+                                     : L("выход — «%1 quit»", "`%1 quit` quits").arg(c);
+    return L("Kestrova запущена (%1): ", "Kestrova is running (%1): ").arg(facts.session) + opens +
+           u"; "_s + quits + u".\n"_s;
+}
+
+QString noHotKeyLine(const StartFacts& facts)
+{
+    if (facts.wayland)
+        return L("kestrova: рабочий стол не дал Kestrova горячую клавишу: привяжите клавишу к "
+                 "«%1 toggle» в его настройках клавиатуры "
+                 "(sway: bindsym Mod4+Shift+v exec %1 toggle).\n",
+                 "kestrova: the desktop gave Kestrova no hot key: bind a key to `%1 toggle` "
+                 "in its keyboard settings (sway: bindsym Mod4+Shift+v exec %1 toggle).\n")
+            .arg(facts.command);
     return L("kestrova: Super+Shift+V занято другой программой или рабочим столом; "
-             "«kestrova shortcut» назначит его в настройках рабочего стола.\n",
+             "«%1 shortcut» назначит его в настройках рабочего стола.\n",
              "kestrova: Super+Shift+V is taken by another program or the desktop; "
-             "`kestrova shortcut` binds it in the desktop's settings.\n");
+             "`%1 shortcut` binds it in the desktop's settings.\n")
+        .arg(facts.command);
 }
 
-QString bindHotKeyLine()
+QString alreadyRunningLine(const QString& command)
 {
-    return L("kestrova: рабочий стол не дал Kestrova горячую клавишу: привяжите клавишу к "
-             "«kestrova toggle» в его настройках клавиатуры "
-             "(sway: bindsym Mod4+Shift+v exec kestrova toggle).\n",
-             "kestrova: the desktop gave Kestrova no hot key: bind a key to `kestrova toggle` "
-             "in its keyboard settings (sway: bindsym Mod4+Shift+v exec kestrova toggle).\n");
-}
-
-QString startLine()
-{
-    return L("Kestrova запущена: история — Super+Shift+V или «kestrova toggle»; выход — "
-             "«kestrova quit» или меню в трее.\n",
-             "Kestrova is running: Super+Shift+V or `kestrova toggle` shows the history; "
-             "`kestrova quit` or the tray menu quits.\n");
-}
-
-QString alreadyRunningLine()
-{
-    return L("Kestrova уже запущена: история — Super+Shift+V или «kestrova toggle».\n",
-             "Kestrova is already running: Super+Shift+V or `kestrova toggle` shows the "
-             "history.\n");
+    return L("Kestrova уже запущена: история — Super+Shift+V или «%1 toggle».\n",
+             "Kestrova is already running: Super+Shift+V or `%1 toggle` shows the "
+             "history.\n")
+        .arg(command);
 }
 
 QString dataFolderTakenLine(const QString& folder)

@@ -15,12 +15,27 @@ bool isCommand(QStringView name);
 QString program();
 QString command(QStringView name);
 QString version();
-QString startLine();
-// Said at start when the hot key cannot be grabbed.
-QString hotKeyTakenLine();
-// On Wayland, where the desktop gave no hot key.
-QString bindHotKeyLine();
-QString alreadyRunningLine();
+
+// How the user calls `program` (the command line's path): "kestrova" when
+// that name finds this very program on the PATH, else its absolute path,
+// quoted as a shell reads it. The agent's own path stands for the command
+// line beside it, or for the one on the PATH.
+QString invocation(const QString& program);
+
+// What a start learnt of where it runs, for its one line.
+struct StartFacts
+{
+    QString session; // "X11", "Wayland (sway)"…
+    QString command; // invocation()
+    bool hotKey = true; // Super+Shift+V opens the history
+    bool wayland = false;
+    bool tray = false; // a tray shows the icon and its menu
+};
+// The one line an agent started from a terminal prints.
+QString startLine(const StartFacts& facts);
+// Said on stderr at a start with no hot key, where nobody sees the start line.
+QString noHotKeyLine(const StartFacts& facts);
+QString alreadyRunningLine(const QString& command);
 // For a start whose data folder another running instance holds.
 QString dataFolderTakenLine(const QString& folder);
 

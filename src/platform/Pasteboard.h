@@ -60,6 +60,13 @@ public:
         return false;
     }
 
+    // Calls `callback` on the main thread with the reason when recording
+    // stops on its own, and with an empty text once it works again.
+    virtual void notifyRecordingProblems(std::function<void(const QString& problem)> callback)
+    {
+        (void)callback;
+    }
+
     // Writing always starts with clearContents(); each write adds to the
     // content, and publish() ends it.
     virtual void clearContents() = 0;

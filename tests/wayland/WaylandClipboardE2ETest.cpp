@@ -14,6 +14,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <list>
 
 namespace {
 
@@ -94,6 +95,100 @@ INSTANTIATE_TEST_SUITE_P(Owners, MisbehavingOwners, testing::Values("silent", "d
                          [](const testing::TestParamInfo<const char*>& row) {
                              return std::string(row.param);
                          });
+
+// Runs wl_owner as a peer of the session until the test ends; its first
+// line ("owning", "hoarding") says it is ready.
+class Peers : public HeadlessSway
+{
+protected:
+    void TearDown() override
+    {
+        for (QProcess& peer : m_peers) {
+            peer.kill();
+            peer.waitForFinished(3000);
+        }
+        HeadlessSway::TearDown();
+    }
+
+    void startPeer(const QStringList& arguments, const QByteArray& ready)
+    {
+        QProcess& peer = m_peers.emplace_back();
+        peer.setProcessEnvironment(session());
+        peer.start(QStringLiteral(WL_OWNER), arguments);
+        QByteArray said;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                said += peer.readAllStandardOutput();
+                return said.contains(ready);
+            },
+            10000))
+            << said.toStdString() << peer.readAllStandardError().toStdString();
+    }
+
+    qsizetype printedSize() { return ran(QStringLiteral(KESTROVA_PROGRAM), {u"print"_s, u"1"_s}).value_or("").size(); }
+
+    std::list<QProcess> m_peers;
+};
+
+// Many sources write their content in one plain blocking loop and stop at
+// the first failed write: all of it is recorded.
+TEST_F(Peers, ASourceThatWritesPlainlyIsRecordedWhole)
+{
+    startProgram();
+    for (const qsizetype size : {1'000'000, 5'000'000}) {
+        startPeer({u"plain"_s, QString::number(size)}, "owning");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return printedSize() == size; }, 10000))
+            << size << " bytes copied, " << printedSize() << " recorded";
+    }
+}
+
+// Other programs reading our own content and never finishing cost a few
+// descriptors and no thread each; the agent keeps answering and recording.
+TEST_F(Peers, ReadersThatNeverReadCostTheAgentLittle)
+{
+    startProgram();
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, QByteArray(100'000, 'o')));
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"copy"_s, u"1"_s}));
+    startPeer({u"hoard"_s, u"1100"_s}, "hoarding");
+    const auto descriptors = [&] {
+        return QDir(u"/proc/%1/fd"_s.arg(m_program.processId())).count();
+    };
+    EXPECT_LT(descriptors(), 200u);
+    copy({}, "after the readers");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return command({u"list"_s}).contains(u"after the readers"_s); }, 5000));
+}
+
+// A source offering thousands of long types makes the compositor drop the
+// clipboard connection: the user is told once, copying says it cannot, and
+// recording comes back with the next copy.
+TEST_F(Peers, RecordingComesBackAfterTheCompositorDropsUs)
+{
+    startProgram();
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, "kept"));
+    startPeer({u"types"_s, u"2000"_s}, "owning");
+    const QString told = u"Copies are not recorded"_s;
+    QString errors;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            errors += QString::fromUtf8(m_program.readAllStandardError());
+            return errors.contains(told);
+        },
+        10000))
+        << errors.toStdString();
+    // While nothing can be published, copying says so.
+    QProcess copying;
+    copying.setProcessEnvironment(session());
+    copying.start(QStringLiteral(KESTROVA_PROGRAM), {u"copy"_s, u"1"_s});
+    ASSERT_TRUE(copying.waitForFinished(5000));
+    EXPECT_NE(copying.exitCode(), 0);
+
+    copy({}, "after the drop");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return command({u"list"_s}).contains(u"after the drop"_s); }, 20000));
+    errors += QString::fromUtf8(m_program.readAllStandardError());
+    EXPECT_EQ(errors.count(told), 1) << errors.toStdString();
+}
 
 // A pick goes back on the Wayland clipboard, and reading it back is not a new copy.
 TEST_F(HeadlessSway, APickIsOnTheClipboardForWaylandApplications)

@@ -4,20 +4,19 @@
 
 #include "platform/wayland/DataControl.h"
 
+#include "platform/PipeWriter.h"
+
 #include "ext-data-control-v1-client.h"
 #include "wlr-data-control-unstable-v1-client.h"
 
 #include <wayland-client.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <poll.h>
-#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -34,6 +33,11 @@ const QString DataControl::ownType = QStringLiteral("application/x-kestrova-own"
 
 namespace {
 
+// What is kept of an offer's list of types: a source may offer thousands, of
+// any length, and real ones offer a few dozen short ones at most.
+constexpr qsizetype maxOfferedTypes = 256;
+constexpr size_t maxTypeLength = 255;
+
 enum class Wait
 {
     ready,   // the file descriptor asked for can be read
@@ -42,42 +46,19 @@ enum class Wait
     stop,    // the connection is gone or the object is going
 };
 
-// Writes `bytes` to `fd` and closes it, off the connection's thread: a reader
-// that takes its time must not hold up the clipboard.
-void serve(int fd, QByteArray bytes)
-{
-    std::thread([fd, bytes = std::move(bytes)] {
-        // A reader that goes away early must not end the program.
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        qsizetype written = 0;
-        while (written < bytes.size()) {
-            const ssize_t n =
-                ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            written += n;
-        }
-        ::close(fd);
-    }).detach();
-}
-
 } // namespace
 
 struct DataControl::Connection
 {
+    explicit Connection(Shared& outliving) : shared(outliving) {}
+
+    Shared& shared;
     wl_display* display = nullptr;
     wl_registry* registry = nullptr;
     wl_seat* seat = nullptr;
     Manager* manager = nullptr;
     bool standard = false; // the manager is the ext one
     Device* device = nullptr;
-    int wake = -1;
 
     // Offers announced and the MIME types of each.
     std::map<Offer*, QStringList> offers;
@@ -88,11 +69,9 @@ struct DataControl::Connection
     // it. (Some announce an empty clipboard, some say nothing then.)
     bool skipSelection = true;
     wl_callback* deviceSettled = nullptr;
+    // Whether the device has settled: the compositor took us as we are.
+    bool settled = false;
     std::map<Source*, SelectionContent> sources;
-
-    std::mutex lock;
-    std::optional<SelectionContent> toPublish;
-    bool stopping = false;
 
     ~Connection()
     {
@@ -112,8 +91,6 @@ struct DataControl::Connection
             wl_registry_destroy(registry);
         if (display)
             wl_display_disconnect(display);
-        if (wake >= 0)
-            ::close(wake);
     }
 
     void forget(Offer* offer)
@@ -124,7 +101,8 @@ struct DataControl::Connection
         zwlr_data_control_offer_v1_destroy(offer);
     }
 
-    void makeDevice();
+    bool connect();
+    void makeDevice(bool skipCurrent);
     Wait waitFor(int fd, std::optional<Clock::time_point> deadline, quint64 number);
     void takePublishing();
     std::optional<QByteArray> fetch(Offer* offer, const QString& type, quint64 number,
@@ -160,7 +138,9 @@ const wl_registry_listener registryListener = {onGlobal, onGlobalRemove};
 void onOfferType(void* data, Offer* offer, const char* type)
 {
     auto* wl = static_cast<DataControl::Connection*>(data);
-    wl->offers[offer].append(QString::fromUtf8(type));
+    QStringList& types = wl->offers[offer];
+    if (types.size() < maxOfferedTypes && std::strlen(type) <= maxTypeLength)
+        types.append(QString::fromUtf8(type));
 }
 
 const zwlr_data_control_offer_v1_listener offerListener = {onOfferType};
@@ -191,6 +171,7 @@ void onDeviceSettled(void* data, wl_callback* callback, uint32_t)
     wl_callback_destroy(callback);
     wl->deviceSettled = nullptr;
     wl->skipSelection = false;
+    wl->settled = true;
 }
 
 const wl_callback_listener deviceSettledListener = {onDeviceSettled};
@@ -198,7 +179,7 @@ const wl_callback_listener deviceSettledListener = {onDeviceSettled};
 void onFinished(void* data, Device*)
 {
     // The seat went away or was replaced: start over on the current one.
-    static_cast<DataControl::Connection*>(data)->makeDevice();
+    static_cast<DataControl::Connection*>(data)->makeDevice(true);
 }
 
 void onPrimarySelection(void* data, Device*, Offer* offer)
@@ -218,7 +199,7 @@ void onSend(void* data, Source* source, const char* type, int32_t fd)
         ::close(fd);
         return;
     }
-    serve(fd, found->second.data.value(wanted));
+    wl->shared.writer.write(fd, found->second.data.value(wanted));
 }
 
 void onCancelled(void* data, Source* source)
@@ -232,7 +213,17 @@ const zwlr_data_control_source_v1_listener sourceListener = {onSend, onCancelled
 
 } // namespace
 
-void DataControl::Connection::makeDevice()
+bool DataControl::Connection::connect()
+{
+    display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, this);
+    return wl_display_roundtrip(display) >= 0 && seat && manager;
+}
+
+void DataControl::Connection::makeDevice(bool skipCurrent)
 {
     forget(selection);
     selection = nullptr;
@@ -240,7 +231,7 @@ void DataControl::Connection::makeDevice()
         zwlr_data_control_device_v1_destroy(device);
     device = zwlr_data_control_manager_v1_get_data_device(manager, seat);
     zwlr_data_control_device_v1_add_listener(device, &deviceListener, this);
-    skipSelection = true;
+    skipSelection = skipCurrent;
     if (deviceSettled)
         wl_callback_destroy(deviceSettled);
     deviceSettled = wl_display_sync(display);
@@ -250,11 +241,11 @@ void DataControl::Connection::makeDevice()
 void DataControl::Connection::takePublishing()
 {
     uint64_t count = 0;
-    [[maybe_unused]] const ssize_t drained = ::read(wake, &count, sizeof count);
+    [[maybe_unused]] const ssize_t drained = ::read(shared.wake, &count, sizeof count);
     std::optional<SelectionContent> content;
     {
-        const std::lock_guard guard(lock);
-        content = std::exchange(toPublish, std::nullopt);
+        const std::lock_guard guard(shared.lock);
+        content = std::exchange(shared.toPublish, std::nullopt);
     }
     if (!content)
         return;
@@ -279,7 +270,7 @@ Wait DataControl::Connection::waitFor(int fd, std::optional<Clock::time_point> d
         }
         wl_display_flush(display);
         pollfd fds[3] = {
-            {wl_display_get_fd(display), POLLIN, 0}, {wake, POLLIN, 0}, {fd, POLLIN, 0}};
+            {wl_display_get_fd(display), POLLIN, 0}, {shared.wake, POLLIN, 0}, {fd, POLLIN, 0}};
         int timeout = -1;
         if (deadline) {
             const auto left =
@@ -294,11 +285,8 @@ Wait DataControl::Connection::waitFor(int fd, std::optional<Clock::time_point> d
         if (wl_display_dispatch_pending(display) < 0 || (fds[0].revents & (POLLERR | POLLHUP)))
             return Wait::stop;
         if (fds[1].revents & POLLIN) {
-            {
-                const std::lock_guard guard(lock);
-                if (stopping)
-                    return Wait::stop;
-            }
+            if (shared.stopping())
+                return Wait::stop;
             takePublishing();
         }
         if (selectionNumber != number)
@@ -315,11 +303,14 @@ std::optional<QByteArray> DataControl::Connection::fetch(Offer* offer, const QSt
                                                          Clock::time_point changeDeadline,
                                                          qsizetype room, Wait& why)
 {
+    // Only our end waits on nothing: the source's writes to its end block as
+    // a plain pipe's do, since many a source stops at its first failed write.
     int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (::pipe2(pipe, O_CLOEXEC) != 0) {
         why = Wait::timeout;
         return std::nullopt;
     }
+    ::fcntl(pipe[0], F_SETFL, O_NONBLOCK);
     zwlr_data_control_offer_v1_receive(offer, type.toUtf8().constData(), pipe[1]);
     wl_display_flush(display);
     ::close(pipe[1]);
@@ -359,49 +350,54 @@ std::optional<QByteArray> DataControl::Connection::fetch(Offer* offer, const QSt
     return std::nullopt;
 }
 
-DataControl::DataControl(Plan plan, Delivery deliver)
-    : m_plan(std::move(plan)), m_deliver(std::move(deliver)), m_wl(std::make_unique<Connection>())
+bool DataControl::Shared::stopping()
 {
+    const std::lock_guard guard(lock);
+    return stop;
+}
+
+void DataControl::Shared::wakeUp() const
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t woken = ::write(wake, &one, sizeof one);
+}
+
+DataControl::DataControl(Plan plan, Delivery deliver, StateChange stateChanged)
+    : m_plan(std::move(plan)), m_deliver(std::move(deliver)),
+      m_stateChanged(std::move(stateChanged))
+{
+    m_shared.wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
 DataControl::~DataControl()
 {
     if (m_thread.joinable()) {
         {
-            const std::lock_guard guard(m_wl->lock);
-            m_wl->stopping = true;
+            const std::lock_guard guard(m_shared.lock);
+            m_shared.stop = true;
         }
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t woken = ::write(m_wl->wake, &one, sizeof one);
+        m_shared.wakeUp();
         m_thread.join();
     }
+    m_wl.reset();
+    if (m_shared.wake >= 0)
+        ::close(m_shared.wake);
 }
 
 bool DataControl::offered()
 {
-    Connection wl;
-    wl.display = wl_display_connect(nullptr);
-    if (!wl.display)
-        return false;
-    wl.registry = wl_display_get_registry(wl.display);
-    wl_registry_add_listener(wl.registry, &registryListener, &wl);
-    return wl_display_roundtrip(wl.display) >= 0 && wl.manager;
+    Shared shared;
+    Connection wl(shared);
+    return wl.connect();
 }
 
 bool DataControl::start()
 {
-    Connection& wl = *m_wl;
-    wl.display = wl_display_connect(nullptr);
-    if (!wl.display)
+    m_wl = std::make_unique<Connection>(m_shared);
+    if (m_shared.wake < 0 || !m_wl->connect())
         return false;
-    wl.registry = wl_display_get_registry(wl.display);
-    wl_registry_add_listener(wl.registry, &registryListener, &wl);
-    if (wl_display_roundtrip(wl.display) < 0 || !wl.seat || !wl.manager)
-        return false;
-    wl.makeDevice();
-    wl.wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wl.wake < 0)
-        return false;
+    m_wl->makeDevice(true);
+    m_connected = true;
     m_thread = std::thread(&DataControl::run, this);
     return true;
 }
@@ -409,16 +405,60 @@ bool DataControl::start()
 void DataControl::publish(SelectionContent content)
 {
     {
-        const std::lock_guard guard(m_wl->lock);
-        m_wl->toPublish = std::move(content);
+        const std::lock_guard guard(m_shared.lock);
+        m_shared.toPublish = std::move(content);
     }
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t woken = ::write(m_wl->wake, &one, sizeof one);
+    m_shared.wakeUp();
 }
 
 void DataControl::run()
 {
-    Connection& wl = *m_wl;
+    auto pause = firstReconnectPause;
+    for (;;) {
+        watch(*m_wl);
+        if (m_shared.stopping())
+            return;
+        // The compositor dropped us (one that cannot send a huge offer in
+        // time does so) or went away: recording is down until a new
+        // connection has settled. The user is told once, not at every try.
+        m_connected = false;
+        m_wl.reset();
+        if (m_stateChanged)
+            m_stateChanged(false);
+        for (;;) {
+            pollfd wake = {m_shared.wake, POLLIN, 0};
+            ::poll(&wake, 1, int(pause.count()));
+            if (m_shared.stopping())
+                return;
+            {
+                // Nothing can be published while down; publish() said so.
+                const std::lock_guard guard(m_shared.lock);
+                m_shared.toPublish.reset();
+            }
+            uint64_t count = 0;
+            [[maybe_unused]] const ssize_t drained = ::read(m_shared.wake, &count, sizeof count);
+            pause = std::min(pause * 2, lastReconnectPause);
+            m_wl = std::make_unique<Connection>(m_shared);
+            // What is on the clipboard now may have been copied while we
+            // were away: it is read as a change. Back only once the device
+            // has settled: the content that made the compositor drop us
+            // drops us again as the device is made.
+            if (m_wl->connect()) {
+                m_wl->makeDevice(false);
+                if (wl_display_roundtrip(m_wl->display) >= 0 && m_wl->settled)
+                    break;
+            }
+            m_wl.reset();
+        }
+        pause = firstReconnectPause;
+        m_connected = true;
+        if (m_stateChanged)
+            m_stateChanged(true);
+    }
+}
+
+void DataControl::watch(Connection& wl)
+{
     for (;;) {
         if (wl.selection) {
             Offer* offer = std::exchange(wl.selection, nullptr);

@@ -5,10 +5,14 @@
 #pragma once
 
 #include "platform/ClipboardTargets.h"
+#include "platform/PipeWriter.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 // The Wayland clipboard through the compositor's data-control protocol (the
@@ -17,14 +21,21 @@
 // costs one skipped copy, never a frozen program. Each change is read as far
 // as `Plan` asks, within the limits of `SelectionReading` as on X11; a newer
 // change abandons the one being read. Content put on the clipboard is served
-// from the thread until another application takes the clipboard.
+// by a PipeWriter until another application takes the clipboard. When the
+// compositor drops the connection, it is made again, with pauses that grow.
 class DataControl final : private SelectionReading
 {
 public:
     // Offered beside our own content, so that reading it back is known as ours.
     static const QString ownType;
 
-    DataControl(Plan plan, Delivery deliver);
+    // Called on the thread when recording stops (false) and when it works
+    // again (true); once per outage, not at every try to reconnect.
+    using StateChange = std::function<void(bool recording)>;
+    static constexpr std::chrono::milliseconds firstReconnectPause{500};
+    static constexpr std::chrono::milliseconds lastReconnectPause{8000};
+
+    DataControl(Plan plan, Delivery deliver, StateChange stateChanged = {});
     ~DataControl();
     DataControl(const DataControl&) = delete;
     DataControl& operator=(const DataControl&) = delete;
@@ -35,17 +46,37 @@ public:
     // Connects to the compositor in WAYLAND_DISPLAY and starts watching;
     // false when it cannot be reached or offers no data-control manager.
     bool start();
-    // Makes `content` (MIME types and their bytes) the clipboard; from any thread.
+    // Makes `content` (MIME types and their bytes) the clipboard; from any
+    // thread. Lost while not connected().
     void publish(SelectionContent content);
+    // Whether the compositor is connected now; from any thread.
+    bool connected() const { return m_connected; }
 
-    // The Wayland objects, owned by the thread once it runs.
+    // The Wayland objects of one connection, owned by the thread once it runs.
     struct Connection;
+    // What outlives a connection, shared with the callers' threads.
+    struct Shared
+    {
+        std::mutex lock;
+        std::optional<SelectionContent> toPublish;
+        bool stop = false;
+        int wake = -1; // an eventfd: something to publish, or stop
+        PipeWriter writer;
+
+        bool stopping();
+        void wakeUp() const;
+    };
 
 private:
     void run();
+    // Reads every change on `wl` until the connection ends or stop is asked.
+    void watch(Connection& wl);
 
     Plan m_plan;
     Delivery m_deliver;
+    StateChange m_stateChanged;
+    Shared m_shared;
+    std::atomic<bool> m_connected = false;
     std::unique_ptr<Connection> m_wl;
     std::thread m_thread;
 };

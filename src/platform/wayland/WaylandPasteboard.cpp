@@ -4,6 +4,8 @@
 
 #include "platform/wayland/WaylandPasteboard.h"
 
+#include "base/Lang.h"
+
 #include <QMetaObject>
 
 using namespace Qt::StringLiterals;
@@ -23,14 +25,30 @@ WaylandPasteboard::WaylandPasteboard(QObject* parent)
               this,
               [this, content = std::move(content)]() mutable { take(std::move(content), false); },
               Qt::QueuedConnection);
+      },
+      [this](bool recording) {
+          QMetaObject::invokeMethod(
+              this, [this, recording] { recordingChanged(recording); }, Qt::QueuedConnection);
       })
 {
     m_watching = m_control.start();
 }
 
+void WaylandPasteboard::recordingChanged(bool recording)
+{
+    if (!m_onProblem)
+        return;
+    m_onProblem(recording ? QString()
+                          : L("Копии не записываются: композитор Wayland закрыл соединение с "
+                              "буфером обмена; Kestrova подключается снова",
+                              "Copies are not recorded: the Wayland compositor closed the "
+                              "clipboard connection; Kestrova is reconnecting"));
+}
+
 bool WaylandPasteboard::publishWritten(const Written& written) const
 {
-    if (!m_watching)
+    // Nothing can be put on the clipboard while the compositor is not connected.
+    if (!m_control.connected())
         return false;
     SelectionContent offered;
     const auto add = [&](const QString& type, const QByteArray& bytes) {

@@ -17,11 +17,19 @@ class WaylandPasteboard final : public ReadAheadPasteboard
 public:
     explicit WaylandPasteboard(QObject* parent = nullptr);
 
+    void notifyRecordingProblems(std::function<void(const QString& problem)> callback) override
+    {
+        m_onProblem = std::move(callback);
+    }
+
 protected:
     bool watching() const override { return m_watching; }
     bool publishWritten(const Written& written) const override;
 
 private:
+    void recordingChanged(bool recording);
+
+    std::function<void(const QString&)> m_onProblem;
     mutable DataControl m_control; // publishing is no change of what this object holds
     bool m_watching = false;
 };
