@@ -168,6 +168,52 @@ TEST_F(CommandLineTest, AnotherUserCannotReachTheAgent)
     EXPECT_TRUE(other.out.isEmpty());
 }
 
+// Where no command can reach the agent, both ends say why in the same words.
+TEST(CommandLine, ASocketPathTooLongIsSaidTheSameWayByBothEnds)
+{
+    QTemporaryDir home;
+    const QString runtime = home.path() + u'/' + QString(96, u'r');
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+    Program agent(home, true, {{u"XDG_RUNTIME_DIR"_s, runtime}});
+    const QString said = u"longer than Unix allows"_s;
+    QString agentSaid;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            agentSaid += QString::fromUtf8(agent.process().readAllStandardError());
+            return agentSaid.contains(said);
+        },
+        10000))
+        << agentSaid.toStdString();
+    const Outcome listed = kestrova(agent.environment(), {u"list"_s});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_TRUE(listed.err.contains(said)) << listed.err.toStdString();
+}
+
+// Without /proc the program cannot know its own folder: it says so, and
+// never runs an agent program from the current folder instead.
+TEST(CommandLine, WithoutProcNoAgentIsRunFromTheCurrentFolder)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "a mount namespace of its own needs root (run the suite as root)";
+    QTemporaryDir folder;
+    QFile planted(folder.path() + u"/kestrova-agent"_s);
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("#!/bin/sh\necho planted agent ran\n");
+    planted.close();
+    planted.setPermissions(planted.permissions() | QFileDevice::ExeOwner);
+    QProcess start;
+    start.setWorkingDirectory(folder.path());
+    start.start(u"unshare"_s, {u"--mount"_s, u"--propagation"_s, u"private"_s, u"sh"_s, u"-c"_s,
+                               u"mount -t tmpfs none /proc && exec \"$0\""_s,
+                               QStringLiteral(KESTROVA_PROGRAM)});
+    ASSERT_TRUE(start.waitForFinished(10000));
+    EXPECT_EQ(start.exitCode(), 1);
+    EXPECT_FALSE(start.readAllStandardOutput().contains("planted"));
+    EXPECT_TRUE(start.readAllStandardError().contains("cannot find the agent program"));
+}
+
 // No display, no agent, no user's folders.
 QProcessEnvironment bareEnvironment()
 {
@@ -363,7 +409,7 @@ TEST_F(GnomeShortcut, StoresAHostileProgramPathWhole)
     const QString program = hostileProgram(m_home);
     ASSERT_FALSE(program.isEmpty());
     EXPECT_TRUE(ranFrom(program, m_environment, {u"shortcut"_s}).contains(u"now opens"_s));
-    EXPECT_TRUE(ranFrom(program, m_environment, {u"shortcut"_s}).contains(u"already"_s));
+    EXPECT_TRUE(ranFrom(program, m_environment, {u"shortcut"_s}).contains(u"already opens"_s));
     EXPECT_TRUE(
         ranFrom(program, m_environment, {u"shortcut"_s, u"--remove"_s}).contains(u"removed"_s));
     EXPECT_EQ(list(), u"@as []"_s);
@@ -379,6 +425,8 @@ TEST(XfceShortcut, StoresAHostileProgramPathWholeAndLeavesTheUsersOwn)
     environment.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config"_s);
     environment.insert(u"XDG_CURRENT_DESKTOP"_s, u"XFCE"_s);
     environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
+    // As in a desktop session: xfconf-query reads its arguments in the locale's encoding.
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     QProcess bus;
     bus.setProcessEnvironment(environment);
     bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
@@ -390,14 +438,16 @@ TEST(XfceShortcut, StoresAHostileProgramPathWholeAndLeavesTheUsersOwn)
                        QStringList{u"-c"_s, u"xfce4-keyboard-shortcuts"_s} + arguments);
     };
     const QString users = u"/commands/custom/<Super>t"_s;
-    xfconf({u"-p"_s, users, u"-n"_s, u"-t"_s, u"string"_s, u"-s"_s, u"xterm -T 'a\nb'"_s});
+    ASSERT_EQ(xfconf({u"-p"_s, users, u"-n"_s, u"-t"_s, u"string"_s, u"-s"_s,
+                      u"xterm -T 'a\nb'"_s}),
+              QString());
 
     const QString program = hostileProgram(home);
     ASSERT_FALSE(program.isEmpty());
     const QString first = ranFrom(program, environment, {u"shortcut"_s});
     EXPECT_TRUE(first.contains(u"now opens"_s)) << first.toStdString();
     const QString again = ranFrom(program, environment, {u"shortcut"_s});
-    EXPECT_TRUE(again.contains(u"already"_s)) << again.toStdString();
+    EXPECT_TRUE(again.contains(u"already opens the history"_s)) << again.toStdString();
     EXPECT_TRUE(
         ranFrom(program, environment, {u"shortcut"_s, u"--remove"_s}).contains(u"removed"_s));
     EXPECT_EQ(xfconf({u"-p"_s, users}), u"xterm -T 'a\nb'\n"_s);
