@@ -152,6 +152,13 @@ bool hasVisibleText(const SelectionContent& content)
 
 namespace ClipboardTargets {
 
+bool consulted(const QString& target)
+{
+    return textTargets().contains(target) || target.startsWith(u"image/") ||
+           target == passwordHint || target == uriList || target == gnomeFiles ||
+           Pasteboard::ignoredTypes().contains(target);
+}
+
 QString next(const SelectionContent& content)
 {
     const auto fetched = [&](const QString& target) { return content.data.contains(target); };

@@ -48,6 +48,9 @@ namespace ClipboardTargets {
 
 // The next target worth fetching; empty when nothing more is needed.
 QString next(const SelectionContent& content);
+// Whether the rules ever look at `target`: what a reader keeps of an offer
+// too long to keep whole.
+bool consulted(const QString& target);
 
 // The offered targets, plus the concealed marker for a password manager's secret.
 QStringList types(const SelectionContent& content);

@@ -8,9 +8,9 @@
 #include "kde-fake-input-server.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cstdlib>
 #include <fcntl.h>
 #include <future>
 #include <poll.h>
@@ -220,12 +220,12 @@ void TinyCompositor::State::setSelection(std::shared_ptr<Selection> next)
 TinyCompositor::TinyCompositor(bool offersFakeInput) : m_state(std::make_unique<State>())
 {
     State& state = *m_state;
-    m_runtime = state.runtime.path().toLocal8Bit();
-    ::chmod(m_runtime.constData(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", m_runtime.constData(), 1);
+    const QByteArray runtime = QFile::encodeName(state.runtime.path());
+    ::chmod(runtime.constData(), 0700);
+    m_runtimeVariable.emplace("XDG_RUNTIME_DIR", runtime);
     state.display = wl_display_create();
     const char* socket = wl_display_add_socket_auto(state.display);
-    ::setenv("WAYLAND_DISPLAY", socket ? socket : "", 1);
+    m_displayVariable.emplace("WAYLAND_DISPLAY", QByteArray(socket ? socket : ""));
     wl_global_create(state.display, &wl_seat_interface, 1, &state, bindSeat);
     wl_global_create(state.display, &ext_data_control_manager_v1_interface, 1, &state,
                      bindDataControl);
@@ -280,6 +280,11 @@ void TinyCompositor::copy(const QMap<QString, QByteArray>& content)
         selection->types = content.keys();
         m_state->setSelection(std::move(selection));
     });
+}
+
+void TinyCompositor::dropClients()
+{
+    call([&] { wl_display_destroy_clients(m_state->display); });
 }
 
 QStringList TinyCompositor::offeredTypes()

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "ScopedEnv.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -34,7 +36,7 @@ public:
     };
 
     // Listens at once; WAYLAND_DISPLAY and XDG_RUNTIME_DIR of this process
-    // then point at it.
+    // then point at it, until it ends.
     explicit TinyCompositor(bool offersFakeInput = true);
     ~TinyCompositor();
 
@@ -44,6 +46,10 @@ public:
     QStringList offeredTypes();
     // Reads one type from the program that set the clipboard, as a paste would.
     std::optional<QByteArray> paste(const QString& type);
+
+    // Closes the connection of every client, as a compositor does with one it
+    // cannot keep up with; new ones are taken as before.
+    void dropClients();
 
     QStringList authentications();
     std::vector<Key> keys();
@@ -56,7 +62,8 @@ private:
     void run();
 
     std::unique_ptr<State> m_state;
-    QByteArray m_runtime;
+    std::optional<ScopedEnv> m_runtimeVariable;
+    std::optional<ScopedEnv> m_displayVariable;
     std::atomic<bool> m_running{true};
     std::mutex m_mutex;
     std::vector<std::function<void()>> m_work;

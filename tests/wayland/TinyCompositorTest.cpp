@@ -72,6 +72,38 @@ TEST(TinyCompositor, TheClipboardIsReadAndWrittenThroughExtDataControl)
     EXPECT_EQ(deliveries.texts().last(), u"copied again"_s);
 }
 
+// Dropped by the compositor, the reader says so once, connects again after
+// a pause, and reads what was copied meanwhile; nothing is published while
+// it is away.
+TEST(TinyCompositor, ADroppedClipboardConnectionIsMadeAgain)
+{
+    TinyCompositor compositor;
+    Deliveries deliveries;
+    std::mutex changes;
+    QList<bool> states;
+    DataControl control(
+        ClipboardTargets::next, [&](SelectionContent content) { deliveries.add(std::move(content)); },
+        [&](bool recording) {
+            const std::lock_guard lock(changes);
+            states.append(recording);
+        });
+    ASSERT_TRUE(control.start());
+    const auto said = [&] {
+        const std::lock_guard lock(changes);
+        return states;
+    };
+
+    compositor.dropClients();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said() == QList<bool>{false}; }, 3000));
+    EXPECT_FALSE(control.connected());
+    compositor.copy({{u"text/plain;charset=utf-8"_s, "copied while away"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return said() == QList<bool>{false, true}; },
+                                int(DataControl::firstReconnectPause.count()) + 5000));
+    EXPECT_TRUE(control.connected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !deliveries.texts().isEmpty(); }, 3000));
+    EXPECT_EQ(deliveries.texts(), QStringList{u"copied while away"_s});
+}
+
 TEST(TinyCompositor, FakeInputTypesThePasteKeysAfterAskingOnce)
 {
     TinyCompositor compositor;

@@ -7,6 +7,7 @@
 #include "PrivateBus.h"
 
 #include "platform/desktop/PortalHotKeys.h"
+#include "platform/wayland/DataControl.h"
 
 #include <QBuffer>
 #include <QDBusAbstractAdaptor>
@@ -103,11 +104,14 @@ class Peers : public HeadlessSway
 protected:
     void TearDown() override
     {
-        for (QProcess& peer : m_peers) {
-            peer.kill();
-            peer.waitForFinished(3000);
-        }
+        endPeers();
         HeadlessSway::TearDown();
+    }
+
+    void endPeers()
+    {
+        for (QProcess& peer : m_peers)
+            endProcess(peer);
     }
 
     void startPeer(const QStringList& arguments, const QByteArray& ready)
@@ -159,35 +163,24 @@ TEST_F(Peers, ReadersThatNeverReadCostTheAgentLittle)
         [&] { return command({u"list"_s}).contains(u"after the readers"_s); }, 5000));
 }
 
-// A source offering thousands of long types makes the compositor drop the
-// clipboard connection: the user is told once, copying says it cannot, and
-// recording comes back with the next copy.
-TEST_F(Peers, RecordingComesBackAfterTheCompositorDropsUs)
+// A source offering thousands of long types may make sway drop the
+// clipboard connection (it cannot always send such an offer in one go):
+// whether it does or not, the agent keeps answering and the next copy is
+// recorded. (How a dropped connection is made again, and said once, is
+// tested with the tests' own compositor, which drops a client when asked.)
+TEST_F(Peers, CopiesAfterASourceOfThousandsOfTypesAreRecorded)
 {
     startProgram();
-    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, "kept"));
-    startPeer({u"types"_s, u"2000"_s}, "owning");
-    const QString told = u"Copies are not recorded"_s;
-    QString errors;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            errors += QString::fromUtf8(m_program.readAllStandardError());
-            return errors.contains(told);
-        },
-        10000))
-        << errors.toStdString();
-    // While nothing can be published, copying says so.
-    QProcess copying;
-    copying.setProcessEnvironment(session());
-    copying.start(QStringLiteral(KESTROVA_PROGRAM), {u"copy"_s, u"1"_s});
-    ASSERT_TRUE(copying.waitForFinished(5000));
-    EXPECT_NE(copying.exitCode(), 0);
-
-    copy({}, "after the drop");
+    startPeer({u"types"_s, u"5000"_s}, "owning");
+    QTest::qWait(500);
+    EXPECT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"list"_s}).has_value());
+    // Gone, as such a program soon is: other clients (wl-copy too) are sent
+    // its offer as long as it owns the clipboard.
+    endPeers();
+    copy({}, "after the many types");
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return command({u"list"_s}).contains(u"after the drop"_s); }, 20000));
-    errors += QString::fromUtf8(m_program.readAllStandardError());
-    EXPECT_EQ(errors.count(told), 1) << errors.toStdString();
+        [&] { return command({u"list"_s}).contains(u"after the many types"_s); },
+        int(DataControl::lastReconnectPause.count()) + 5000));
 }
 
 // A pick goes back on the Wayland clipboard, and reading it back is not a new copy.

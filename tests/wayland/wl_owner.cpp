@@ -17,9 +17,11 @@
 // prints "hoarding" once its requests are sent.
 #include "wlr-data-control-unstable-v1-client.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -104,6 +106,11 @@ void own(zwlr_data_control_device_v1* device)
             std::string type = "application/x-many-" + std::to_string(i) + '-';
             type.resize(1000, 't');
             zwlr_data_control_source_v1_offer(source, type.c_str());
+            // Out a few at a time, as they fit: the connection's buffer is small.
+            while (i % 3 == 2 && wl_display_flush(display) < 0 && errno == EAGAIN) {
+                pollfd out = {wl_display_get_fd(display), POLLOUT, 0};
+                ::poll(&out, 1, -1);
+            }
         }
     }
     zwlr_data_control_source_v1_offer(source, "text/plain;charset=utf-8");

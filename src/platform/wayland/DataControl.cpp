@@ -34,7 +34,8 @@ const QString DataControl::ownType = QStringLiteral("application/x-kestrova-own"
 namespace {
 
 // What is kept of an offer's list of types: a source may offer thousands, of
-// any length, and real ones offer a few dozen short ones at most.
+// any length, and real ones offer a few dozen short ones at most. Past the
+// first ones, only those the capture rules look at are kept.
 constexpr qsizetype maxOfferedTypes = 256;
 constexpr size_t maxTypeLength = 255;
 
@@ -69,6 +70,11 @@ struct DataControl::Connection
     // it. (Some announce an empty clipboard, some say nothing then.)
     bool skipSelection = true;
     wl_callback* deviceSettled = nullptr;
+    // A request sent as each offer is announced. A compositor that could not
+    // send an offer whole (thousands of types) may mark the connection
+    // broken and stop sending, yet close it only when it next hears from us:
+    // this makes it do so, and the connection is made again.
+    wl_callback* offerHeard = nullptr;
     // Whether the device has settled: the compositor took us as we are.
     bool settled = false;
     std::map<Source*, SelectionContent> sources;
@@ -81,6 +87,8 @@ struct DataControl::Connection
             zwlr_data_control_source_v1_destroy(source);
         if (deviceSettled)
             wl_callback_destroy(deviceSettled);
+        if (offerHeard)
+            wl_callback_destroy(offerHeard);
         if (device)
             zwlr_data_control_device_v1_destroy(device);
         if (manager)
@@ -139,17 +147,32 @@ void onOfferType(void* data, Offer* offer, const char* type)
 {
     auto* wl = static_cast<DataControl::Connection*>(data);
     QStringList& types = wl->offers[offer];
-    if (types.size() < maxOfferedTypes && std::strlen(type) <= maxTypeLength)
-        types.append(QString::fromUtf8(type));
+    if (std::strlen(type) > maxTypeLength || types.size() >= 2 * maxOfferedTypes)
+        return;
+    const QString name = QString::fromUtf8(type);
+    if (types.size() < maxOfferedTypes || ClipboardTargets::consulted(name))
+        types.append(name);
 }
 
 const zwlr_data_control_offer_v1_listener offerListener = {onOfferType};
+
+void onOfferHeard(void* data, wl_callback* callback, uint32_t)
+{
+    wl_callback_destroy(callback);
+    static_cast<DataControl::Connection*>(data)->offerHeard = nullptr;
+}
+
+const wl_callback_listener offerHeardListener = {onOfferHeard};
 
 void onDataOffer(void* data, Device*, Offer* offer)
 {
     auto* wl = static_cast<DataControl::Connection*>(data);
     wl->offers[offer] = {};
     zwlr_data_control_offer_v1_add_listener(offer, &offerListener, wl);
+    if (!wl->offerHeard) {
+        wl->offerHeard = wl_display_sync(wl->display);
+        wl_callback_add_listener(wl->offerHeard, &offerHeardListener, wl);
+    }
 }
 
 void onSelection(void* data, Device*, Offer* offer)
