@@ -6,6 +6,8 @@
 
 // Runs the built program under the X server that scripts/test starts.
 
+#include "EndProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPoint>
@@ -43,11 +45,7 @@ public:
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
-    ~Program()
-    {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    ~Program() { endProcess(m_process); }
     QProcess& process() { return m_process; }
     // The environment the program runs in, for commands sent to it.
     QProcessEnvironment environment() const { return m_process.processEnvironment(); }

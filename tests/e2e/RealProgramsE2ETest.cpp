@@ -31,11 +31,7 @@ public:
         m_process.start(program, arguments);
         m_process.waitForStarted(5000);
     }
-    ~Other()
-    {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    ~Other() { endProcess(m_process); }
     Other(const Other&) = delete;
     Other& operator=(const Other&) = delete;
 

@@ -129,8 +129,8 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
         checkedEntries += int(beforeKill.size());
         // The first copy after the start has trimmed: the folder holds the
         // file and the pictures its entries name, nothing else but the
-        // folder's lock and the mark of the shelf folder the program made.
-        QStringList expected{u".kestrova.lock"_s, u"history.json"_s, u"shelf/.kestrova-shelf"_s};
+        // mark of the shelf folder the program made.
+        QStringList expected{u"history.json"_s, u"shelf/.kestrova-shelf"_s};
         for (const QString& name : *after) {
             if (!name.isEmpty())
                 expected.append(u"images/"_s + name);

@@ -12,6 +12,9 @@ build=$1
 source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# What the tools and the agent leave behind (lintian's databases in TMPDIR,
+# the agent's lock files) goes with the work folder.
+export TMPDIR="$work" XDG_RUNTIME_DIR="$work"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; exit 1; }

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <sys/stat.h>
 
 // sway refuses to run as root; the tests run it as nobody then.
 inline constexpr uint nobody = 65534;
@@ -41,8 +42,10 @@ protected:
         // One output of a known colour, for probing what is drawn over it.
         QFile config(m_runtime + u"/config"_s);
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("output * resolution 1920x1080 bg " + QByteArray(background) +
-                     " solid_color\n");
+        // No Xwayland: the session is Wayland only, and an X server would put
+        // its lock and socket in the shared /tmp.
+        config.write("xwayland disable\noutput * resolution 1920x1080 bg " +
+                     QByteArray(background) + " solid_color\n");
         config.close();
         const QStringList command = {u"sway"_s, u"-c"_s, config.fileName()};
         if (root)
@@ -53,6 +56,15 @@ protected:
             m_compositor.start(command.first(), command.mid(1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !socketName().isEmpty(); }, 10000))
             << m_compositor.readAllStandardError().toStdString();
+        // A runtime folder of nobody's is not the program's own: Qt would make
+        // one in /tmp instead. The session gets a private one, as on a
+        // desktop, with sway's socket linked into it.
+        if (root) {
+            const QString own = m_home.path() + u"/runtime"_s;
+            ASSERT_EQ(::mkdir(QFile::encodeName(own).constData(), 0700), 0);
+            ASSERT_TRUE(QFile::link(m_runtime + u'/' + socketName(), own + u'/' + socketName()));
+            m_runtime = own;
+        }
     }
 
     // The colour of the screen at `point`, read with grim; invalid when it

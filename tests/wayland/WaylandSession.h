@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "EndProcess.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,11 +28,11 @@ protected:
     {
         if (m_program.state() != QProcess::NotRunning) {
             command({u"quit"_s});
-            if (!m_program.waitForFinished(3000))
-                m_program.kill();
+            m_program.waitForFinished(3000);
         }
-        m_compositor.kill();
-        m_compositor.waitForFinished(3000);
+        endProcess(m_program);
+        // Its clients (wl-copy) end with it and remove what they made.
+        endProcess(m_compositor);
     }
 
     QString socketName() const
@@ -52,6 +54,7 @@ protected:
         environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtime);
         environment.insert(u"WAYLAND_DISPLAY"_s, socketName());
         environment.insert(u"XDG_CONFIG_HOME"_s, m_home.path() + u"/config"_s);
+        environment.insert(u"XDG_CACHE_HOME"_s, m_home.path() + u"/cache"_s);
         environment.insert(u"KESTROVA_DATA_DIR"_s, m_home.path() + u"/own"_s);
         environment.insert(u"KESTROVA_LANG"_s, u"en"_s);
         if (!m_bus.isEmpty())
@@ -104,10 +107,14 @@ protected:
     }
 
     // Copies with wl-copy, which serves the clipboard until something replaces it.
+    // Its output goes nowhere: written to a pipe nobody reads any more, a last
+    // message would kill it before it removes its buffer in /tmp.
     void copy(const QStringList& arguments, const QByteArray& input)
     {
         auto* copier = new QProcess(&m_compositor);
         copier->setProcessEnvironment(session());
+        copier->setStandardOutputFile(QProcess::nullDevice());
+        copier->setStandardErrorFile(QProcess::nullDevice());
         copier->start(u"wl-copy"_s, arguments);
         copier->write(input);
         copier->closeWriteChannel();

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "EndProcess.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -16,11 +18,7 @@ public:
         m_process.start(QStringLiteral(X11_HELPER), arguments);
         m_process.waitForStarted(5000);
     }
-    ~HelperProcess()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
+    ~HelperProcess() { endProcess(m_process); }
     HelperProcess(const HelperProcess&) = delete;
     HelperProcess& operator=(const HelperProcess&) = delete;
 

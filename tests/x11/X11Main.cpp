@@ -20,6 +20,9 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + u"/config"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + u"/data"));
+    // A private runtime folder: what the programs the tests start leave
+    // there (a file manager's socket) goes with the rest.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("LANG", "en_US.UTF-8"); // the language desktop entry names are chosen in
     qunsetenv("LC_ALL");
