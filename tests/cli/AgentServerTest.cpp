@@ -373,10 +373,17 @@ TEST(AgentServer, RestsWhenNoDescriptorIsLeftAndServesLater)
     FakeClock clock;
     AgentServer server([](const Request&) { return Reply{0, {}, "later"}; }, clock);
     ASSERT_EQ(server.listen(path), std::nullopt);
-    const int fd = connectTo(path);
     Request list;
     list.command = u"list"_s;
     const QByteArray request = AgentProtocol::encode(list);
+    // One request served first: under UBSan a first check of a type needs a
+    // descriptor of its own, which the starved server below would not have.
+    const int first = connectTo(path);
+    ASSERT_EQ(::write(first, request.constData(), size_t(request.size())),
+              ssize_t(request.size()));
+    ASSERT_TRUE(AgentProtocol::decodeReply(readToEnd(first)));
+    ::close(first);
+    const int fd = connectTo(path);
     ASSERT_EQ(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
 
     rlimit saved{};
