@@ -170,7 +170,7 @@ public:
     void setFocusable(bool) override {}
     bool isActive() const override { return false; }
     void activate() override {}
-    void deactivate() override {}
+    void deactivate(std::function<void()> keyboardBack) override { keyboardBack(); }
     void raiseWindow() override {}
 };
 

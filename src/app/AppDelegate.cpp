@@ -66,15 +66,15 @@ void showMessage(QMessageBox::Icon icon, const QString& message, const QString& 
 void explainPasting()
 {
     const bool wayland = QGuiApplication::platformName() == u"wayland";
-    showMessage(QMessageBox::Information,
-                wayland
-                    ? L("Скопировано — нажмите Ctrl V: этот рабочий стол Wayland не даёт программам "
-                        "нажимать клавиши.",
-                        "Copied — press Ctrl V: this Wayland desktop lets no program press keys.")
-                    : L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия "
-                        "(XTest).",
-                        "Auto-paste is unavailable: this X server does not accept synthetic key "
-                        "presses (XTest)."));
+    showMessage(
+        QMessageBox::Information,
+        wayland ? L("Скопировано — нажмите Ctrl V: этот рабочий стол Wayland не даёт программам "
+                    "нажимать клавиши.",
+                    "Copied — press Ctrl V: this Wayland desktop lets no program press keys.")
+                : L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия "
+                    "(XTest).",
+                    "Auto-paste is unavailable: this X server does not accept synthetic key "
+                    "presses (XTest)."));
 }
 
 void showAlert(const QString& message, const QString& detail)
@@ -145,7 +145,13 @@ void AppDelegate::start()
     m_autoPaste = std::make_unique<AutoPaste>(m_settings, *m_services.keys, m_clock);
     m_notch->onCopy = [this](const ClipItem& item) { return m_watcher->write(item); };
     m_notch->onCopyText = [this](const QString& text) { return m_watcher->writeText(text); };
-    m_notch->onPaste = [this] { m_autoPaste->pasteIntoFrontApp(); };
+    m_notch->onPaste = [this](std::chrono::milliseconds sinceCopy) {
+        m_autoPaste->pasteIntoFrontApp(sinceCopy);
+    };
+    m_notch->onRetype = [this](const QList<KeyStroke>& keys) {
+        if (m_services.keys->canPaste())
+            m_services.keys->typeKeys(keys);
+    };
     m_notch->onOpenURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     m_notch->onReveal = [](const QString& path) { showInFileManager(path); };
 

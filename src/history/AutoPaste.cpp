@@ -6,21 +6,12 @@
 
 #include "platform/KeySynthesizer.h"
 
-namespace {
-
-using namespace std::chrono_literals;
-
-// Time for the clipboard owner change to reach the application in front.
-constexpr auto pasteDelay = 50ms;
-
-} // namespace
-
 AutoPaste::AutoPaste(Settings settings, KeySynthesizer& keys, Clock& clock)
     : m_settings(std::move(settings)), m_keys(keys), m_clock(clock)
 {
 }
 
-void AutoPaste::pasteIntoFrontApp()
+void AutoPaste::pasteIntoFrontApp(std::chrono::milliseconds sinceWrite)
 {
     if (!m_settings.flag(SettingsKey::autoPaste))
         return;
@@ -31,5 +22,10 @@ void AutoPaste::pasteIntoFrontApp()
         }
         return;
     }
-    m_pending = m_clock.after(pasteDelay, [this] { m_keys.pressPaste(); });
+    if (sinceWrite >= delay) {
+        m_pending.reset();
+        m_keys.pressPaste();
+        return;
+    }
+    m_pending = m_clock.after(delay - sinceWrite, [this] { m_keys.pressPaste(); });
 }

@@ -6,8 +6,8 @@
 #include "notch/NotchController.h"
 
 #include "history/ClipStore.h"
-#include "shelf/ShelfStore.h"
 #include "notch/SmartCache.h"
+#include "shelf/ShelfStore.h"
 #include "text/KeyboardLayout.h"
 
 #include <QPointer>
@@ -144,10 +144,7 @@ void NotchController::runShelfCommand(KeyCommand command, const KeyPress& press)
     case KeyCommand::pick:
         if (item) {
             m_shelf.copy(*item);
-            close([this, paste = !press.alt] {
-                if (paste && onPaste)
-                    onPaste();
-            });
+            closeThenPaste(!press.alt);
         }
         break;
     case KeyCommand::remove:
@@ -185,19 +182,13 @@ NotchActions NotchController::makeActions()
             guarded([](NotchController* c, const ClipItem& item) { c->deleteItem(item); }),
         .shelfPick = guarded([](NotchController* c, const ShelfItem& item, bool paste) {
             c->m_shelf.copy(item);
-            c->close([c, paste] {
-                if (paste && c->onPaste)
-                    c->onPaste();
-            });
+            c->closeThenPaste(paste);
         }),
         .shelfOpen = guarded([](NotchController* c, const ShelfItem& item) {
             const auto url = item.url();
             if (!url) {
                 c->m_shelf.copy(item);
-                c->close([c] {
-                    if (c->onPaste)
-                        c->onPaste();
-                });
+                c->closeThenPaste(true);
                 return;
             }
             c->close([c, url] {

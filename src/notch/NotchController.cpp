@@ -4,6 +4,7 @@
 
 #include "notch/NotchController.h"
 
+#include "history/AutoPaste.h"
 #include "history/ClipStore.h"
 #include "notch/PanelWindow.h"
 #include "notch/Placement.h"
@@ -99,6 +100,11 @@ void NotchController::open(bool byHover, std::optional<NotchTab> tab)
     m_opening = true;
     m_hideWork.reset();
     m_peekWork.reset();
+    // A pick's paste still waiting is lost, as is what was typed for it.
+    m_handingOver = false;
+    m_handOver.reset();
+    m_afterHandOver = {};
+    m_typedWhileClosing.clear();
     auto target = Placement::screenUnderMouse(m_screens);
     if (!target && byHover)
         target = Placement::notchScreen(m_screens);
@@ -143,7 +149,7 @@ bool NotchController::takesKeys() const
     return m_opening || m_model.state() == NotchState::open;
 }
 
-void NotchController::close(std::function<void()> then)
+void NotchController::close(std::function<void()> then, std::chrono::milliseconds keepKeyboard)
 {
     if (!takesKeys()) {
         if (then)
@@ -153,12 +159,49 @@ void NotchController::close(std::function<void()> then)
     if (std::exchange(m_opening, false))
         m_deferred.reset();
     m_model.setState(NotchState::closed, true);
-    m_hideWork = m_clock.after(closeHideDelay, [this, then = std::move(then)] {
+    m_hideWork = m_clock.after(closeHideDelay, [this] {
         if (m_model.state() == NotchState::closed)
             hideWindow();
-        if (then)
-            then();
     });
+    // Keys typed from here on belong to the window in front: the panel
+    // keeps those that still reach it and types them there afterwards.
+    m_handingOver = true;
+    m_afterHandOver = std::move(then);
+    m_typedWhileClosing.clear();
+    if (keepKeyboard > 0ms)
+        m_handOver = m_clock.after(keepKeyboard, [this] { giveKeyboardBack(); });
+    else
+        giveKeyboardBack();
+}
+
+void NotchController::giveKeyboardBack()
+{
+    m_handOver.reset();
+    m_panel.setFocusable(false);
+    m_panel.deactivate([self = QPointer(this)] {
+        if (self)
+            self->keyboardBack();
+    });
+}
+
+void NotchController::keyboardBack()
+{
+    if (!std::exchange(m_handingOver, false))
+        return;
+    const auto then = std::exchange(m_afterHandOver, {});
+    const auto typed = std::exchange(m_typedWhileClosing, {});
+    if (then)
+        then();
+    if (!typed.isEmpty() && onRetype)
+        onRetype(typed);
+}
+
+bool NotchController::keepTypedKey(const KeyStroke& key)
+{
+    if (!m_handingOver)
+        return false;
+    m_typedWhileClosing.append(key);
+    return true;
 }
 
 void NotchController::hideWindow()
@@ -167,7 +210,7 @@ void NotchController::hideWindow()
     m_panel.setIgnoresMouse(true);
     m_panel.setOpacity(0);
     if (m_panel.isActive())
-        m_panel.deactivate();
+        m_panel.deactivate({});
 }
 
 bool NotchController::toggle()
@@ -344,10 +387,7 @@ bool NotchController::pick(const ClipItem& item, bool paste)
 {
     if (onCopy && !onCopy(item))
         return false;
-    close([this, paste] {
-        if (paste && onPaste)
-            onPaste();
-    });
+    closeThenPaste(paste);
     return true;
 }
 
@@ -355,10 +395,25 @@ void NotchController::pickText(const QString& text, bool paste)
 {
     if (onCopyText && !onCopyText(text))
         return; // nothing new to paste
-    close([this, paste] {
-        if (paste && onPaste)
-            onPaste();
-    });
+    closeThenPaste(paste);
+}
+
+void NotchController::closeThenPaste(bool paste)
+{
+    if (!paste) {
+        close();
+        return;
+    }
+    // The panel keeps the keyboard while the clipboard's new owner reaches
+    // the window in front, so that what the user types meanwhile is typed
+    // after the paste rather than before it.
+    const QDateTime copied = m_clock.now();
+    close(
+        [this, copied] {
+            if (onPaste)
+                onPaste(std::chrono::milliseconds(copied.msecsTo(m_clock.now())));
+        },
+        AutoPaste::delay);
 }
 
 void NotchController::deleteItem(const ClipItem& item)

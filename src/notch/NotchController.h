@@ -11,6 +11,7 @@
 #include "notch/NotchActions.h"
 #include "notch/NotchModel.h"
 #include "notch/SnapshotRequest.h"
+#include "platform/KeySynthesizer.h"
 #include "platform/ScreenEnvironment.h"
 
 #include <functional>
@@ -39,7 +40,11 @@ public:
     ShelfStore& shelf() { return m_shelf; }
 
     void open(bool byHover, std::optional<NotchTab> tab = std::nullopt);
-    void close(std::function<void()> then = {});
+    // The keyboard goes back to the window in front as closing starts, after
+    // `keepKeyboard`; `then` runs once it is there, and keys that reached the
+    // panel meanwhile are typed into that window after it.
+    void close(std::function<void()> then = {},
+               std::chrono::milliseconds keepKeyboard = std::chrono::milliseconds(0));
     // True when the panel is now open and taking the keyboard.
     bool toggle();
     void peek(const ClipItem& item);
@@ -68,6 +73,9 @@ public:
     // A key pressed while the panel is open and in front; true when it was a
     // command and must not reach the search field.
     bool handleKey(const KeyPress& press);
+    // A key that reached the panel while it was giving the keyboard back:
+    // true when it is kept, to be typed into the window in front.
+    bool keepTypedKey(const KeyStroke& key);
     // Any click or key seen for the panel while it is open.
     void noteInteraction();
 
@@ -82,7 +90,10 @@ public:
     // False when the entry or text could not be put on the clipboard.
     std::function<bool(const ClipItem&)> onCopy;
     std::function<bool(const QString&)> onCopyText;
-    std::function<void()> onPaste;
+    // `sinceCopy`: how long ago the entry was put on the clipboard.
+    std::function<void(std::chrono::milliseconds sinceCopy)> onPaste;
+    // Keys to type into the window in front, after any paste.
+    std::function<void(const QList<KeyStroke>&)> onRetype;
     std::function<void(const QUrl&)> onOpenURL;
     std::function<void(const QString& path)> onReveal;
 
@@ -93,6 +104,9 @@ public:
 private:
     void takeKeysBack();
     void hideWindow();
+    void giveKeyboardBack();
+    void keyboardBack();
+    void closeThenPaste(bool paste);
     void placeIfNeeded(const std::optional<ScreenInfo>& target);
     bool tryDragOpen(QPointF mouse);
     bool runHistoryCommand(const KeyBinding& binding, const KeyPress& press);
@@ -119,6 +133,11 @@ private:
     bool m_sticky = false;
     std::unique_ptr<ScheduledTask> m_peekWork;
     std::unique_ptr<ScheduledTask> m_hideWork;
+    // From closing until the keyboard is back in the window in front.
+    bool m_handingOver = false;
+    std::unique_ptr<ScheduledTask> m_handOver;
+    std::function<void()> m_afterHandOver;
+    QList<KeyStroke> m_typedWhileClosing;
     std::unique_ptr<ScheduledTask> m_deferred; // the next turn of the main loop
     std::unique_ptr<ScheduledTask> m_mouseTimer;
     std::optional<ScreenInfo> m_screen;

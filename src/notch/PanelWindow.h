@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRectF>
+#include <functional>
 
 // The one panel window, as the controller drives it. Hiding is opacity 0
 // with the mouse passing through; the window is never closed.
@@ -21,8 +22,10 @@ public:
     virtual bool isActive() const = 0;
     // Takes keyboard focus, remembering the window that had it.
     virtual void activate() = 0;
-    // Gives keyboard focus back to the window that had it before.
-    virtual void deactivate() = 0;
+    // Gives keyboard focus back to the window that had it before;
+    // `keyboardBack` runs once keys no longer reach this window (at once
+    // when they did not).
+    virtual void deactivate(std::function<void()> keyboardBack) = 0;
     // Raises the window without taking focus.
     virtual void raiseWindow() = 0;
 };

@@ -4,12 +4,12 @@
 
 #pragma once
 
+#include <QWindow>
 #include <Qt>
 #include <functional>
 
 class QRegion;
 class QScreen;
-class QWindow;
 
 // What the panel window needs from the display server beyond what Qt gives:
 // a place above every window, pointer pass-through, a place on every
@@ -74,4 +74,9 @@ public:
     // Whether the window belongs to the desktop being shown (true on
     // displays without desktops, and for windows kept on all of them).
     virtual bool onCurrentDesktop(QWindow* window) const = 0;
+    // Whether the display server still sends the window the keyboard's keys.
+    // Qt's own answer, where it follows the server at once (Wayland's
+    // keyboard leave); X11 asks the server, as Qt reports a focus lost only
+    // 0.1 s later.
+    virtual bool holdsKeyboard(QWindow* window) const { return window && window->isActive(); }
 };

@@ -11,7 +11,31 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+
+namespace {
+
+// Held with another key, never typed on their own.
+bool isModifierKey(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 PanelWidget::PanelWidget(Workspace& workspace, WindowInput& input, const NotchModel& model)
     : m_workspace(workspace), m_input(input), m_motion(std::make_unique<ShapeMotion>(model))
@@ -33,6 +57,9 @@ PanelWidget::PanelWidget(Workspace& workspace, WindowInput& input, const NotchMo
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Kestrova"));
     setFocusPolicy(Qt::StrongFocus);
+    m_keyboardWatch = new QTimer(this);
+    m_keyboardWatch->setInterval(5);
+    connect(m_keyboardWatch, &QTimer::timeout, this, &PanelWidget::checkKeyboardBack);
 }
 
 void PanelWidget::setContent(QWidget* content)
@@ -76,6 +103,16 @@ bool PanelWidget::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (!isModifierKey(Qt::Key(key->key()))) {
+        bool kept = false;
+        Q_EMIT keyStroke(
+            {key->nativeScanCode(), key->nativeVirtualKey(), modifiers.testFlag(Qt::ShiftModifier),
+             modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier)},
+            &kept);
+        if (kept)
+            return true;
+    }
     const KeyPress press{panelKey(Qt::Key(key->key()), key->nativeScanCode()),
                          key->modifiers().testFlag(Qt::ControlModifier),
                          key->modifiers().testFlag(Qt::AltModifier)};
@@ -172,19 +209,44 @@ bool PanelWidget::isActive() const
 
 void PanelWidget::activate()
 {
-    if (!isActiveWindow())
-        m_previousFocus = m_workspace.activeWindow();
+    // Qt reports a lost focus late (0.1 s on X11): the window manager's
+    // answer says whether the window in front is still this one.
+    const auto active = m_workspace.activeWindow();
+    if (active && (!windowHandle() || *active != quint64(winId())))
+        m_previousFocus = active;
     m_input.setKeyboard(windowHandle(), WindowInput::Keyboard::now);
     raise();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void PanelWidget::deactivate()
+void PanelWidget::deactivate(std::function<void()> keyboardBack)
 {
+    const bool held = windowHandle() && m_input.holdsKeyboard(windowHandle());
     if (m_previousFocus)
         m_workspace.activate(*m_previousFocus);
     m_previousFocus.reset();
+    if (!held) {
+        m_keyboardWatch->stop();
+        if (keyboardBack)
+            keyboardBack();
+        return;
+    }
+    m_keyboardBack = std::move(keyboardBack);
+    m_keyboardWatchSince.start();
+    m_keyboardWatch->start();
+}
+
+void PanelWidget::checkKeyboardBack()
+{
+    // A window manager that gives no window the focus leaves it here until
+    // the panel is hidden.
+    constexpr qint64 limitMs = 400;
+    if (m_input.holdsKeyboard(windowHandle()) && m_keyboardWatchSince.elapsed() < limitMs)
+        return;
+    m_keyboardWatch->stop();
+    if (const auto back = std::exchange(m_keyboardBack, {}))
+        back();
 }
 
 void PanelWidget::raiseWindow()
@@ -195,10 +257,13 @@ void PanelWidget::raiseWindow()
 
 bool PanelWidget::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         Q_EMIT activated();
-    else if (event->type() == QEvent::WindowDeactivate)
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        if (m_keyboardWatch->isActive())
+            checkKeyboardBack();
         Q_EMIT deactivated();
+    }
     return QWidget::event(event);
 }
 
@@ -208,6 +273,9 @@ void connectPanel(PanelWidget& window, NotchController& controller)
                      [&controller](const KeyPress& press, bool* taken) {
                          *taken = controller.handleKey(press);
                      });
+    QObject::connect(
+        &window, &PanelWidget::keyStroke, &controller,
+        [&controller](const KeyStroke& key, bool* kept) { *kept = controller.keepTypedKey(key); });
     QObject::connect(&window, &PanelWidget::clicked, &controller,
                      &NotchController::noteInteraction);
     QObject::connect(&window, &PanelWidget::activated, &controller,

@@ -6,13 +6,16 @@
 
 #include "notch/KeyTable.h"
 #include "notch/PanelWindow.h"
+#include "platform/KeySynthesizer.h"
 #include "window/ShapeMotion.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 class NotchController;
+class QTimer;
 class WindowInput;
 class Workspace;
 
@@ -39,7 +42,7 @@ public:
     void setFocusable(bool allow) override;
     bool isActive() const override;
     void activate() override;
-    void deactivate() override;
+    void deactivate(std::function<void()> keyboardBack) override;
     void raiseWindow() override;
 
     // The shape as currently drawn, in window coordinates.
@@ -49,6 +52,9 @@ Q_SIGNALS:
     // A key for the panel, seen before the focused view sees it; whoever
     // takes it as a command sets `taken`, and no view gets it then.
     void keyPressed(const KeyPress& press, bool* taken);
+    // The same key as the keyboard made it, first; `kept` when it is kept
+    // for the window in front and no one else gets it.
+    void keyStroke(const KeyStroke& key, bool* kept);
     // Any click inside the panel.
     void clicked();
     // The window gained or lost keyboard focus.
@@ -63,6 +69,7 @@ protected:
 private:
     void updateMask();
     void watchInput(bool watch);
+    void checkKeyboardBack();
 
     Workspace& m_workspace;
     WindowInput& m_input;
@@ -75,6 +82,10 @@ private:
     bool m_watching = false;
     bool m_placing = false; // asked to show, waiting for the compositor
     std::optional<quint64> m_previousFocus;
+    // Until keys no longer reach the window after it gave the keyboard back.
+    std::function<void()> m_keyboardBack;
+    QTimer* m_keyboardWatch = nullptr;
+    QElapsedTimer m_keyboardWatchSince;
 };
 
 // Lets the controller drive the window and hear its keys, clicks and focus.

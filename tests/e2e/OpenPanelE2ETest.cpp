@@ -82,6 +82,28 @@ TEST(OpenPanel, SearchPasteCloseAndDelete)
     EXPECT_FALSE(paintWarnings(program.process().readAllStandardError()));
 }
 
+// What is typed right after the closing key is neither lost nor typed
+// before the pasted text, though the panel had the keyboard when it came.
+TEST(OpenPanel, KeysTypedRightAfterClosingLandAfterThePaste)
+{
+    QTemporaryDir home;
+    writeHistory(home);
+    Program program(home, true);
+    ASSERT_TRUE(waitUntilRecording());
+    HelperProcess window({u"window"_s});
+    ASSERT_TRUE(window.waitForLine("ready"));
+
+    ASSERT_TRUE(openPanel());
+    ASSERT_TRUE(xdotool({u"type"_s, u"--delay"_s, u"40"_s, u"beta"_s}));
+    ASSERT_TRUE(xdotool({u"key"_s, u"Return"_s, u"type"_s, u"--delay"_s, u"0"_s, u"xyz"_s}));
+    EXPECT_TRUE(window.waitForLine("beta twoxyz"));
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return activeWindowName() != u"Kestrova"; }, 5000));
+    ASSERT_TRUE(openPanel());
+    ASSERT_TRUE(xdotool({u"key"_s, u"Escape"_s, u"type"_s, u"--delay"_s, u"0"_s, u"Q"_s}));
+    EXPECT_TRUE(window.waitForLine("beta twoxyzQ"));
+}
+
 // The window manager still names the panel active for a moment after it
 // closes; a copy made then by another program is no copy of ours.
 TEST(OpenPanel, ACopyRightAfterClosingIsRecorded)

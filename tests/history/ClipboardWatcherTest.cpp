@@ -410,6 +410,18 @@ TEST_F(AutoPasteTest, PastesFiftyMillisecondsLater)
     EXPECT_EQ(m_keys.pastes, 1);
 }
 
+// The panel pastes once the keyboard is back, which may be after the wait.
+TEST_F(AutoPasteTest, CountsTheWaitFromTheClipboardWrite)
+{
+    m_paste.pasteIntoFrontApp(20ms);
+    m_clock.advance(29ms);
+    EXPECT_EQ(m_keys.pastes, 0);
+    m_clock.advance(1ms);
+    EXPECT_EQ(m_keys.pastes, 1);
+    m_paste.pasteIntoFrontApp(60ms);
+    EXPECT_EQ(m_keys.pastes, 2) << "pressed before the call returns";
+}
+
 TEST_F(AutoPasteTest, SettingOffSendsNothing)
 {
     m_settings.set(u"autoPaste"_s, false);

@@ -171,32 +171,69 @@ TEST_F(ControllerTest, CloseDuringPeekRunsItsCompletionAtOnce)
     EXPECT_EQ(state(), NotchState::peek);
 }
 
-TEST_F(ControllerTest, PickPastesAfterTheWindowIsHidden)
+// Keys typed after the closing key land after the paste, whether they still
+// reach the panel or, once it gave the keyboard back, the window in front.
+TEST_F(ControllerTest, KeysTypedWhileAPickClosesAreTypedAfterThePaste)
 {
     QList<QString> events;
     m_controller->onCopy = [&](const ClipItem& i) {
         events.append(u"copy "_s + *i.text);
         return true;
     };
-    m_controller->onPaste = [&] { events.append(u"paste"_s); };
+    m_controller->onPaste = [&](std::chrono::milliseconds sinceCopy) {
+        events.append(u"paste after "_s + QString::number(sinceCopy.count()));
+    };
+    m_controller->onRetype = [&](const QList<KeyStroke>& keys) {
+        for (const KeyStroke& key : keys)
+            events.append(u"type "_s + QString::number(key.keycode));
+    };
+    m_panel.slowKeyboard = true;
     m_controller->toggle();
     m_clock.advance(0ms);
-    EXPECT_TRUE(m_panel.key);
     m_controller->pick(item(u"x"_s), true);
+    EXPECT_TRUE(m_controller->keepTypedKey({38}));
+    m_clock.advance(49ms);
+    EXPECT_TRUE(m_panel.key) << "the clipboard's owner is still reaching the window in front";
+    m_clock.advance(1ms);
+    EXPECT_FALSE(m_panel.key);
+    EXPECT_TRUE(m_controller->keepTypedKey({39, 0, true}));
     EXPECT_EQ(events, QList<QString>{u"copy x"_s});
+    m_clock.advance(10ms);
+    ASSERT_TRUE(m_panel.keyboardBack);
+    m_panel.keyboardBack();
+    EXPECT_EQ(events,
+              (QList<QString>{u"copy x"_s, u"paste after 60"_s, u"type 38"_s, u"type 39"_s}));
+    EXPECT_FALSE(m_controller->keepTypedKey({40})) << "the keyboard is the window's again";
+    EXPECT_TRUE(m_controller->isShown()) << "the closing motion goes on";
     m_clock.advance(300ms);
-    EXPECT_EQ(events, (QList<QString>{u"copy x"_s, u"paste"_s}));
-    EXPECT_FALSE(m_panel.key); // focus went back
+    EXPECT_FALSE(m_controller->isShown());
 }
 
-TEST_F(ControllerTest, ReopeningBeforeTheHideLosesThePaste)
+TEST_F(ControllerTest, EscapeGivesTheKeyboardBackAtOnceAndTypesWhatReachedThePanel)
+{
+    QList<KeyStroke> typed;
+    int pastes = 0;
+    m_controller->onPaste = [&](auto) { ++pastes; };
+    m_controller->onRetype = [&](const QList<KeyStroke>& keys) { typed += keys; };
+    m_panel.slowKeyboard = true;
+    m_controller->toggle();
+    m_clock.advance(0ms);
+    m_controller->close();
+    EXPECT_FALSE(m_panel.key);
+    EXPECT_TRUE(m_controller->keepTypedKey({24}));
+    m_panel.keyboardBack();
+    EXPECT_EQ(typed, QList<KeyStroke>{{24}});
+    EXPECT_EQ(pastes, 0);
+}
+
+TEST_F(ControllerTest, ReopeningBeforeTheKeyboardIsBackLosesThePaste)
 {
     int pastes = 0;
-    m_controller->onPaste = [&] { ++pastes; };
+    m_controller->onPaste = [&](auto) { ++pastes; };
     m_controller->toggle();
     m_clock.advance(0ms);
     m_controller->pick(item(u"x"_s), true);
-    m_clock.advance(100ms);
+    m_clock.advance(20ms);
     m_controller->toggle();
     m_clock.advance(1s);
     EXPECT_EQ(pastes, 0);

@@ -47,7 +47,7 @@ protected:
             m_events.append(u"text "_s + t);
             return true;
         };
-        m_controller.onPaste = [this] { m_events.append(u"paste"_s); };
+        m_controller.onPaste = [this](auto) { m_events.append(u"paste"_s); };
     }
 
     void add(ClipKind kind, std::optional<QString> text, std::optional<QString> ocr)
@@ -61,7 +61,8 @@ protected:
         m_store.add(item);
     }
 
-    NotchController m_controller{m_model, m_store, m_shelf, m_screens, m_panel, m_clock, m_settings};
+    NotchController m_controller{m_model, m_store, m_shelf,   m_screens,
+                                 m_panel, m_clock, m_settings};
     QStringList m_events;
 };
 
@@ -77,7 +78,7 @@ TEST_P(PanelKeyTable, ActsAndConsumes)
         m_controller.model().setShelfSelected(c.selected);
 
     EXPECT_EQ(m_controller.handleKey(c.press), c.consumed);
-    m_clock.advance(300ms); // completions run once the panel has hidden
+    m_clock.advance(300ms); // completions run once the keyboard is back
     EXPECT_EQ(m_events, c.events);
     if (c.selectedAfter) {
         EXPECT_EQ(c.tab == NotchTab::history ? m_controller.model().selected()
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                 cmd(Qt::Key_L),
                 true,
                 {u"text привет"_s, u"paste"_s}},
-        KeyCase{"BackspaceGoesToSearch", NotchTab::history, 0, {}, plain(Qt::Key_Backspace), false, {}},
+        KeyCase{
+            "BackspaceGoesToSearch", NotchTab::history, 0, {}, plain(Qt::Key_Backspace), false, {}},
         KeyCase{"CommandThreePastesThirdRow",
                 NotchTab::history,
                 0,
@@ -143,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                 cmd(Qt::Key_9),
                 false,
                 {}},
-        KeyCase{"DownStopsAtTheLastRow", NotchTab::history, 2, {}, plain(Qt::Key_Down), true, {}, 2},
+        KeyCase{
+            "DownStopsAtTheLastRow", NotchTab::history, 2, {}, plain(Qt::Key_Down), true, {}, 2},
         KeyCase{"UpStopsAtTheFirstRow", NotchTab::history, 0, {}, plain(Qt::Key_Up), true, {}, 0},
         KeyCase{"EscapeClearsTheSearchFirst",
                 NotchTab::history,
@@ -166,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shelf, PanelKeyTable,
     ::testing::Values(
         KeyCase{"LettersAreSwallowed", NotchTab::shelf, 0, {}, plain(Qt::Key_A), true, {}, 0},
-        KeyCase{"UpFromSecondRowToFirstTile", NotchTab::shelf, 6, {}, plain(Qt::Key_Up), true, {}, 0},
+        KeyCase{
+            "UpFromSecondRowToFirstTile", NotchTab::shelf, 6, {}, plain(Qt::Key_Up), true, {}, 0},
         KeyCase{"DownToTheLastTile", NotchTab::shelf, 6, {}, plain(Qt::Key_Down), true, {}, 7},
         KeyCase{"RightStopsAtTheEnd", NotchTab::shelf, 7, {}, plain(Qt::Key_Right), true, {}, 7},
         KeyCase{"ReturnCopiesAndPastes",
@@ -209,9 +213,8 @@ TEST_F(PanelKeyTable, ShelfActionsClearAndRevealOnlyFiles)
 TEST_F(PanelKeyTable, ActionsOfAGoneControllerDoNothing)
 {
     FakePanel panel;
-    auto controller =
-        std::make_unique<NotchController>(m_model, m_store, m_shelf, m_screens, panel, m_clock,
-                                          m_settings);
+    auto controller = std::make_unique<NotchController>(m_model, m_store, m_shelf, m_screens, panel,
+                                                        m_clock, m_settings);
     NotchActions actions = controller->makeActions();
     controller.reset();
     const qsizetype before = m_shelf.items().size();

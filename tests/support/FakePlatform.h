@@ -96,7 +96,18 @@ public:
     bool permitted = true;
     int pastes = 0;
     int asked = 0;
-    void pressPaste() override { ++pastes; }
+    // What reached the window in front, in order: "paste" or a keycode.
+    QList<QString> sent;
+    void pressPaste() override
+    {
+        ++pastes;
+        sent.append(QStringLiteral("paste"));
+    }
+    void typeKeys(const QList<KeyStroke>& keys) override
+    {
+        for (const KeyStroke& key : keys)
+            sent.append(QString::number(key.keycode));
+    }
     bool canPaste() const override { return permitted; }
     void askForAccessibility() override { ++asked; }
 };

@@ -33,7 +33,17 @@ public:
     void setFocusable(bool a) override { focusable = a; }
     bool isActive() const override { return key; }
     void activate() override { key = focusable; }
-    void deactivate() override { key = false; }
+    // With `slowKeyboard`, held until the test says the keyboard reached
+    // the window in front.
+    bool slowKeyboard = false;
+    std::function<void()> keyboardBack;
+    void deactivate(std::function<void()> back) override
+    {
+        if (std::exchange(key, false) && slowKeyboard)
+            keyboardBack = std::move(back);
+        else if (back)
+            back();
+    }
     void raiseWindow() override { ++raised; }
 };
 

@@ -129,7 +129,10 @@ protected:
             << said.toStdString() << peer.readAllStandardError().toStdString();
     }
 
-    qsizetype printedSize() { return ran(QStringLiteral(KESTROVA_PROGRAM), {u"print"_s, u"1"_s}).value_or("").size(); }
+    qsizetype printedSize()
+    {
+        return ran(QStringLiteral(KESTROVA_PROGRAM), {u"print"_s, u"1"_s}).value_or("").size();
+    }
 
     std::list<QProcess> m_peers;
 };
@@ -178,9 +181,9 @@ TEST_F(Peers, CopiesAfterASourceOfThousandsOfTypesAreRecorded)
     // its offer as long as it owns the clipboard.
     endPeers();
     copy({}, "after the many types");
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return command({u"list"_s}).contains(u"after the many types"_s); },
-        int(DataControl::lastReconnectPause.count()) + 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return command({u"list"_s}).contains(u"after the many types"_s); },
+                        int(DataControl::lastReconnectPause.count()) + 5000));
 }
 
 // A pick goes back on the Wayland clipboard, and reading it back is not a new copy.
@@ -226,6 +229,7 @@ TEST_F(HeadlessSway, APasteReachesTheWindowInFront)
 
 // The whole way of a pick: the panel opened from a script, an entry found
 // by typing, Return; the entry lands in the window that was in front.
+// Keys typed on at once after Return land after the pasted text.
 TEST_F(HeadlessSway, TypingInTheOpenPanelAndReturnPasteIntoTheWindowBefore)
 {
     if (QStandardPaths::findExecutable(u"wtype"_s).isEmpty())
@@ -241,12 +245,12 @@ TEST_F(HeadlessSway, TypingInTheOpenPanelAndReturnPasteIntoTheWindowBefore)
     QTest::qWait(700); // shown and focused
     ASSERT_TRUE(ran(u"wtype"_s, {u"alp"_s}).has_value());
     QTest::qWait(300);
-    ASSERT_TRUE(ran(u"wtype"_s, {u"-k"_s, u"Return"_s}).has_value());
+    ASSERT_TRUE(ran(u"wtype"_s, {u"-k"_s, u"Return"_s, u"xyz"_s}).has_value());
     QByteArray typed;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             typed += window.readAllStandardOutput();
-            return typed.contains("alpha entry");
+            return typed.contains("alpha entryxyz");
         },
         5000))
         << typed.toStdString();

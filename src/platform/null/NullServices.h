@@ -43,6 +43,7 @@ class NullKeySynthesizer final : public KeySynthesizer
 {
 public:
     void pressPaste() override {}
+    void typeKeys(const QList<KeyStroke>&) override {}
     bool canPaste() const override { return false; }
     void askForAccessibility() override {}
 };

@@ -9,8 +9,11 @@
 #include "virtual-keyboard-unstable-v1-client.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +25,7 @@ namespace {
 // Evdev codes, as the protocol takes them.
 constexpr uint32_t keyLeftCtrl = 29;
 constexpr uint32_t keyLeftShift = 42;
+constexpr uint32_t keyLeftAlt = 56;
 constexpr uint32_t keyV = 47;
 constexpr uint32_t keyInsert = 110;
 constexpr uint32_t pressed = 1;
@@ -45,7 +49,8 @@ WaylandKeySynthesizer::WaylandKeySynthesizer(WaylandWorkspace& workspace,
 
 void WaylandKeySynthesizer::makeVirtualKeyboard()
 {
-    // A plain US keymap: the keys sent are positions, so only V and Insert matter.
+    // A plain US keymap: the keys sent are positions, so V and Insert are
+    // where they are on every layout.
     const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
         xkb_context_new(XKB_CONTEXT_NO_FLAGS), xkb_context_unref);
     const xkb_rule_names names = {"evdev", "pc105", "us", "", ""};
@@ -57,20 +62,24 @@ void WaylandKeySynthesizer::makeVirtualKeyboard()
         return;
     const std::unique_ptr<char, decltype(&free)> text(
         xkb_keymap_get_as_string(keymap.get(), XKB_KEYMAP_FORMAT_TEXT_V1), free);
-    const size_t size = std::strlen(text.get()) + 1;
+    m_ctrl = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_CTRL);
+    m_shift = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_SHIFT);
+    m_alt = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_ALT);
+    m_keymap = text.get();
+    m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(m_workspace.keyboards(),
+                                                                         m_workspace.seat());
+    sendKeymap(m_keymap);
+    wl_display_flush(m_workspace.display());
+}
+
+void WaylandKeySynthesizer::sendKeymap(const std::string& text)
+{
+    const size_t size = text.size() + 1;
     const int fd = ::memfd_create("kestrova-keymap", MFD_CLOEXEC);
     if (fd < 0)
         return;
-    if (::write(fd, text.get(), size) != ssize_t(size)) {
-        ::close(fd);
-        return;
-    }
-    m_ctrl = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_CTRL);
-    m_shift = 1u << xkb_keymap_mod_get_index(keymap.get(), XKB_MOD_NAME_SHIFT);
-    m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(m_workspace.keyboards(),
-                                                                         m_workspace.seat());
-    zwp_virtual_keyboard_v1_keymap(m_keyboard, XKB_KEYMAP_FORMAT_TEXT_V1, fd, uint32_t(size));
-    wl_display_flush(m_workspace.display());
+    if (::write(fd, text.c_str(), size) == ssize_t(size))
+        zwp_virtual_keyboard_v1_keymap(m_keyboard, XKB_KEYMAP_FORMAT_TEXT_V1, fd, uint32_t(size));
     ::close(fd);
 }
 
@@ -103,13 +112,70 @@ void WaylandKeySynthesizer::pressPaste()
         key = keyInsert;
         break;
     }
+    type(key, ctrl, shift, false);
+    wl_display_flush(m_workspace.display());
+}
+
+void WaylandKeySynthesizer::typeKeys(const QList<KeyStroke>& keys)
+{
     if (m_fakeInput) {
-        sendFakeKeys(key, ctrl, shift);
+        // The compositor reads these through the user's own keymap. XKB
+        // keycodes are the evdev codes plus 8.
+        for (const KeyStroke& key : keys) {
+            if (key.keycode > 8)
+                sendFakeKeys(key.keycode - 8, key.ctrl, key.shift, key.alt);
+        }
+        wl_display_flush(m_workspace.display());
         return;
     }
     if (!m_keyboard)
         return;
-    const uint32_t modifiers = (ctrl ? m_ctrl : 0) | (shift ? m_shift : 0);
+    // The seat reads a virtual keyboard's keys through that keyboard's
+    // keymap: one made of the keysyms to type gives each as the user's
+    // keymap made it, whatever the layout. The plain one comes back after.
+    std::vector<quint32> symbols;
+    for (const KeyStroke& key : keys) {
+        if (key.keysym && std::find(symbols.begin(), symbols.end(), key.keysym) == symbols.end())
+            symbols.push_back(key.keysym);
+    }
+    if (symbols.empty())
+        return;
+    std::string codes;
+    std::string names;
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        char name[64];
+        if (xkb_keysym_get_name(symbols[i], name, sizeof name) < 0)
+            std::snprintf(name, sizeof name, "NoSymbol");
+        codes += "<K" + std::to_string(i) + "> = " + std::to_string(i + 9) + ";\n";
+        names += "key <K" + std::to_string(i) + "> {[ " + name + " ]};\n";
+    }
+    sendKeymap("xkb_keymap {\nxkb_keycodes \"kestrova\" { minimum = 8; maximum = " +
+               std::to_string(symbols.size() + 9) + ";\n" + codes +
+               "};\nxkb_types \"kestrova\" { include \"complete\" };\n"
+               "xkb_compatibility \"kestrova\" { include \"complete\" };\n"
+               "xkb_symbols \"kestrova\" {\n" +
+               names + "};\n};\n");
+    for (const KeyStroke& key : keys) {
+        const auto found = std::find(symbols.begin(), symbols.end(), key.keysym);
+        if (found == symbols.end())
+            continue;
+        // The keysym is already the shifted one; Shift matters only to shortcuts.
+        const bool shortcut = key.ctrl || key.alt;
+        type(uint32_t(found - symbols.begin()) + 1, key.ctrl, shortcut && key.shift, key.alt);
+    }
+    sendKeymap(m_keymap);
+    wl_display_flush(m_workspace.display());
+}
+
+void WaylandKeySynthesizer::type(uint32_t key, bool ctrl, bool shift, bool alt)
+{
+    if (m_fakeInput) {
+        sendFakeKeys(key, ctrl, shift, alt);
+        return;
+    }
+    if (!m_keyboard)
+        return;
+    const uint32_t modifiers = (ctrl ? m_ctrl : 0) | (shift ? m_shift : 0) | (alt ? m_alt : 0);
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
@@ -118,16 +184,17 @@ void WaylandKeySynthesizer::pressPaste()
     zwp_virtual_keyboard_v1_key(m_keyboard, time, key, pressed);
     zwp_virtual_keyboard_v1_key(m_keyboard, time, key, released);
     zwp_virtual_keyboard_v1_modifiers(m_keyboard, 0, 0, 0, 0);
-    wl_display_flush(m_workspace.display());
 }
 
-void WaylandKeySynthesizer::sendFakeKeys(uint32_t key, bool ctrl, bool shift)
+void WaylandKeySynthesizer::sendFakeKeys(uint32_t key, bool ctrl, bool shift, bool alt)
 {
     // Fake input has no modifier state of its own: the modifier keys go
     // down around the key like a hand's.
     std::vector<uint32_t> down;
     if (ctrl)
         down.push_back(keyLeftCtrl);
+    if (alt)
+        down.push_back(keyLeftAlt);
     if (shift)
         down.push_back(keyLeftShift);
     down.push_back(key);
@@ -135,5 +202,4 @@ void WaylandKeySynthesizer::sendFakeKeys(uint32_t key, bool ctrl, bool shift)
         org_kde_kwin_fake_input_keyboard_key(m_fakeInput, code, pressed);
     for (auto code = down.rbegin(); code != down.rend(); ++code)
         org_kde_kwin_fake_input_keyboard_key(m_fakeInput, *code, released);
-    wl_display_flush(m_workspace.display());
 }

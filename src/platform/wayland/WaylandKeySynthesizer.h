@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class WaylandWorkspace;
 struct zwp_virtual_keyboard_v1;
@@ -26,12 +27,15 @@ public:
     ~WaylandKeySynthesizer() override;
 
     void pressPaste() override;
+    void typeKeys(const QList<KeyStroke>& keys) override;
     bool canPaste() const override { return m_keyboard || m_fakeInput; }
     void askForAccessibility() override;
 
 private:
     void makeVirtualKeyboard();
-    void sendFakeKeys(uint32_t key, bool ctrl, bool shift);
+    void sendKeymap(const std::string& text);
+    void type(uint32_t key, bool ctrl, bool shift, bool alt);
+    void sendFakeKeys(uint32_t key, bool ctrl, bool shift, bool alt);
 
     WaylandWorkspace& m_workspace;
     std::function<void()> m_explain;
@@ -39,4 +43,6 @@ private:
     org_kde_kwin_fake_input* m_fakeInput = nullptr;
     quint32 m_ctrl = 0; // modifier masks of the keymap given to the keyboard
     quint32 m_shift = 0;
+    quint32 m_alt = 0;
+    std::string m_keymap; // the plain one, for the paste keys
 };

@@ -40,7 +40,6 @@ void X11KeySynthesizer::pressPaste()
     const PasteKeys keys = m_workspace.frontmostPasteKeys();
     if (keys == PasteKeys::shiftInsertPrimary)
         m_pasteboard.offerAsPrimary();
-    // Held down in this order, let go in the reverse one.
     QList<KeySym> chord;
     switch (keys) {
     case PasteKeys::ctrlV:
@@ -60,9 +59,34 @@ void X11KeySynthesizer::pressPaste()
             return;
         codes.append(code);
     }
-    for (const KeyCode code : std::as_const(codes))
+    pressChord(codes);
+    XFlush(m_display);
+}
+
+void X11KeySynthesizer::typeKeys(const QList<KeyStroke>& keys)
+{
+    if (!m_hasXTest)
+        return;
+    for (const KeyStroke& key : keys) {
+        QList<KeyCode> codes;
+        const auto hold = [&](bool held, KeySym modifier) {
+            if (const KeyCode code = XKeysymToKeycode(m_display, modifier); held && code)
+                codes.append(code);
+        };
+        hold(key.ctrl, XK_Control_L);
+        hold(key.alt, XK_Alt_L);
+        hold(key.shift, XK_Shift_L);
+        codes.append(KeyCode(key.keycode));
+        pressChord(codes);
+    }
+    XFlush(m_display);
+}
+
+void X11KeySynthesizer::pressChord(const QList<KeyCode>& codes)
+{
+    // Held down in this order, let go in the reverse one.
+    for (const KeyCode code : codes)
         XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     for (auto code = codes.crbegin(); code != codes.crend(); ++code)
         XTestFakeKeyEvent(m_display, *code, False, CurrentTime);
-    XFlush(m_display);
 }

@@ -24,10 +24,13 @@ public:
                       std::function<void()> explain);
 
     void pressPaste() override;
+    void typeKeys(const QList<KeyStroke>& keys) override;
     bool canPaste() const override;
     void askForAccessibility() override;
 
 private:
+    void pressChord(const QList<unsigned char>& codes);
+
     Display* m_display;
     const X11Workspace& m_workspace;
     X11Pasteboard& m_pasteboard;

@@ -10,10 +10,7 @@
 #include <optional>
 #include <xcb/shape.h>
 
-X11WindowInput::X11WindowInput(xcb_connection_t* connection)
-    : m_connection(connection)
-{
-}
+X11WindowInput::X11WindowInput(xcb_connection_t* connection) : m_connection(connection) {}
 
 void X11WindowInput::setPassesPointerThrough(QWindow* window, bool through)
 {
@@ -139,4 +136,16 @@ bool X11WindowInput::onCurrentDesktop(QWindow* window) const
         cardinal(connection, root, atom(connection, "_NET_CURRENT_DESKTOP"));
     // No desktops at all, or a window on every desktop, or on this one.
     return !desktop || !current || *desktop == 0xFFFFFFFF || *desktop == *current;
+}
+
+bool X11WindowInput::holdsKeyboard(QWindow* window) const
+{
+    if (!window || !window->handle())
+        return false;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    // Qt gives keyboard focus to the top-level window itself.
+    const bool holds = reply && reply->focus == xcb_window_t(window->winId());
+    free(reply);
+    return holds;
 }

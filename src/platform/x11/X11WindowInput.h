@@ -20,6 +20,7 @@ public:
     void useScreenColormap(QWindow* window) override;
     bool compositorRunning() const override;
     bool onCurrentDesktop(QWindow* window) const override;
+    bool holdsKeyboard(QWindow* window) const override;
 
 private:
     xcb_connection_t* m_connection;
