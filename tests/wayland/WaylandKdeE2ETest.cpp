@@ -34,6 +34,9 @@ TEST_F(HeadlessKWin, ACopyIsRecordedAndAPickIsTypedIntoTheWindowInFront)
     copy({}, "copied on kde");
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return command({u"list"_s}).contains(u"copied on kde"_s); }, 5000));
+    // KDE's window list names the window in front as the copy's source.
+    const QString listed = command({u"list"_s, u"--json"_s, u"--limit"_s, u"1"_s});
+    EXPECT_TRUE(listed.contains(u"\"app\":\"x11_helper\""_s)) << listed.toStdString();
 
     ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, "pasted on kde").has_value());
     ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"paste"_s, u"1"_s}).has_value());

@@ -5,11 +5,13 @@
 #include "platform/wayland/WaylandWorkspace.h"
 
 #include "kde-fake-input-client.h"
+#include "plasma-window-management-client.h"
 #include "platform/desktop/DesktopEntries.h"
 #include "virtual-keyboard-unstable-v1-client.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cstring>
 #include <wayland-client.h>
 
@@ -18,6 +20,9 @@ using Handle = zwlr_foreign_toplevel_handle_v1;
 namespace {
 
 constexpr uint32_t fakeKeysVersion = 4;
+// Windows are asked for by uuid from 13 on; every event up to 16 is known.
+constexpr uint32_t kdeWindowsByUuid = 13;
+constexpr uint32_t kdeWindowsVersion = 16;
 
 } // namespace
 
@@ -63,6 +68,60 @@ struct WaylandWorkspaceBinder
     static constexpr zwlr_foreign_toplevel_manager_v1_listener managerListener = {onToplevel,
                                                                                   onFinished};
 
+    // KDE's window list: only the application and whether it is active matter.
+    static void onKdeTitle(void*, org_kde_plasma_window*, const char*) {}
+    static void onKdeAppId(void* data, org_kde_plasma_window* window, const char* appId)
+    {
+        static_cast<WaylandWorkspace*>(data)->kdeWindows[window].appId = QString::fromUtf8(appId);
+    }
+    static void onKdeState(void* data, org_kde_plasma_window* window, uint32_t flags)
+    {
+        static_cast<WaylandWorkspace*>(data)->kdeWindows[window].activated =
+            flags & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE;
+    }
+    static void onKdeNumber(void*, org_kde_plasma_window*, int32_t) {}
+    static void onKdeText(void*, org_kde_plasma_window*, const char*) {}
+    static void onKdeNothing(void*, org_kde_plasma_window*) {}
+    static void onKdeUnmapped(void* data, org_kde_plasma_window* window)
+    {
+        auto* workspace = static_cast<WaylandWorkspace*>(data);
+        workspace->kdeWindows.erase(window);
+        org_kde_plasma_window_destroy(window);
+    }
+    static void onKdeParent(void*, org_kde_plasma_window*, org_kde_plasma_window*) {}
+    static void onKdeGeometry(void*, org_kde_plasma_window*, int32_t, int32_t, uint32_t, uint32_t)
+    {
+    }
+    static void onKdePid(void*, org_kde_plasma_window*, uint32_t) {}
+    static void onKdeMenu(void*, org_kde_plasma_window*, const char*, const char*) {}
+    static constexpr org_kde_plasma_window_listener kdeWindowListener = {
+        onKdeTitle,   onKdeAppId,  onKdeState,    onKdeNumber,  onKdeText, onKdeUnmapped,
+        onKdeNothing, onKdeParent, onKdeGeometry, onKdeNothing, onKdePid,  onKdeText,
+        onKdeText,    onKdeMenu,   onKdeText,     onKdeText,    onKdeText};
+
+    static void watchKdeWindow(WaylandWorkspace* workspace, org_kde_plasma_window* window)
+    {
+        workspace->kdeWindows[window] = {};
+        org_kde_plasma_window_add_listener(window, &kdeWindowListener, workspace);
+    }
+    static void onKdeShowDesktop(void*, org_kde_plasma_window_management*, uint32_t) {}
+    static void onKdeWindow(void* data, org_kde_plasma_window_management* manager, uint32_t id)
+    {
+        auto* workspace = static_cast<WaylandWorkspace*>(data);
+        if (workspace->m_kdeVersion < kdeWindowsByUuid)
+            watchKdeWindow(workspace, org_kde_plasma_window_management_get_window(manager, id));
+    }
+    static void onKdeStacking(void*, org_kde_plasma_window_management*, wl_array*) {}
+    static void onKdeStackingUuids(void*, org_kde_plasma_window_management*, const char*) {}
+    static void onKdeWindowWithUuid(void* data, org_kde_plasma_window_management* manager, uint32_t,
+                                    const char* uuid)
+    {
+        watchKdeWindow(static_cast<WaylandWorkspace*>(data),
+                       org_kde_plasma_window_management_get_window_by_uuid(manager, uuid));
+    }
+    static constexpr org_kde_plasma_window_management_listener kdeManagerListener = {
+        onKdeShowDesktop, onKdeWindow, onKdeStacking, onKdeStackingUuids, onKdeWindowWithUuid};
+
     static void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
                          uint32_t version)
     {
@@ -75,6 +134,15 @@ struct WaylandWorkspaceBinder
                 wl_registry_bind(registry, name, &zwlr_foreign_toplevel_manager_v1_interface, 1));
             zwlr_foreign_toplevel_manager_v1_add_listener(workspace->m_windows, &managerListener,
                                                           workspace);
+        } else if (std::strcmp(interface, org_kde_plasma_window_management_interface.name) == 0 &&
+                   !workspace->m_windows) {
+            // Offered only to programs allowed to see it, like fake input.
+            workspace->m_kdeVersion = std::min(version, kdeWindowsVersion);
+            workspace->m_kdeWindows = static_cast<org_kde_plasma_window_management*>(
+                wl_registry_bind(registry, name, &org_kde_plasma_window_management_interface,
+                                 workspace->m_kdeVersion));
+            org_kde_plasma_window_management_add_listener(workspace->m_kdeWindows,
+                                                          &kdeManagerListener, workspace);
         } else if (std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0) {
             workspace->m_keyboards = static_cast<zwp_virtual_keyboard_manager_v1*>(
                 wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
@@ -96,9 +164,11 @@ WaylandWorkspace::WaylandWorkspace()
         return;
     m_registry = wl_display_get_registry(m_display);
     wl_registry_add_listener(m_registry, &WaylandWorkspaceBinder::registryListener, this);
-    // The globals, then the windows already open.
+    // The globals, then the windows already open, then (KDE) their states.
     wl_display_roundtrip(m_display);
     wl_display_roundtrip(m_display);
+    if (m_kdeWindows)
+        wl_display_roundtrip(m_display);
     m_notifier = new QSocketNotifier(wl_display_get_fd(m_display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &WaylandWorkspace::dispatch);
 }
@@ -111,6 +181,10 @@ WaylandWorkspace::~WaylandWorkspace()
         zwlr_foreign_toplevel_handle_v1_destroy(handle);
     if (m_windows)
         zwlr_foreign_toplevel_manager_v1_destroy(m_windows);
+    for (const auto& [window, toplevel] : kdeWindows)
+        org_kde_plasma_window_destroy(window);
+    if (m_kdeWindows)
+        org_kde_plasma_window_management_destroy(m_kdeWindows);
     if (m_keyboards)
         zwp_virtual_keyboard_manager_v1_destroy(m_keyboards);
     if (m_fakeInput)
@@ -130,6 +204,10 @@ void WaylandWorkspace::dispatch()
 const WaylandWorkspace::Toplevel* WaylandWorkspace::front() const
 {
     for (const auto& [handle, toplevel] : toplevels) {
+        if (toplevel.activated)
+            return &toplevel;
+    }
+    for (const auto& [window, toplevel] : kdeWindows) {
         if (toplevel.activated)
             return &toplevel;
     }
@@ -160,15 +238,25 @@ std::optional<quint64> WaylandWorkspace::activeWindow() const
         if (toplevel.activated)
             return quint64(reinterpret_cast<quintptr>(handle));
     }
+    for (const auto& [window, toplevel] : kdeWindows) {
+        if (toplevel.activated)
+            return quint64(reinterpret_cast<quintptr>(window));
+    }
     return std::nullopt;
 }
 
 void WaylandWorkspace::activate(quint64 window)
 {
     auto* handle = reinterpret_cast<Handle*>(quintptr(window));
-    if (!m_seat || !toplevels.contains(handle))
+    auto* kdeWindow = reinterpret_cast<org_kde_plasma_window*>(quintptr(window));
+    if (m_seat && toplevels.contains(handle)) {
+        zwlr_foreign_toplevel_handle_v1_activate(handle, m_seat);
+    } else if (kdeWindows.contains(kdeWindow)) {
+        org_kde_plasma_window_set_state(kdeWindow, ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE,
+                                        ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE);
+    } else {
         return; // closed meanwhile
-    zwlr_foreign_toplevel_handle_v1_activate(handle, m_seat);
+    }
     wl_display_flush(m_display);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/desktop/PasteKeys.h"
 
 #include <QObject>
+#include <cstdint>
 #include <map>
 
 struct wl_display;
@@ -17,12 +18,15 @@ struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
 struct zwp_virtual_keyboard_manager_v1;
 struct org_kde_kwin_fake_input;
+struct org_kde_plasma_window_management;
+struct org_kde_plasma_window;
 class QSocketNotifier;
 
 // The windows of a Wayland session as the compositor lists them to a taskbar
-// (wlroots foreign-toplevel), on a connection of this program's own: which
-// application is in front, and giving the focus back to a window. Where the
-// compositor lists nothing, nothing is in front.
+// (wlroots foreign-toplevel; KDE's window management, offered to programs
+// whose desktop entry asks for it), on a connection of this program's own:
+// which application is in front, and giving the focus back to a window.
+// Where the compositor lists nothing, nothing is in front.
 class WaylandWorkspace final : public QObject, public Workspace
 {
     Q_OBJECT
@@ -55,6 +59,8 @@ private:
     const Toplevel* front() const;
 
     wl_display* m_display = nullptr;
+    org_kde_plasma_window_management* m_kdeWindows = nullptr;
+    uint32_t m_kdeVersion = 0;
     wl_registry* m_registry = nullptr;
     wl_seat* m_seat = nullptr;
     zwlr_foreign_toplevel_manager_v1* m_windows = nullptr;
@@ -63,6 +69,7 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     // Kept current by the socket notifier as the compositor reports changes.
     std::map<zwlr_foreign_toplevel_handle_v1*, Toplevel> toplevels;
+    std::map<org_kde_plasma_window*, Toplevel> kdeWindows;
 
     friend struct WaylandWorkspaceBinder;
 };
