@@ -29,17 +29,19 @@ void dragOut(QWidget* source, QMimeData* data, const std::function<void()>& ende
     ended();
 }
 
-void showMenu(QWidget* parent, QPoint globalAt, const QList<Choice>& choices,
-              const Choice& removal)
+void showMenu(QWidget* parent, QPoint globalAt, const QList<Choice>& choices, const Choice& removal)
 {
-    QMenu menu(parent);
+    // Shown without a loop of its own: commands of the command line go on
+    // being served in the one loop while it is open.
+    auto* menu = new QMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const Choice& choice : choices)
-        QObject::connect(menu.addAction(choice.title), &QAction::triggered, parent, choice.run);
-    menu.addSeparator();
-    QAction* remove = menu.addAction(removal.title);
+        QObject::connect(menu->addAction(choice.title), &QAction::triggered, parent, choice.run);
+    menu->addSeparator();
+    QAction* remove = menu->addAction(removal.title);
     remove->setIcon(QIcon::fromTheme(u"edit-delete"_s));
     QObject::connect(remove, &QAction::triggered, parent, removal.run);
-    menu.exec(globalAt);
+    menu->popup(globalAt);
 }
 
 } // namespace EntryGestures
