@@ -226,15 +226,17 @@ void PanelWidget::deactivate(std::function<void()> keyboardBack)
     if (m_previousFocus)
         m_workspace.activate(*m_previousFocus);
     m_previousFocus.reset();
+    // A call without one (the hide) keeps the one still waiting.
+    if (keyboardBack)
+        m_keyboardBack = std::move(keyboardBack);
     if (!held) {
-        m_keyboardWatch->stop();
-        if (keyboardBack)
-            keyboardBack();
+        keyboardIsBack();
         return;
     }
-    m_keyboardBack = std::move(keyboardBack);
-    m_keyboardWatchSince.start();
-    m_keyboardWatch->start();
+    if (!m_keyboardWatch->isActive()) {
+        m_keyboardWatchSince.start();
+        m_keyboardWatch->start();
+    }
 }
 
 void PanelWidget::checkKeyboardBack()
@@ -242,8 +244,12 @@ void PanelWidget::checkKeyboardBack()
     // A window manager that gives no window the focus leaves it here until
     // the panel is hidden.
     constexpr qint64 limitMs = 400;
-    if (m_input.holdsKeyboard(windowHandle()) && m_keyboardWatchSince.elapsed() < limitMs)
-        return;
+    if (!m_input.holdsKeyboard(windowHandle()) || m_keyboardWatchSince.elapsed() >= limitMs)
+        keyboardIsBack();
+}
+
+void PanelWidget::keyboardIsBack()
+{
     m_keyboardWatch->stop();
     if (const auto back = std::exchange(m_keyboardBack, {}))
         back();

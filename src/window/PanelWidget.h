@@ -70,6 +70,7 @@ private:
     void updateMask();
     void watchInput(bool watch);
     void checkKeyboardBack();
+    void keyboardIsBack();
 
     Workspace& m_workspace;
     WindowInput& m_input;
