@@ -34,15 +34,24 @@ Reply success(QByteArray output = {})
 
 AgentCommands::AgentCommands(Parts parts) : m_parts(std::move(parts)) {}
 
-Reply AgentCommands::perform(const Request& request)
+AgentServer::Answer AgentCommands::perform(const Request& request)
 {
     const QString& command = request.command;
     NotchController& notch = m_parts.notch;
-    if (command == u"toggle")
-        notch.toggle();
-    else if (command == u"open")
-        notch.open(false, request.shelf ? NotchTab::shelf : NotchTab::history);
-    else if (command == u"close")
+    if (command == u"toggle" || command == u"open") {
+        if (command == u"toggle")
+            notch.toggle();
+        else
+            notch.open(false, request.shelf ? NotchTab::shelf : NotchTab::history);
+        // Answered once keys reach the panel: what the caller types next is
+        // the panel's, never the window's that was in front.
+        AgentServer::Answer answer = Reply{};
+        answer.when = [&notch](std::function<void()> send) {
+            notch.whenTakingKeys(std::move(send));
+        };
+        return answer;
+    }
+    if (command == u"close")
         notch.close();
     else if (command == u"list" || command == u"search")
         return list(request);

@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/Settings.h"
 #include "cli/AgentProtocol.h"
+#include "cli/AgentServer.h"
 #include "history/HistoryFilter.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ public:
 
     explicit AgentCommands(Parts parts);
 
-    AgentProtocol::Reply perform(const AgentProtocol::Request& request);
+    AgentServer::Answer perform(const AgentProtocol::Request& request);
 
 private:
     AgentProtocol::Reply list(const AgentProtocol::Request& request);

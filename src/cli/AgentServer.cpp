@@ -224,11 +224,18 @@ void AgentServer::carryOut(Client& client)
     client.timeout.reset();
     const int fd = client.fd;
     const quint64 number = client.number;
-    const AgentProtocol::Reply reply = m_handler(client.reader.request());
-    const auto found = m_clients.find(fd);
-    if (found == m_clients.end() || found->second->number != number || found->second->dropping)
-        return;
-    answer(*found->second, reply);
+    Answer made = m_handler(client.reader.request());
+    // Looked up again: the request may have run events that removed it.
+    auto send = [this, fd, number, reply = std::move(made.reply)] {
+        const auto found = m_clients.find(fd);
+        if (found == m_clients.end() || found->second->number != number || found->second->dropping)
+            return;
+        answer(*found->second, reply);
+    };
+    if (made.when)
+        made.when(std::move(send));
+    else
+        send();
 }
 
 // The reply goes out; a client that does not take it in time is dropped,

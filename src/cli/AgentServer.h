@@ -24,7 +24,16 @@ class AgentServer final : public QObject
     Q_OBJECT
 
 public:
-    using Handler = std::function<AgentProtocol::Reply(const AgentProtocol::Request&)>;
+    // What a request is answered with, and when.
+    struct Answer
+    {
+        Answer(AgentProtocol::Reply made) : reply(std::move(made)) {}
+        AgentProtocol::Reply reply;
+        // The reply goes out once this calls `send` back (at once when
+        // absent); the caller must, and soon.
+        std::function<void(std::function<void()> send)> when;
+    };
+    using Handler = std::function<Answer(const AgentProtocol::Request&)>;
 
     // A client gets this long to send its whole request, and this long to
     // take in the reply.

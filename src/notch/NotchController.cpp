@@ -149,6 +149,24 @@ bool NotchController::takesKeys() const
     return m_opening || m_model.state() == NotchState::open;
 }
 
+void NotchController::whenTakingKeys(std::function<void()> then)
+{
+    if (!takesKeys() || m_panel.isActive()) {
+        then();
+        return;
+    }
+    m_waitingForKeys.push_back(std::move(then));
+    if (!m_waitingForKeysLimit)
+        m_waitingForKeysLimit = m_clock.after(1s, [this] { keysReachThePanel(); });
+}
+
+void NotchController::keysReachThePanel()
+{
+    m_waitingForKeysLimit.reset();
+    for (const auto& then : std::exchange(m_waitingForKeys, {}))
+        then();
+}
+
 void NotchController::close(std::function<void()> then, std::chrono::milliseconds keepKeyboard)
 {
     if (!takesKeys()) {
@@ -159,6 +177,7 @@ void NotchController::close(std::function<void()> then, std::chrono::millisecond
     if (std::exchange(m_opening, false))
         m_deferred.reset();
     m_model.setState(NotchState::closed, true);
+    keysReachThePanel(); // nobody waits for a panel that closes
     m_hideWork = m_clock.after(closeHideDelay, [this] {
         if (m_model.state() == NotchState::closed)
             hideWindow();
@@ -433,6 +452,7 @@ void NotchController::removeShelf(const ShelfItem& item)
 void NotchController::windowActivated()
 {
     m_model.requestSearchFocus();
+    keysReachThePanel();
 }
 
 void NotchController::windowDeactivated()

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ClipStore;
 class PanelWindow;
@@ -69,6 +70,9 @@ public:
     void windowDeactivated();
     // Open, or opening: keys are the panel's from the moment it is asked to open.
     bool takesKeys() const;
+    // Runs `then` once keys reach the panel: at once when it has them or is
+    // not to take them, else when its window gets them, a second at most.
+    void whenTakingKeys(std::function<void()> then);
 
     // A key pressed while the panel is open and in front; true when it was a
     // command and must not reach the search field.
@@ -107,6 +111,7 @@ private:
     void giveKeyboardBack();
     void keyboardBack();
     void closeThenPaste(bool paste);
+    void keysReachThePanel();
     void placeIfNeeded(const std::optional<ScreenInfo>& target);
     bool tryDragOpen(QPointF mouse);
     bool runHistoryCommand(const KeyBinding& binding, const KeyPress& press);
@@ -138,6 +143,8 @@ private:
     std::unique_ptr<ScheduledTask> m_handOver;
     std::function<void()> m_afterHandOver;
     QList<KeyStroke> m_typedWhileClosing;
+    std::vector<std::function<void()>> m_waitingForKeys;
+    std::unique_ptr<ScheduledTask> m_waitingForKeysLimit;
     std::unique_ptr<ScheduledTask> m_deferred; // the next turn of the main loop
     std::unique_ptr<ScheduledTask> m_mouseTimer;
     std::optional<ScreenInfo> m_screen;

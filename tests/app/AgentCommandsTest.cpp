@@ -44,7 +44,7 @@ protected:
         Request request;
         request.command = command;
         request.index = index;
-        return m_commands.perform(request);
+        return m_commands.perform(request).reply;
     }
 
     QStringList lines(const Reply& reply)
@@ -75,13 +75,13 @@ TEST_F(AgentCommandsTest, NumbersEntriesAsThePanelListsThem)
     Request search;
     search.command = u"search"_s;
     search.query = u"OLD"_s;
-    EXPECT_EQ(lines(m_commands.perform(search)), QStringList{u"3\ttext\t\tnow\toldest"_s});
+    EXPECT_EQ(lines(m_commands.perform(search).reply), QStringList{u"3\ttext\t\tnow\toldest"_s});
 
     Request limited;
     limited.command = u"list"_s;
     limited.limit = 1;
     limited.json = true;
-    const QByteArray json = m_commands.perform(limited).output;
+    const QByteArray json = m_commands.perform(limited).reply.output;
     EXPECT_TRUE(json.startsWith(R"([{"index":1,"id":")")) << json.toStdString();
     EXPECT_TRUE(json.endsWith(R"("kind":"text","pinned":true,"date":"2024-05-01T09:30:00Z",)"
                               R"("title":"pinned","text":"pinned"}])"
@@ -136,12 +136,12 @@ TEST_F(AgentCommandsTest, PrintsFilesOnePathALineAndImagesOnlyAwayFromATerminal)
     print.command = u"print"_s;
     print.index = 1;
     print.outputIsTerminal = true;
-    const Reply refused = m_commands.perform(print);
+    const Reply refused = m_commands.perform(print).reply;
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.output.isEmpty());
     EXPECT_TRUE(refused.error.startsWith(u"Entry 1 is an image"_s));
     print.outputIsTerminal = false;
-    EXPECT_EQ(m_commands.perform(print).output, QByteArray("\x89PNG bytes"));
+    EXPECT_EQ(m_commands.perform(print).reply.output, QByteArray("\x89PNG bytes"));
 }
 
 TEST_F(AgentCommandsTest, AddsStandardInputAsATextEntry)
@@ -149,7 +149,7 @@ TEST_F(AgentCommandsTest, AddsStandardInputAsATextEntry)
     Request request;
     request.command = u"add"_s;
     request.input = "from a script\n";
-    EXPECT_EQ(m_commands.perform(request).exitCode, 0);
+    EXPECT_EQ(m_commands.perform(request).reply.exitCode, 0);
     ASSERT_EQ(m_store.items().size(), 1);
     EXPECT_EQ(m_store.items().first().text, u"from a script\n"_s);
 
@@ -162,7 +162,7 @@ TEST_F(AgentCommandsTest, AddsStandardInputAsATextEntry)
                    {"\xff\xfe", u"Nothing added: the input is not UTF-8 text"_s}};
     for (const auto& r : refused) {
         request.input = r.input;
-        const Reply reply = m_commands.perform(request);
+        const Reply reply = m_commands.perform(request).reply;
         EXPECT_EQ(reply.exitCode, 1);
         EXPECT_EQ(reply.error, r.error);
     }
@@ -200,7 +200,7 @@ TEST_F(AgentCommandsTest, OpensAndClosesThePanel)
     Request shelf;
     shelf.command = u"open"_s;
     shelf.shelf = true;
-    m_commands.perform(shelf);
+    m_commands.perform(shelf).reply;
     EXPECT_EQ(m_notch.model().tab(), NotchTab::shelf);
 }
 

@@ -379,8 +379,7 @@ TEST(AgentServer, RestsWhenNoDescriptorIsLeftAndServesLater)
     // One request served first: under UBSan a first check of a type needs a
     // descriptor of its own, which the starved server below would not have.
     const int first = connectTo(path);
-    ASSERT_EQ(::write(first, request.constData(), size_t(request.size())),
-              ssize_t(request.size()));
+    ASSERT_EQ(::write(first, request.constData(), size_t(request.size())), ssize_t(request.size()));
     ASSERT_TRUE(AgentProtocol::decodeReply(readToEnd(first)));
     ::close(first);
     const int fd = connectTo(path);
@@ -411,6 +410,55 @@ TEST(AgentServer, RestsWhenNoDescriptorIsLeftAndServesLater)
     const auto reply = AgentProtocol::decodeReply(received);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->output, "later");
+}
+
+// "open" is answered once the panel has the keyboard: until then the
+// client hears nothing, and the server goes on serving others.
+TEST(AgentServer, AnAnswerGoesOutWhenItsRequestSaysItIsReady)
+{
+    QTemporaryDir home;
+    const QString path = home.path() + u"/kestrova/agent.sock"_s;
+    FakeClock clock;
+    std::function<void()> sendOpen;
+    AgentServer server(
+        [&](const Request& request) {
+            AgentServer::Answer answer = Reply{0, {}, request.command.toUtf8()};
+            if (request.command == u"open")
+                answer.when = [&](std::function<void()> send) { sendOpen = std::move(send); };
+            return answer;
+        },
+        clock);
+    ASSERT_EQ(server.listen(path), std::nullopt);
+
+    Request open;
+    open.command = u"open"_s;
+    QLocalSocket waiting;
+    waiting.connectToServer(path);
+    ASSERT_TRUE(waiting.waitForConnected(2000));
+    waiting.write(AgentProtocol::encode(open));
+    waiting.flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(sendOpen); }, 5000));
+
+    Request list;
+    list.command = u"list"_s;
+    auto listed = std::async(std::launch::async, AgentClient::send, list, path);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return listed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        5000));
+    EXPECT_EQ(std::get<Reply>(listed.get()).output, "list");
+    EXPECT_EQ(waiting.bytesAvailable(), 0);
+
+    sendOpen();
+    QByteArray received;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            received += waiting.readAll();
+            return waiting.state() == QLocalSocket::UnconnectedState;
+        },
+        5000));
+    const auto reply = AgentProtocol::decodeReply(received + waiting.readAll());
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->output, "open");
 }
 
 TEST(AgentServer, ReplacesTheSocketOfAnEndedAgent)

@@ -226,6 +226,28 @@ TEST_F(ControllerTest, EscapeGivesTheKeyboardBackAtOnceAndTypesWhatReachedThePan
     EXPECT_EQ(pastes, 0);
 }
 
+// The command line's "open" is answered when typing reaches the panel.
+TEST_F(ControllerTest, WaitsForTheKeysToReachThePanelOrASecond)
+{
+    QList<QString> ready;
+    m_controller->whenTakingKeys([&] { ready.append(u"closed panel"_s); });
+    EXPECT_EQ(ready, QList<QString>{u"closed panel"_s});
+
+    m_panel.key = false;
+    m_controller->open(false);
+    m_panel.key = false; // the compositor has not given it the keyboard yet
+    m_controller->whenTakingKeys([&] { ready.append(u"window got the keys"_s); });
+    EXPECT_EQ(ready.size(), 1);
+    m_controller->windowActivated();
+    EXPECT_EQ(ready.last(), u"window got the keys"_s);
+
+    m_controller->whenTakingKeys([&] { ready.append(u"never got them"_s); });
+    m_clock.advance(999ms);
+    EXPECT_EQ(ready.size(), 2);
+    m_clock.advance(1ms);
+    EXPECT_EQ(ready.last(), u"never got them"_s);
+}
+
 TEST_F(ControllerTest, ReopeningBeforeTheKeyboardIsBackLosesThePaste)
 {
     int pastes = 0;
