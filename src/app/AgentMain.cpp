@@ -54,10 +54,9 @@ int main(int argc, char* argv[])
     // runs only alone. The locks and the socket live only in a private folder.
     const std::optional<QString> runtime = XdgPaths::runtimeHome();
     if (!runtime) {
-        std::fputs((QStringLiteral("kestrova: ") + *AgentSocket::problem({}) + u'\n')
-                       .toUtf8()
-                       .constData(),
-                   stderr);
+        std::fputs(
+            (QStringLiteral("kestrova: ") + *AgentSocket::problem({}) + u'\n').toUtf8().constData(),
+            stderr);
         return 1;
     }
     SingleInstance instance(*runtime);
@@ -66,7 +65,8 @@ int main(int argc, char* argv[])
         instance.announce();
     } else if (!instance.acquire()) {
         if (onTerminal)
-            std::fputs(CommandHelp::alreadyRunningLine(CommandHelp::invocation(QString::fromLocal8Bit(argv[0])))
+            std::fputs(CommandHelp::alreadyRunningLine(
+                           CommandHelp::invocation(QString::fromLocal8Bit(argv[0])))
                            .toUtf8()
                            .constData(),
                        stdout);
@@ -93,6 +93,9 @@ int main(int argc, char* argv[])
         }
     }
 
+    // An instance beside another (its own data folder) leaves the session's
+    // hot key to the one that has it: registering it too would take it away.
+    options.ownsHotKey = options.snapshotPath || instance.claimHotKey();
     const QString socketPath = AgentSocket::path(options.dataDir);
     AppDelegate delegate(dataDir, socketPath, std::move(options));
     TerminationSignals signals;

@@ -165,14 +165,15 @@ void AppDelegate::start()
     m_watcher->start();
     qCDebug(lcStartup, "watching the clipboard");
     m_backfill = m_clock.after(backfillDelay, [this] { m_store->backfillOCR(); });
-    m_hotKey = std::make_unique<HotKey>(
-        *m_services.hotKeys, toggleHotKeyId,
-        KeyTable::keysOf(KeyScope::global, KeyCommand::openHistory), [this] {
-            // Keys typed right after the press belong to
-            // the panel when it opened for them.
-            const bool takesKeys = m_notch->toggle();
-            m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
-        });
+    if (m_options.ownsHotKey)
+        m_hotKey = std::make_unique<HotKey>(
+            *m_services.hotKeys, toggleHotKeyId,
+            KeyTable::keysOf(KeyScope::global, KeyCommand::openHistory), [this] {
+                // Keys typed right after the press belong to
+                // the panel when it opened for them.
+                const bool takesKeys = m_notch->toggle();
+                m_services.hotKeys->handHeldKeysTo(takesKeys ? m_panel->windowHandle() : nullptr);
+            });
     // ...for as long as it is open; then the keyboard is everyone's again.
     connect(&m_notch->model(), &NotchModel::stateChanged, this, [this] {
         if (!m_notch->takesKeys())
@@ -200,7 +201,8 @@ void AppDelegate::tellHowToUse() const
     const CommandHelp::StartFacts facts{
         .session = session,
         .command = CommandHelp::invocation(QCoreApplication::arguments().value(0)),
-        .hotKey = m_hotKey->registered(),
+        .hotKey = m_hotKey && m_hotKey->registered(),
+        .hotKeyElsewhere = !m_options.ownsHotKey,
         .wayland = wayland,
         .tray = QSystemTrayIcon::isSystemTrayAvailable(),
     };

@@ -19,6 +19,7 @@ struct LaunchOptions
     SnapshotRequest snapshot;            // KESTROVA_STATE, _SELECT, _TAB, _DROP
     bool autotest = false;               // KESTROVA_AUTOTEST: the self-test run
     std::optional<QString> platform;     // KESTROVA_PLATFORM: "x11" or "wayland"
+    bool ownsHotKey = true;              // no other running instance holds the hot key
 
     static LaunchOptions fromEnvironment();
 };

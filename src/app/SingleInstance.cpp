@@ -34,6 +34,7 @@ SingleInstance::~SingleInstance()
     closeLockFile(m_normal);
     closeLockFile(m_running);
     closeLockFile(m_data);
+    closeLockFile(m_hotKey);
 }
 
 bool SingleInstance::acquire()
@@ -73,4 +74,13 @@ void SingleInstance::announce()
     // Waits only while a normal start is looking (its exclusive hold is brief).
     if (m_running >= 0 && ::flock(m_running, LOCK_SH) != 0)
         closeLockFile(m_running);
+}
+
+bool SingleInstance::claimHotKey()
+{
+    m_hotKey = openLockFile(m_folder + u"/kestrova.hotkey");
+    if (m_hotKey >= 0 && ::flock(m_hotKey, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    closeLockFile(m_hotKey);
+    return false;
 }

@@ -33,10 +33,14 @@ public:
     // Makes the data folder this instance's for as long as it runs. The lock
     // is on the folder itself, which needs no right to write there.
     FolderLock lockDataFolder(const QString& folder);
+    // The session's hot key is one instance's: the first to claim it holds
+    // it while it runs; false for every other.
+    bool claimHotKey();
 
 private:
     QString m_folder;
     int m_normal = -1;  // "kestrova.lock", held exclusively by the normal instance
     int m_running = -1; // "kestrova.running", held shared by the other instances
     int m_data = -1;    // the data folder, held exclusively
+    int m_hotKey = -1;  // "kestrova.hotkey", held exclusively by the hot key's instance
 };

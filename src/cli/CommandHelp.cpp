@@ -148,7 +148,14 @@ QString startLine(const StartFacts& facts)
     const QString& c = facts.command;
     QString opens;
     if (facts.hotKey)
-        opens = L("история — Super+Shift+V или «%1 toggle»", "Super+Shift+V or `%1 toggle` shows the history").arg(c);
+        opens = L("история — Super+Shift+V или «%1 toggle»",
+                  "Super+Shift+V or `%1 toggle` shows the history")
+                    .arg(c);
+    else if (facts.hotKeyElsewhere)
+        opens = L("история — «%1 toggle» (Super+Shift+V остаётся у Kestrova, запущенной раньше)",
+                  "`%1 toggle` shows the history (Super+Shift+V stays with the Kestrova that "
+                  "was running first)")
+                    .arg(c);
     else if (facts.wayland)
         opens = L("история — «%1 toggle» (рабочий стол не дал горячую клавишу: привяжите её к "
                   "этой команде в его настройках клавиатуры; sway: bindsym Mod4+Shift+v exec %1 "
@@ -162,14 +169,22 @@ QString startLine(const StartFacts& facts)
                   "`%1 toggle` shows the history (Super+Shift+V is taken by another program; `%1 "
                   "shortcut` binds it in the desktop's settings)")
                     .arg(c);
-    const QString quits = facts.tray ? L("выход — «%1 quit» или меню в трее", "`%1 quit` or the tray menu quits").arg(c)
-                                     : L("выход — «%1 quit»", "`%1 quit` quits").arg(c);
+    const QString quits =
+        facts.tray
+            ? L("выход — «%1 quit» или меню в трее", "`%1 quit` or the tray menu quits").arg(c)
+            : L("выход — «%1 quit»", "`%1 quit` quits").arg(c);
     return L("Kestrova запущена (%1): ", "Kestrova is running (%1): ").arg(facts.session) + opens +
            u"; "_s + quits + u".\n"_s;
 }
 
 QString noHotKeyLine(const StartFacts& facts)
 {
+    if (facts.hotKeyElsewhere)
+        return L("kestrova: Super+Shift+V остаётся у Kestrova, запущенной раньше; эту "
+                 "открывает «%1 toggle».\n",
+                 "kestrova: Super+Shift+V stays with the Kestrova that was running first; "
+                 "`%1 toggle` opens this one.\n")
+            .arg(facts.command);
     if (facts.wayland)
         return L("kestrova: рабочий стол не дал Kestrova горячую клавишу: привяжите клавишу к "
                  "«%1 toggle» в его настройках клавиатуры "

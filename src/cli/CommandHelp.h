@@ -25,9 +25,10 @@ QString invocation(const QString& program);
 // What a start learnt of where it runs, for its one line.
 struct StartFacts
 {
-    QString session; // "X11", "Wayland (sway)"…
-    QString command; // invocation()
-    bool hotKey = true; // Super+Shift+V opens the history
+    QString session;              // "X11", "Wayland (sway)"…
+    QString command;              // invocation()
+    bool hotKey = true;           // Super+Shift+V opens the history
+    bool hotKeyElsewhere = false; // another running Kestrova holds it
     bool wayland = false;
     bool tray = false; // a tray shows the icon and its menu
 };

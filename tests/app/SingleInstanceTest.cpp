@@ -78,6 +78,24 @@ TEST(SingleInstance, ANormalStartRunsOnceTheOthersEnded)
     EXPECT_TRUE(normal.acquire());
 }
 
+// An instance beside another never takes the session's hot key from it; once
+// the holder ends, the next start has it.
+TEST(SingleInstance, TheHotKeyIsTheFirstInstancesWhileItRuns)
+{
+    QTemporaryDir runtime;
+    {
+        SingleInstance first(runtime.path());
+        ASSERT_TRUE(first.acquire());
+        ASSERT_TRUE(first.claimHotKey());
+        SingleInstance beside(runtime.path());
+        beside.announce();
+        EXPECT_FALSE(beside.claimHotKey());
+    }
+    SingleInstance later(runtime.path());
+    later.announce();
+    EXPECT_TRUE(later.claimHotKey());
+}
+
 // The lock is the folder itself: whatever lies in it (here a lock file of
 // an earlier version that cannot be opened) never lets a second agent in.
 TEST(SingleInstance, TheDataFolderIsOneAgentsEvenWhenALockFileCannotBeOpened)
@@ -143,13 +161,13 @@ TEST_P(RuntimeHome, IsAPrivateFolderOrNone)
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RuntimeHome,
-    ::testing::Values(RuntimeCase{"Private", 0700, false, true, "runtime"},
-                      RuntimeCase{"Unset", -1, false, true, "cache"},
-                      RuntimeCase{"OpenToOthers", 0755, false, true, "cache"},
-                      RuntimeCase{"ALink", -1, true, true, "cache"},
-                      RuntimeCase{"NeitherToBeHad", 0777, false, false, "none"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, RuntimeHome,
+                         ::testing::Values(RuntimeCase{"Private", 0700, false, true, "runtime"},
+                                           RuntimeCase{"Unset", -1, false, true, "cache"},
+                                           RuntimeCase{"OpenToOthers", 0755, false, true, "cache"},
+                                           RuntimeCase{"ALink", -1, true, true, "cache"},
+                                           RuntimeCase{"NeitherToBeHad", 0777, false, false,
+                                                       "none"}),
+                         CaseName());
 
 } // namespace

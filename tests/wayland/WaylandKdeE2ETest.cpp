@@ -62,6 +62,31 @@ TEST_F(HeadlessKWin, TheHotKeyIsKdesShortcutAndTogglesThePanel)
         keys.value(),
         QList<int>{QKeyCombination(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_V).toCombined()});
 
+    // A second agent with a data folder of its own, started and ended, leaves
+    // the hot key with the first.
+    QProcessEnvironment beside = session();
+    beside.insert(u"KESTROVA_DATA_DIR"_s, m_home.path() + u"/beside"_s);
+    QProcess second;
+    second.setProcessEnvironment(beside);
+    second.start(QStringLiteral(KESTROVA_PROGRAM), {});
+    ASSERT_TRUE(second.waitForStarted(5000));
+    QProcess asked;
+    const auto besideRuns = [&] {
+        asked.setProcessEnvironment(beside);
+        asked.start(QStringLiteral(KESTROVA_PROGRAM), {u"list"_s});
+        return asked.waitForFinished(5000) && asked.exitCode() == 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(besideRuns, 10000));
+    asked.start(QStringLiteral(KESTROVA_PROGRAM), {u"quit"_s});
+    asked.waitForFinished(5000);
+    ASSERT_TRUE(second.waitForFinished(5000));
+    QDBusMessage active =
+        QDBusMessage::createMethodCall(u"org.kde.kglobalaccel"_s, u"/component/kestrova"_s,
+                                       u"org.kde.kglobalaccel.Component"_s, u"isActive"_s);
+    const QDBusReply<bool> stillActive = bus.call(active);
+    ASSERT_TRUE(stillActive.isValid()) << stillActive.error().message().toStdString();
+    EXPECT_TRUE(stillActive.value()) << "the first agent's hot key must stay in force";
+
     // The service runs the shortcut as for a press: the panel opens and takes
     // the keyboard, and the second closes it and gives the keyboard back.
     QDBusMessage press =
