@@ -24,6 +24,8 @@ std::optional<ScreenInfo> screenUnderMouse(const ScreenEnvironment& environment)
             mouse.y() >= screen.frame.top() && mouse.y() < screen.frame.bottom())
             return screen;
     }
+    if (const auto inUse = environment.screenInUse())
+        return inUse;
     return environment.mainScreen();
 }
 

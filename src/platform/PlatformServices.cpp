@@ -50,6 +50,7 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
 #ifdef KESTROVA_HAVE_WAYLAND
     if (QGuiApplication::platformName() == u"wayland") {
         auto workspace = std::make_unique<WaylandWorkspace>();
+        WaylandWorkspace* windows = workspace.get();
         services.keys =
             std::make_unique<WaylandKeySynthesizer>(*workspace, std::move(explainPaste));
         services.workspace = std::move(workspace);
@@ -63,7 +64,9 @@ PlatformServices PlatformServices::create([[maybe_unused]] std::function<void()>
         // Without a layer shell no window of this program can stay above
         // the others at the top centre: the panel opens as an ordinary one.
         if (LayerShell::available()) {
-            services.screens = std::make_unique<WaylandScreenEnvironment>();
+            // The workspace lives as long as the screens: both are the services'.
+            services.screens = std::make_unique<WaylandScreenEnvironment>(
+                [windows] { return windows->frontWindowAt(); });
             services.windowInput = std::make_unique<WaylandWindowInput>();
         } else {
             services.screens = std::make_unique<NullScreenEnvironment>();

@@ -52,6 +52,10 @@ public:
         (void)callback;
         return false;
     }
+    // Where the user works, for a platform that sees the pointer only over
+    // this program's own windows: the screen of the window in front, else
+    // the one the pointer was last seen on.
+    virtual std::optional<ScreenInfo> screenInUse() const { return std::nullopt; }
     // Called after displays were added, removed or rearranged.
     virtual void setOnScreensChanged(std::function<void()> callback) = 0;
     // Where the pointer opens the hidden panel (top centre of a screen). A

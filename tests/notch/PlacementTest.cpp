@@ -26,12 +26,12 @@ TEST_P(NotchSize, OfTheScreen)
     EXPECT_EQ(Placement::notchSize(GetParam().screen), GetParam().size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NotchSize,
-    ::testing::Values(SizeCase{"TopPanel", notchedScreen(), QSizeF(190, 32)},
-                      SizeCase{"MenuBar", plainScreen(0, 25), QSizeF(190, 25)},
-                      SizeCase{"HiddenMenuBar", plainScreen(0, 0), QSizeF(190, 24)}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, NotchSize,
+                         ::testing::Values(SizeCase{"TopPanel", notchedScreen(), QSizeF(190, 32)},
+                                           SizeCase{"MenuBar", plainScreen(0, 25), QSizeF(190, 25)},
+                                           SizeCase{"HiddenMenuBar", plainScreen(0, 0),
+                                                    QSizeF(190, 24)}),
+                         CaseName());
 
 TEST(Placement, WindowSitsAtTheTopCentre)
 {
@@ -49,6 +49,11 @@ TEST(Placement, ChoosesScreens)
     EXPECT_EQ(Placement::screenUnderMouse(screens)->frame.left(), 1920);
     screens.mouse = QPointF(-50, -50); // off every screen: the main one
     EXPECT_EQ(Placement::screenUnderMouse(screens)->frame.left(), 0);
+    // ...unless the platform, seeing no pointer, knows where the user works.
+    screens.inUse = screens.list[1];
+    EXPECT_EQ(Placement::screenUnderMouse(screens)->frame.left(), 1920);
+    screens.mouse = QPointF(10, 10);
+    EXPECT_EQ(Placement::screenUnderMouse(screens)->frame.left(), 0) << "the pointer decides";
 }
 
 } // namespace

@@ -122,6 +122,8 @@ public:
     QPointF mouse;
     int buttons = 0;
     qint64 dragCount = 0;
+    std::optional<ScreenInfo> inUse;
+    std::optional<ScreenInfo> screenInUse() const override { return inUse; }
 
     QList<ScreenInfo> screens() const override { return list; }
     std::optional<ScreenInfo> mainScreen() const override

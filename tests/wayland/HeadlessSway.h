@@ -7,6 +7,7 @@
 #include "WaylandSession.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <sys/stat.h>
@@ -38,6 +39,7 @@ protected:
         sway.insert(u"WLR_BACKENDS"_s, u"headless"_s);
         sway.insert(u"WLR_LIBINPUT_NO_DEVICES"_s, u"1"_s);
         sway.insert(u"WLR_RENDERER"_s, u"pixman"_s);
+        sway.insert(u"WLR_HEADLESS_OUTPUTS"_s, QString::number(m_outputs));
         m_compositor.setProcessEnvironment(sway);
         // One output of a known colour, for probing what is drawn over it.
         QFile config(m_runtime + u"/config"_s);
@@ -97,6 +99,24 @@ protected:
     // Inside the open panel, just within its left edge, where nothing but
     // its black is drawn.
     static constexpr QPoint inOpenPanel{617, 250};
+
+    // Runs a sway command through its IPC socket, in sway's own folder.
+    bool swaymsg(const QStringList& command) const
+    {
+        const QStringList sockets =
+            QDir(m_runtimeDir.path()).entryList({u"sway-ipc.*.sock"_s}, QDir::System);
+        if (sockets.isEmpty())
+            return false;
+        QProcess process;
+        QProcessEnvironment environment = session();
+        environment.insert(u"SWAYSOCK"_s, m_runtimeDir.path() + u'/' + sockets.first());
+        process.setProcessEnvironment(environment);
+        process.start(u"swaymsg"_s, command);
+        return process.waitForFinished(5000) && process.exitCode() == 0;
+    }
+
+    // Outputs side by side, each 1920 x 1080; set before SetUp.
+    int m_outputs = 1;
 
     static constexpr const char* background = "#2a7fd4";
 };

@@ -109,6 +109,28 @@ TEST_F(HeadlessSway, EscapeClosesThePanelAndGivesTheKeyboardBack)
     window.waitForFinished(3000);
 }
 
+class HeadlessSwayTwoOutputs : public HeadlessSway
+{
+protected:
+    HeadlessSwayTwoOutputs() { m_outputs = 2; }
+};
+
+// The program cannot see the pointer elsewhere than over its own windows:
+// the panel opens on the output of the window in front.
+TEST_F(HeadlessSwayTwoOutputs, ThePanelOpensOnTheOutputOfTheWindowInFront)
+{
+    ASSERT_TRUE(swaymsg({u"focus"_s, u"output"_s, u"right"_s}));
+    QProcess window;
+    startWindow(window);
+    startProgram();
+    const QPoint onTheSecond = inOpenPanel + QPoint(1920, 0);
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"open"_s}).has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt(onTheSecond); }, 3000));
+    EXPECT_TRUE(desktopAt(inOpenPanel));
+    window.kill();
+    window.waitForFinished(3000);
+}
+
 TEST_F(HeadlessSway, APointerRestingAtTheTopCentreOpensThePanelAndLeavingClosesIt)
 {
     startProgram();

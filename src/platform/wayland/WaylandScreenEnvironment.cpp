@@ -53,7 +53,9 @@ private:
     std::unique_ptr<LayerSurface> m_surface;
 };
 
-WaylandScreenEnvironment::WaylandScreenEnvironment()
+WaylandScreenEnvironment::WaylandScreenEnvironment(
+    std::function<std::optional<QPoint>()> frontWindowAt)
+    : m_frontWindowAt(std::move(frontWindowAt))
 {
     m_pointer.location = nowhere;
     refresh();
@@ -77,6 +79,26 @@ void WaylandScreenEnvironment::refresh()
 std::optional<ScreenInfo> WaylandScreenEnvironment::mainScreen() const
 {
     return primaryOf(m_screens);
+}
+
+std::optional<ScreenInfo> WaylandScreenEnvironment::screenInUse() const
+{
+    std::optional<QPointF> at;
+    if (const auto front = m_frontWindowAt ? m_frontWindowAt() : std::nullopt)
+        at = QPointF(*front);
+    else
+        at = m_pointerLastSeen;
+    if (!at)
+        return std::nullopt;
+    // Half-open: an output's top-left corner is on the right edge of the one
+    // to its left.
+    for (const ScreenInfo& screen : m_screens) {
+        const QRectF& frame = screen.frame;
+        if (at->x() >= frame.left() && at->x() < frame.right() && at->y() >= frame.top() &&
+            at->y() < frame.bottom())
+            return screen;
+    }
+    return std::nullopt;
 }
 
 bool WaylandScreenEnvironment::waitForPointerMotion(std::function<void()> callback)
@@ -105,12 +127,14 @@ bool WaylandScreenEnvironment::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Enter:
         m_pointer.location = static_cast<QEnterEvent*>(event)->globalPosition();
+        m_pointerLastSeen = m_pointer.location;
         break;
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         m_pointer.location = mouse->globalPosition();
+        m_pointerLastSeen = m_pointer.location;
         const Qt::MouseButtons down = mouse->buttons();
         m_pointer.buttons = (down & Qt::LeftButton ? left : 0) |
                             (down & Qt::RightButton ? right : 0) |

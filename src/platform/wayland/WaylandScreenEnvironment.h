@@ -7,6 +7,7 @@
 #include "platform/ScreenEnvironment.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,11 +22,14 @@ class WaylandScreenEnvironment final : public QObject, public ScreenEnvironment
     Q_OBJECT
 
 public:
-    WaylandScreenEnvironment();
+    // `frontWindowAt`: a point of the screen that the window in front is
+    // on, when the compositor tells.
+    explicit WaylandScreenEnvironment(std::function<std::optional<QPoint>()> frontWindowAt);
     ~WaylandScreenEnvironment() override;
 
     QList<ScreenInfo> screens() const override { return m_screens; }
     std::optional<ScreenInfo> mainScreen() const override;
+    std::optional<ScreenInfo> screenInUse() const override;
     Pointer pointer() const override { return m_pointer; }
     qint64 dragChangeCount() const override { return m_drags; }
     bool waitForPointerMotion(std::function<void()> callback) override;
@@ -44,6 +48,8 @@ private:
 
     QList<ScreenInfo> m_screens;
     Pointer m_pointer;
+    std::optional<QPointF> m_pointerLastSeen;
+    std::function<std::optional<QPoint>()> m_frontWindowAt;
     qint64 m_drags = 0;
     std::function<void()> m_onMotion;
     std::function<void()> m_onChange;

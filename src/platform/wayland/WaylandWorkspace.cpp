@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopEntries.h"
 #include "virtual-keyboard-unstable-v1-client.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client.h"
+#include "xdg-output-unstable-v1-client.h"
 
 #include <QSocketNotifier>
 #include <algorithm>
@@ -33,7 +34,16 @@ struct WaylandWorkspaceBinder
     {
         static_cast<WaylandWorkspace*>(data)->toplevels[handle].appId = QString::fromUtf8(appId);
     }
-    static void onOutput(void*, Handle*, wl_output*) {}
+    static void onOutputEnter(void* data, Handle* handle, wl_output* output)
+    {
+        static_cast<WaylandWorkspace*>(data)->toplevels[handle].output = output;
+    }
+    static void onOutputLeave(void* data, Handle* handle, wl_output* output)
+    {
+        auto& toplevel = static_cast<WaylandWorkspace*>(data)->toplevels[handle];
+        if (toplevel.output == output)
+            toplevel.output = nullptr;
+    }
     static void onState(void* data, Handle* handle, wl_array* states)
     {
         bool activated = false;
@@ -53,7 +63,17 @@ struct WaylandWorkspaceBinder
         zwlr_foreign_toplevel_handle_v1_destroy(handle);
     }
     static constexpr zwlr_foreign_toplevel_handle_v1_listener handleListener = {
-        onTitle, onAppId, onOutput, onOutput, onState, onDone, onClosed};
+        onTitle, onAppId, onOutputEnter, onOutputLeave, onState, onDone, onClosed};
+
+    // wlroots says where an output lies only through xdg-output.
+    static void onPlace(void* data, zxdg_output_v1* place, int32_t x, int32_t y)
+    {
+        auto* workspace = static_cast<WaylandWorkspace*>(data);
+        workspace->outputs[workspace->outputPlaces[place]] = QPoint(x, y);
+    }
+    static void onPlaceSize(void*, zxdg_output_v1*, int32_t, int32_t) {}
+    static void onPlaceDone(void*, zxdg_output_v1*) {}
+    static constexpr zxdg_output_v1_listener placeListener = {onPlace, onPlaceSize, onPlaceDone};
 
     static void onToplevel(void* data, zwlr_foreign_toplevel_manager_v1*, Handle* handle)
     {
@@ -89,8 +109,11 @@ struct WaylandWorkspaceBinder
         org_kde_plasma_window_destroy(window);
     }
     static void onKdeParent(void*, org_kde_plasma_window*, org_kde_plasma_window*) {}
-    static void onKdeGeometry(void*, org_kde_plasma_window*, int32_t, int32_t, uint32_t, uint32_t)
+    static void onKdeGeometry(void* data, org_kde_plasma_window* window, int32_t x, int32_t y,
+                              uint32_t width, uint32_t height)
     {
+        static_cast<WaylandWorkspace*>(data)->kdeWindows[window].centre =
+            QPoint(x + int32_t(width / 2), y + int32_t(height / 2));
     }
     static void onKdePid(void*, org_kde_plasma_window*, uint32_t) {}
     static void onKdeMenu(void*, org_kde_plasma_window*, const char*, const char*) {}
@@ -126,16 +149,23 @@ struct WaylandWorkspaceBinder
                          uint32_t version)
     {
         auto* workspace = static_cast<WaylandWorkspace*>(data);
-        if (std::strcmp(interface, wl_seat_interface.name) == 0 && !workspace->m_seat) {
+        if (std::strcmp(interface, wl_output_interface.name) == 0) {
+            auto* output =
+                static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 1));
+            workspace->outputs[output] = QPoint();
+            workspace->watchOutput(output);
+        } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
+            workspace->m_outputPlaces = static_cast<zxdg_output_manager_v1*>(
+                wl_registry_bind(registry, name, &zxdg_output_manager_v1_interface, 1));
+            for (const auto& [output, at] : workspace->outputs)
+                workspace->watchOutput(output);
+        } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !workspace->m_seat) {
             workspace->m_seat =
                 static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
         } else if (std::strcmp(interface, zwlr_foreign_toplevel_manager_v1_interface.name) == 0) {
-            workspace->m_windows = static_cast<zwlr_foreign_toplevel_manager_v1*>(
-                wl_registry_bind(registry, name, &zwlr_foreign_toplevel_manager_v1_interface, 1));
-            zwlr_foreign_toplevel_manager_v1_add_listener(workspace->m_windows, &managerListener,
-                                                          workspace);
+            workspace->m_windowsGlobal = name;
         } else if (std::strcmp(interface, org_kde_plasma_window_management_interface.name) == 0 &&
-                   !workspace->m_windows) {
+                   !workspace->m_windowsGlobal) {
             // Offered only to programs allowed to see it, like fake input.
             workspace->m_kdeVersion = std::min(version, kdeWindowsVersion);
             workspace->m_kdeWindows = static_cast<org_kde_plasma_window_management*>(
@@ -164,8 +194,10 @@ WaylandWorkspace::WaylandWorkspace()
         return;
     m_registry = wl_display_get_registry(m_display);
     wl_registry_add_listener(m_registry, &WaylandWorkspaceBinder::registryListener, this);
-    // The globals, then the windows already open, then (KDE) their states.
+    // The globals and where the outputs are, then the windows already open,
+    // then (KDE) their states.
     wl_display_roundtrip(m_display);
+    bindWindows();
     wl_display_roundtrip(m_display);
     if (m_kdeWindows)
         wl_display_roundtrip(m_display);
@@ -183,6 +215,12 @@ WaylandWorkspace::~WaylandWorkspace()
         zwlr_foreign_toplevel_manager_v1_destroy(m_windows);
     for (const auto& [window, toplevel] : kdeWindows)
         org_kde_plasma_window_destroy(window);
+    for (const auto& [place, output] : outputPlaces)
+        zxdg_output_v1_destroy(place);
+    if (m_outputPlaces)
+        zxdg_output_manager_v1_destroy(m_outputPlaces);
+    for (const auto& [output, at] : outputs)
+        wl_output_destroy(output);
     if (m_kdeWindows)
         org_kde_plasma_window_management_destroy(m_kdeWindows);
     if (m_keyboards)
@@ -193,6 +231,25 @@ WaylandWorkspace::~WaylandWorkspace()
         wl_seat_destroy(m_seat);
     wl_registry_destroy(m_registry);
     wl_display_disconnect(m_display);
+}
+
+void WaylandWorkspace::watchOutput(wl_output* output)
+{
+    if (!m_outputPlaces)
+        return;
+    zxdg_output_v1* place = zxdg_output_manager_v1_get_xdg_output(m_outputPlaces, output);
+    outputPlaces[place] = output;
+    zxdg_output_v1_add_listener(place, &WaylandWorkspaceBinder::placeListener, this);
+}
+
+void WaylandWorkspace::bindWindows()
+{
+    if (!m_windowsGlobal)
+        return;
+    m_windows = static_cast<zwlr_foreign_toplevel_manager_v1*>(wl_registry_bind(
+        m_registry, m_windowsGlobal, &zwlr_foreign_toplevel_manager_v1_interface, 1));
+    zwlr_foreign_toplevel_manager_v1_add_listener(m_windows,
+                                                  &WaylandWorkspaceBinder::managerListener, this);
 }
 
 void WaylandWorkspace::dispatch()
@@ -258,6 +315,19 @@ void WaylandWorkspace::activate(quint64 window)
         return; // closed meanwhile
     }
     wl_display_flush(m_display);
+}
+
+std::optional<QPoint> WaylandWorkspace::frontWindowAt() const
+{
+    const Toplevel* toplevel = front();
+    if (!toplevel)
+        return std::nullopt;
+    if (toplevel->centre)
+        return toplevel->centre;
+    const auto output = outputs.find(toplevel->output);
+    if (output == outputs.end())
+        return std::nullopt;
+    return output->second;
 }
 
 PasteKeys WaylandWorkspace::frontmostPasteKeys() const

@@ -8,12 +8,16 @@
 #include "platform/desktop/PasteKeys.h"
 
 #include <QObject>
+#include <QPoint>
 #include <cstdint>
 #include <map>
 
 struct wl_display;
 struct wl_registry;
 struct wl_seat;
+struct wl_output;
+struct zxdg_output_manager_v1;
+struct zxdg_output_v1;
 struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
 struct zwp_virtual_keyboard_manager_v1;
@@ -41,6 +45,8 @@ public:
     void activate(quint64 window) override;
 
     PasteKeys frontmostPasteKeys() const;
+    // A point of the screen the window in front is on, where the compositor says.
+    std::optional<QPoint> frontWindowAt() const;
     // For the virtual keyboard, which types on the same connection.
     wl_display* display() const { return m_display; }
     wl_seat* seat() const { return m_seat; }
@@ -53,13 +59,21 @@ private:
         QString appId;
         bool activated = false;
         bool activatedPending = false; // until the compositor's "done"
+        wl_output* output = nullptr;   // the one it entered last (wlroots)
+        std::optional<QPoint> centre;  // of its frame (KDE)
     };
 
     void dispatch();
+    void watchOutput(wl_output* output);
+    void bindWindows();
     const Toplevel* front() const;
 
     wl_display* m_display = nullptr;
     org_kde_plasma_window_management* m_kdeWindows = nullptr;
+    zxdg_output_manager_v1* m_outputPlaces = nullptr;
+    // The window list is bound once the outputs are, so that windows are
+    // told which output they are on.
+    uint32_t m_windowsGlobal = 0;
     uint32_t m_kdeVersion = 0;
     wl_registry* m_registry = nullptr;
     wl_seat* m_seat = nullptr;
@@ -70,6 +84,9 @@ private:
     // Kept current by the socket notifier as the compositor reports changes.
     std::map<zwlr_foreign_toplevel_handle_v1*, Toplevel> toplevels;
     std::map<org_kde_plasma_window*, Toplevel> kdeWindows;
+    // Where each output's top-left corner is in the compositor's space.
+    std::map<wl_output*, QPoint> outputs;
+    std::map<zxdg_output_v1*, wl_output*> outputPlaces;
 
     friend struct WaylandWorkspaceBinder;
 };
