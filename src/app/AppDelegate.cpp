@@ -68,9 +68,10 @@ void explainPasting()
     const bool wayland = QGuiApplication::platformName() == u"wayland";
     showMessage(
         QMessageBox::Information,
-        wayland ? L("Скопировано — нажмите Ctrl V: этот рабочий стол Wayland не даёт программам "
-                    "нажимать клавиши.",
-                    "Copied — press Ctrl V: this Wayland desktop lets no program press keys.")
+        wayland ? L("Скопировано — нажмите Ctrl V (в терминале Ctrl Shift V): этот рабочий стол "
+                    "Wayland не даёт Kestrova вставлять в окно впереди.",
+                    "Copied — press Ctrl V (Ctrl Shift V in a terminal): this Wayland desktop "
+                    "does not let Kestrova paste into the window in front.")
                 : L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия "
                     "(XTest).",
                     "Auto-paste is unavailable: this X server does not accept synthetic key "

@@ -6,6 +6,7 @@
 
 #include "ext-data-control-v1-server.h"
 #include "kde-fake-input-server.h"
+#include "wlr-foreign-toplevel-management-unstable-v1-server.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,6 +190,33 @@ void bindFakeInput(wl_client* client, void* state, uint32_t version, uint32_t id
     wl_resource_set_implementation(input, &fakeInputImplementation, state, nullptr);
 }
 
+void windowNothing(wl_client*, wl_resource*) {}
+void windowActivate(wl_client*, wl_resource*, wl_resource*) {}
+void windowRectangle(wl_client*, wl_resource*, wl_resource*, int32_t, int32_t, int32_t, int32_t) {}
+const struct zwlr_foreign_toplevel_handle_v1_interface windowImplementation = {
+    windowNothing,  windowNothing, windowNothing,   windowNothing,
+    windowActivate, windowNothing, windowRectangle, destroyResource};
+const struct zwlr_foreign_toplevel_manager_v1_interface windowsImplementation = {windowNothing};
+
+void bindWindows(wl_client* client, void*, uint32_t version, uint32_t id)
+{
+    wl_resource* manager =
+        wl_resource_create(client, &zwlr_foreign_toplevel_manager_v1_interface, int(version), id);
+    wl_resource_set_implementation(manager, &windowsImplementation, nullptr, nullptr);
+    wl_resource* window =
+        wl_resource_create(client, &zwlr_foreign_toplevel_handle_v1_interface, int(version), 0);
+    wl_resource_set_implementation(window, &windowImplementation, nullptr, nullptr);
+    zwlr_foreign_toplevel_manager_v1_send_toplevel(manager, window);
+    zwlr_foreign_toplevel_handle_v1_send_app_id(window, "editor");
+    wl_array states;
+    wl_array_init(&states);
+    *static_cast<uint32_t*>(wl_array_add(&states, sizeof(uint32_t))) =
+        ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED;
+    zwlr_foreign_toplevel_handle_v1_send_state(window, &states);
+    wl_array_release(&states);
+    zwlr_foreign_toplevel_handle_v1_send_done(window);
+}
+
 } // namespace
 
 void TinyCompositor::State::announce(wl_resource* device)
@@ -217,7 +245,8 @@ void TinyCompositor::State::setSelection(std::shared_ptr<Selection> next)
         announce(device);
 }
 
-TinyCompositor::TinyCompositor(bool offersFakeInput) : m_state(std::make_unique<State>())
+TinyCompositor::TinyCompositor(bool offersFakeInput, bool listsWindows)
+    : m_state(std::make_unique<State>())
 {
     State& state = *m_state;
     const QByteArray runtime = QFile::encodeName(state.runtime.path());
@@ -232,6 +261,9 @@ TinyCompositor::TinyCompositor(bool offersFakeInput) : m_state(std::make_unique<
     if (offersFakeInput)
         wl_global_create(state.display, &org_kde_kwin_fake_input_interface, 4, &state,
                          bindFakeInput);
+    if (listsWindows)
+        wl_global_create(state.display, &zwlr_foreign_toplevel_manager_v1_interface, 1, &state,
+                         bindWindows);
     m_thread = std::thread([this] { run(); });
 }
 

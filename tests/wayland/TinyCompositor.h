@@ -37,7 +37,9 @@ public:
 
     // Listens at once; WAYLAND_DISPLAY and XDG_RUNTIME_DIR of this process
     // then point at it, until it ends.
-    explicit TinyCompositor(bool offersFakeInput = true);
+    // `listsWindows`: a window list (wlroots foreign-toplevel) with one
+    // window, "editor", in front.
+    explicit TinyCompositor(bool offersFakeInput = true, bool listsWindows = true);
     ~TinyCompositor();
 
     // Another program copies: MIME types and their bytes.

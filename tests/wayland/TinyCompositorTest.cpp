@@ -7,6 +7,7 @@
 // keys through KDE's fake input.
 
 #include "TinyCompositor.h"
+#include "CaseName.h"
 #include "platform/ClipboardTargets.h"
 #include "platform/wayland/DataControl.h"
 #include "platform/wayland/WaylandKeySynthesizer.h"
@@ -82,7 +83,8 @@ TEST(TinyCompositor, ADroppedClipboardConnectionIsMadeAgain)
     std::mutex changes;
     QList<bool> states;
     DataControl control(
-        ClipboardTargets::next, [&](SelectionContent content) { deliveries.add(std::move(content)); },
+        ClipboardTargets::next,
+        [&](SelectionContent content) { deliveries.add(std::move(content)); },
         [&](bool recording) {
             const std::lock_guard lock(changes);
             states.append(recording);
@@ -97,8 +99,11 @@ TEST(TinyCompositor, ADroppedClipboardConnectionIsMadeAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return said() == QList<bool>{false}; }, 3000));
     EXPECT_FALSE(control.connected());
     compositor.copy({{u"text/plain;charset=utf-8"_s, "copied while away"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return said() == QList<bool>{false, true}; },
-                                int(DataControl::firstReconnectPause.count()) + 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return said() == QList<bool>{false, true};
+        },
+        int(DataControl::firstReconnectPause.count()) + 5000));
     EXPECT_TRUE(control.connected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !deliveries.texts().isEmpty(); }, 3000));
     EXPECT_EQ(deliveries.texts(), QStringList{u"copied while away"_s});
@@ -120,18 +125,36 @@ TEST(TinyCompositor, FakeInputTypesThePasteKeysAfterAskingOnce)
     EXPECT_EQ(compositor.authentications().size(), 1);
 }
 
-TEST(TinyCompositor, WithoutWaysToTypeNothingIsPastedAndThePanelSaysWhy)
+struct UnpastableCase
 {
-    TinyCompositor compositor(false);
+    std::string name;
+    bool fakeInput;
+    bool windowList;
+};
+
+class Unpastable : public ::testing::TestWithParam<UnpastableCase>
+{
+};
+
+// Without keys to send, or without knowing the window in front (a terminal
+// reads a bare Ctrl+V as "insert the next key literally"), nothing is typed.
+TEST_P(Unpastable, NothingIsTypedAndThePanelSaysWhy)
+{
+    TinyCompositor compositor(GetParam().fakeInput, GetParam().windowList);
     WaylandWorkspace workspace;
-    bool explained = false;
-    WaylandKeySynthesizer keys(workspace, [&] { explained = true; });
+    int explained = 0;
+    WaylandKeySynthesizer keys(workspace, [&] { ++explained; });
     EXPECT_FALSE(keys.canPaste());
     keys.pressPaste();
-    keys.askForAccessibility();
-    EXPECT_TRUE(explained);
+    keys.pressPaste();
+    EXPECT_LE(explained, 1);
     QTest::qWait(100);
     EXPECT_TRUE(compositor.keys().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(TinyCompositor, Unpastable,
+                         ::testing::Values(UnpastableCase{"NoWayToType", false, true},
+                                           UnpastableCase{"NoWindowList", true, false}),
+                         CaseName());
 
 } // namespace

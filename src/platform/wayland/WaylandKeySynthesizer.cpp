@@ -95,12 +95,24 @@ void WaylandKeySynthesizer::askForAccessibility()
         m_explain();
 }
 
+bool WaylandKeySynthesizer::canPaste() const
+{
+    return (m_keyboard || m_fakeInput) && m_workspace.listsWindows();
+}
+
 void WaylandKeySynthesizer::pressPaste()
 {
+    const std::optional<PasteKeys> keys = m_workspace.frontmostPasteKeys();
+    if (!keys) {
+        // The clip stays on the clipboard for the user to paste.
+        if (!std::exchange(m_toldFrontUnknown, true) && m_explain)
+            m_explain();
+        return;
+    }
     bool ctrl = true;
     bool shift = false;
     uint32_t key = keyV;
-    switch (m_workspace.frontmostPasteKeys()) {
+    switch (*keys) {
     case PasteKeys::ctrlV:
         break;
     case PasteKeys::ctrlShiftV:

@@ -19,7 +19,8 @@ struct org_kde_kwin_fake_input;
 // terminals), typed on a virtual keyboard of the seat that is made once at
 // start (wlroots compositors), else sent as fake input (KDE, which offers it
 // to programs whose desktop entry asks for it). Where the compositor offers
-// neither, nothing can be pasted and `explain` says so.
+// neither, or does not say which window is in front, nothing can be pasted
+// and `explain` says so.
 class WaylandKeySynthesizer final : public KeySynthesizer
 {
 public:
@@ -28,7 +29,8 @@ public:
 
     void pressPaste() override;
     void typeKeys(const QList<KeyStroke>& keys) override;
-    bool canPaste() const override { return m_keyboard || m_fakeInput; }
+    // Also whether the compositor says which window is in front.
+    bool canPaste() const override;
     void askForAccessibility() override;
 
 private:
@@ -45,4 +47,5 @@ private:
     quint32 m_shift = 0;
     quint32 m_alt = 0;
     std::string m_keymap; // the plain one, for the paste keys
+    bool m_toldFrontUnknown = false;
 };

@@ -20,16 +20,20 @@ const QStringList textTypes = {u"text/plain;charset=utf-8"_s, u"text/plain"_s, u
 
 WaylandPasteboard::WaylandPasteboard(QObject* parent)
     : ReadAheadPasteboard(parent),
-      m_control(ClipboardTargets::next, [this](SelectionContent content) {
-          QMetaObject::invokeMethod(
-              this,
-              [this, content = std::move(content)]() mutable { take(std::move(content), false); },
-              Qt::QueuedConnection);
-      },
-      [this](bool recording) {
-          QMetaObject::invokeMethod(
-              this, [this, recording] { recordingChanged(recording); }, Qt::QueuedConnection);
-      })
+      m_control(
+          ClipboardTargets::next,
+          [this](SelectionContent content) {
+              QMetaObject::invokeMethod(
+                  this,
+                  [this, content = std::move(content)]() mutable {
+                      take(std::move(content), false);
+                  },
+                  Qt::QueuedConnection);
+          },
+          [this](bool recording) {
+              QMetaObject::invokeMethod(
+                  this, [this, recording] { recordingChanged(recording); }, Qt::QueuedConnection);
+          })
 {
     m_watching = m_control.start();
 }

@@ -330,10 +330,15 @@ std::optional<QPoint> WaylandWorkspace::frontWindowAt() const
     return output->second;
 }
 
-PasteKeys WaylandWorkspace::frontmostPasteKeys() const
+std::optional<PasteKeys> WaylandWorkspace::frontmostPasteKeys()
 {
+    // The focus has just come back from the panel: its news may be on the way.
+    if (m_display && listsWindows())
+        wl_display_roundtrip(m_display);
     const Toplevel* toplevel = front();
-    if (!toplevel || toplevel->appId == ownId())
+    if (!toplevel || toplevel->appId.isEmpty())
+        return std::nullopt;
+    if (toplevel->appId == ownId())
         return PasteKeys::ctrlV;
     const auto entry = DesktopEntries::shared().forWindowClass(toplevel->appId, toplevel->appId);
     return pasteKeysFor(toplevel->appId, toplevel->appId, entry && entry->terminal);

@@ -44,7 +44,12 @@ public:
     std::optional<quint64> activeWindow() const override;
     void activate(quint64 window) override;
 
-    PasteKeys frontmostPasteKeys() const;
+    // The paste keys of the window in front, as the compositor says now;
+    // none when it does not say which window that is: a terminal would read
+    // a bare Ctrl+V as a key of its own.
+    std::optional<PasteKeys> frontmostPasteKeys();
+    // Whether the compositor lists its windows to this program at all.
+    bool listsWindows() const { return m_windows || m_kdeWindows; }
     // A point of the screen the window in front is on, where the compositor says.
     std::optional<QPoint> frontWindowAt() const;
     // For the virtual keyboard, which types on the same connection.
