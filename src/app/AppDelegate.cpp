@@ -114,7 +114,7 @@ void AppDelegate::start()
     SmartCache::shared().setOpensDictionariesAside(true);
     // Without a tray host the status menu opens from a button of the panel.
     TabBar::ShowMenu showMenu;
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!TrayIcon::available())
         showMenu = [this](const QPoint& at) {
             if (m_tray)
                 m_tray->popup(at);
@@ -205,7 +205,7 @@ void AppDelegate::tellHowToUse() const
         .hotKey = m_hotKey && m_hotKey->registered(),
         .hotKeyElsewhere = !m_options.ownsHotKey,
         .wayland = wayland,
-        .tray = QSystemTrayIcon::isSystemTrayAvailable(),
+        .tray = TrayIcon::available(),
     };
     if (::isatty(STDOUT_FILENO) == 1)
         std::fputs(CommandHelp::startLine(facts).toUtf8().constData(), stdout);

@@ -10,29 +10,56 @@
 #include <QActionGroup>
 #include <QCursor>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QKeySequence>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString watcherService = u"org.kde.StatusNotifierWatcher"_s;
+const QString watcherPath = u"/StatusNotifierWatcher"_s;
+
+} // namespace
+
 TrayIcon::TrayIcon(StatusMenu& menu) : m_statusMenu(menu)
 {
     connect(&m_menu, &QMenu::aboutToShow, this, &TrayIcon::rebuild);
     rebuild();
-    // On Wayland only a tray host on the session bus can show the icon; Qt's
-    // other way (an X11 tray window) does not exist there and only warns. The
+    // On Wayland only a tray host on the session bus can show the icon. The
     // icon is made once a host is there, which may be later.
-    if (QGuiApplication::platformName() != u"wayland" || QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (QGuiApplication::platformName() != u"wayland" || available()) {
         makeIcon();
         return;
     }
+    QDBusConnection bus = QDBusConnection::sessionBus();
     m_hostWatcher = std::make_unique<QDBusServiceWatcher>(
-        u"org.kde.StatusNotifierWatcher"_s, QDBusConnection::sessionBus(),
-        QDBusServiceWatcher::WatchForRegistration);
-    connect(m_hostWatcher.get(), &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        if (!m_icon)
-            makeIcon();
-    });
+        watcherService, bus, QDBusServiceWatcher::WatchForRegistration);
+    connect(m_hostWatcher.get(), &QDBusServiceWatcher::serviceRegistered, this,
+            &TrayIcon::makeIconOnceAHostIsThere);
+    bus.connect(watcherService, watcherPath, watcherService, u"StatusNotifierHostRegistered"_s,
+                this, SLOT(makeIconOnceAHostIsThere()));
+}
+
+bool TrayIcon::available()
+{
+    if (QGuiApplication::platformName() != u"wayland")
+        return QSystemTrayIcon::isSystemTrayAvailable();
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        watcherService, watcherPath, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    get << watcherService << u"IsStatusNotifierHostRegistered"_s;
+    const QDBusReply<QDBusVariant> registered =
+        QDBusConnection::sessionBus().call(get, QDBus::Block, 1000);
+    return registered.isValid() && registered.value().variant().toBool();
+}
+
+void TrayIcon::makeIconOnceAHostIsThere()
+{
+    if (!m_icon && available())
+        makeIcon();
 }
 
 void TrayIcon::makeIcon()

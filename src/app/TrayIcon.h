@@ -23,6 +23,11 @@ public:
 
     // Opens the same menu elsewhere (from the panel where no tray shows the icon).
     void popup(const QPoint& at) { m_menu.popup(at); }
+    // Whether a tray shows the icon now. On Wayland asked of the session
+    // bus's tray watcher, never of Qt before a host is there: Qt keeps its
+    // first answer for the life of the process, and without a host falls
+    // back to an X11 tray that does not exist there and only warns.
+    static bool available();
 
     enum class Problem
     {
@@ -41,6 +46,11 @@ public:
 
 private:
     void makeIcon();
+
+private Q_SLOTS:
+    void makeIconOnceAHostIsThere();
+
+private:
     QString toolTip() const;
     void rebuild();
     void fill(QMenu& target, const std::vector<MenuEntry>& entries);

@@ -279,6 +279,54 @@ public Q_SLOTS:
     void setInactive(const QStringList&) {}
 };
 
+// The session bus's tray watcher, as a desktop runs it; its host (the panel
+// that draws the icons) comes when the test says.
+class FakeTrayWatcher : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered MEMBER hostRegistered)
+    Q_PROPERTY(int ProtocolVersion MEMBER protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems MEMBER items)
+
+public:
+    bool hostRegistered = false;
+    int protocolVersion = 0;
+    QStringList items;
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString& item) { items.append(item); }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+Q_SIGNALS:
+    void StatusNotifierHostRegistered();
+    void StatusNotifierItemRegistered(const QString& item);
+};
+
+// A tray host that comes after the start still gets the icon, and none is
+// tried before it comes (Qt's X11 tray, which Wayland lacks, only warns).
+TEST_F(HeadlessSway, TheTrayIconComesWithAHostThatComesLater)
+{
+    if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    QDBusConnection connection = bus.connection();
+    FakeTrayWatcher watcher;
+    ASSERT_TRUE(connection.registerObject(u"/StatusNotifierWatcher"_s, &watcher,
+                                          QDBusConnection::ExportAllContents));
+    ASSERT_TRUE(connection.registerService(u"org.kde.StatusNotifierWatcher"_s));
+
+    startProgram({{u"DBUS_SESSION_BUS_ADDRESS"_s, bus.address()}});
+    QTest::qWait(500);
+    EXPECT_TRUE(watcher.items.isEmpty());
+    watcher.hostRegistered = true;
+    Q_EMIT watcher.StatusNotifierHostRegistered();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.items.isEmpty(); }, 5000));
+    const QByteArray said = m_program.readAllStandardError();
+    EXPECT_FALSE(said.contains("QObject::") || said.contains("qt.")) << said.toStdString();
+}
+
 // On KDE Plasma the hot key is the shortcut service's: Kestrova registers
 // Super+Shift+V there, and a press of it toggles the panel.
 TEST_F(HeadlessSway, TheShortcutServiceGivesTheHotKey)

@@ -51,6 +51,10 @@ private:
 TEST_F(HeadlessSway, ThePeekAndTheOpenPanelAreTheShapeAtTheTopCentre)
 {
     startProgram();
+    // No tray host here: Qt's X11 tray, which does not exist on Wayland,
+    // must not be tried (it warns of a signal only X11 has).
+    const QByteArray said = m_program.readAllStandardError();
+    EXPECT_FALSE(said.contains("QObject::") || said.contains("qt.")) << said.toStdString();
     copy({}, "peeked on wayland");
     EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt({960, 12}); }, 3000));
     EXPECT_TRUE(desktopAt({600, 12}));
