@@ -37,7 +37,11 @@ int main(int argc, char* argv[])
         options.snapshotPath ? SessionChoice::Choice{}
                              : SessionChoice::choose(SessionChoice::facts(options.platform));
     if (session.platform == SessionChoice::Platform::none) {
-        std::fputs(SessionChoice::text(session.note).toUtf8().constData(), stderr);
+        std::fputs(SessionChoice::text(session.note,
+                                       CommandHelp::invocation(QString::fromLocal8Bit(argv[0])))
+                       .toUtf8()
+                       .constData(),
+                   stderr);
         return 1;
     }
     SessionChoice::apply(session);
@@ -104,6 +108,10 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
                      [&delegate](QSessionManager&) { delegate.saveNow(); });
     QTimer::singleShot(0, &delegate, &AppDelegate::start);
-    std::fputs(SessionChoice::text(session.note).toUtf8().constData(), stderr);
+    std::fputs(
+        SessionChoice::text(session.note, CommandHelp::invocation(QString::fromLocal8Bit(argv[0])))
+            .toUtf8()
+            .constData(),
+        stderr);
     return QApplication::exec();
 }

@@ -28,7 +28,7 @@ Choice choose(const Facts& facts)
     return {Platform::none, Note::nothing};
 }
 
-QString text(Note note)
+QString text(Note note, const QString& command)
 {
     switch (note) {
     case Note::none:
@@ -36,10 +36,11 @@ QString text(Note note)
     case Note::xwayland:
         return L("kestrova: этот рабочий стол Wayland не даёт следить за буфером обмена, "
                  "Kestrova работает через XWayland; Super+Shift+V доходит только до окон X11 — "
-                 "привяжите клавишу к «kestrova toggle» в настройках (kestrova shortcut).\n",
+                 "привяжите клавишу к «%1 toggle» в настройках («%1 shortcut»).\n",
                  "kestrova: this Wayland desktop lets no program watch the clipboard, so "
                  "Kestrova runs through XWayland; Super+Shift+V reaches X11 windows only: bind "
-                 "a key to `kestrova toggle` in the desktop's settings (kestrova shortcut).\n");
+                 "a key to `%1 toggle` in the desktop's settings (`%1 shortcut`).\n")
+            .arg(command);
     case Note::nothing:
         return L("kestrova: этот рабочий стол Wayland не даёт следить за буфером обмена, а "
                  "XWayland не запущен (DISPLAY не задан); Kestrova здесь работать не может.\n",

@@ -45,7 +45,7 @@ struct Choice
 
 Choice choose(const Facts& facts);
 // The note as one line for the terminal, in the interface language.
-QString text(Note note);
+QString text(Note note, const QString& command);
 
 // The facts of this process's environment; connects to the Wayland
 // compositor once when there is one to ask.

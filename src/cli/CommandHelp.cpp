@@ -89,10 +89,12 @@ bool isCommand(QStringView name)
 QString program()
 {
     QString text = L("Использование: kestrova [КОМАНДА] [АРГУМЕНТЫ]\n"
-                     "Без команды запускает Kestrova (историю буфера обмена в трее).\n\n"
+                     "Без команды запускает Kestrova (историю буфера обмена; в трее, где он "
+                     "есть).\n\n"
                      "Команды запущенной Kestrova:\n",
                      "Usage: kestrova [COMMAND] [ARGUMENTS]\n"
-                     "Without a command, starts Kestrova (the clipboard history in the tray).\n\n"
+                     "Without a command, starts Kestrova (the clipboard history; in the tray, "
+                     "where there is one).\n\n"
                      "Commands of the running Kestrova:\n");
     for (const Command& c : commands) {
         if (QLatin1String(c.name) == u"fix-layout")
@@ -201,9 +203,9 @@ QString noHotKeyLine(const StartFacts& facts)
 
 QString alreadyRunningLine(const QString& command)
 {
-    return L("Kestrova уже запущена: история — Super+Shift+V или «%1 toggle».\n",
-             "Kestrova is already running: Super+Shift+V or `%1 toggle` shows the "
-             "history.\n")
+    // Whether that one has the hot key, only it knows.
+    return L("Kestrova уже запущена: историю показывает «%1 toggle».\n",
+             "Kestrova is already running: `%1 toggle` shows the history.\n")
         .arg(command);
 }
 

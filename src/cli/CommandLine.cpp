@@ -4,11 +4,12 @@
 
 #include "cli/CommandLine.h"
 
+#include "base/Lang.h"
 #include "cli/AgentClient.h"
 #include "cli/AgentSocket.h"
+#include "cli/CommandHelp.h"
 #include "cli/CommandParser.h"
 #include "cli/DesktopShortcut.h"
-#include "base/Lang.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -93,8 +94,9 @@ int runAgentCommand(CommandParser::AgentCommand command, const QString& socketPa
     const auto answer = AgentClient::send(command.request, socketPath);
     if (const auto* failure = std::get_if<AgentClient::Failure>(&answer)) {
         if (*failure == AgentClient::Failure::notRunning)
-            return fail(L("kestrova: Kestrova не запущена (запустите: kestrova)",
-                          "kestrova: Kestrova is not running (start it with: kestrova)"));
+            return fail(L("kestrova: Kestrova не запущена (запустите: %1)",
+                          "kestrova: Kestrova is not running (start it with: %1)")
+                            .arg(CommandHelp::invocation(QCoreApplication::arguments().value(0))));
         return fail(L("kestrova: Kestrova не ответила", "kestrova: Kestrova did not answer"));
     }
     const auto& reply = std::get<AgentProtocol::Reply>(answer);

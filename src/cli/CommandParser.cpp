@@ -4,8 +4,8 @@
 
 #include "cli/CommandParser.h"
 
-#include "cli/CommandHelp.h"
 #include "base/Lang.h"
+#include "cli/CommandHelp.h"
 
 using namespace Qt::StringLiterals;
 

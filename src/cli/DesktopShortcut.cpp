@@ -233,23 +233,26 @@ Desktop desktopOf(const QString& current)
 
 Outcome byHand(Desktop desktop)
 {
+    const QString toggle = toggleCommand();
     switch (desktop) {
     case Desktop::sway:
-        return {
-            1, L("В sway добавьте в ~/.config/sway/config строку\n"
-                 "  bindsym Mod4+Shift+v exec kestrova toggle\nи перечитайте его (swaymsg reload).",
-                 "On sway, add this line to ~/.config/sway/config\n"
-                 "  bindsym Mod4+Shift+v exec kestrova toggle\nand reload it (swaymsg reload).")};
+        return {1, L("В sway добавьте в ~/.config/sway/config строку\n"
+                     "  bindsym Mod4+Shift+v exec %1\nи перечитайте его (swaymsg reload).",
+                     "On sway, add this line to ~/.config/sway/config\n"
+                     "  bindsym Mod4+Shift+v exec %1\nand reload it (swaymsg reload).")
+                       .arg(toggle)};
     case Desktop::kde:
         return {1, L("В KDE Plasma: Параметры системы → Комбинации клавиш → Добавить команду "
-                     "«kestrova toggle» на Meta+Shift+V.",
+                     "«%1» на Meta+Shift+V.",
                      "On KDE Plasma: System Settings → Shortcuts → Add New → Command "
-                     "\"kestrova toggle\" on Meta+Shift+V.")};
+                     "\"%1\" on Meta+Shift+V.")
+                       .arg(toggle)};
     default:
-        return {1, L("Этот рабочий стол не настраивается отсюда: назначьте команде «kestrova "
-                     "toggle» сочетание Super+Shift+V в его настройках клавиатуры.",
+        return {1, L("Этот рабочий стол не настраивается отсюда: назначьте команде «%1» "
+                     "сочетание Super+Shift+V в его настройках клавиатуры.",
                      "This desktop cannot be set up from here: bind Super+Shift+V to the "
-                     "command \"kestrova toggle\" in its keyboard settings.")};
+                     "command \"%1\" in its keyboard settings.")
+                       .arg(toggle)};
     }
 }
 

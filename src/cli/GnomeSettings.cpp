@@ -83,8 +83,7 @@ std::optional<GnomeSettings> GnomeSettings::open(const QString& schema, const QS
     if (!g.usable)
         return std::nullopt;
     GSettingsSchemaSource* source = g.defaultSource();
-    GSettingsSchema* found =
-        source ? g.lookUp(source, schema.toUtf8().constData(), TRUE) : nullptr;
+    GSettingsSchema* found = source ? g.lookUp(source, schema.toUtf8().constData(), TRUE) : nullptr;
     if (!found)
         return std::nullopt;
     // GIO ends the program on a path it does not take; so is it checked first.
@@ -173,7 +172,8 @@ bool GnomeSettings::setStrings(const char* key, const QStringList& values)
 
 bool GnomeSettings::setString(const char* key, const QString& value)
 {
-    return hasKey(key, "s") && gio().setString(settingsOf(m_settings), key, value.toUtf8().constData());
+    return hasKey(key, "s") &&
+           gio().setString(settingsOf(m_settings), key, value.toUtf8().constData());
 }
 
 void GnomeSettings::reset(const char* key)

@@ -132,7 +132,9 @@ TEST_F(CommandLineTest, AStaleSocketIsReplacedAtStart)
     ASSERT_TRUE(m_agent->process().waitForFinished(5000));
     const Outcome gone = run({u"list"_s});
     EXPECT_EQ(gone.status, 1);
-    EXPECT_EQ(gone.err, u"kestrova: Kestrova is not running (start it with: kestrova)\n"_s);
+    // By the path that works: this build is not on the PATH.
+    EXPECT_EQ(gone.err, u"kestrova: Kestrova is not running (start it with: "_s +
+                            QStringLiteral(KESTROVA_PROGRAM) + u")\n"_s);
 
     m_agent = std::make_unique<Program>(m_home, true);
     EXPECT_TRUE(waitUntilListening());
@@ -205,9 +207,9 @@ TEST(CommandLine, WithoutProcNoAgentIsRunFromTheCurrentFolder)
     planted.setPermissions(planted.permissions() | QFileDevice::ExeOwner);
     QProcess start;
     start.setWorkingDirectory(folder.path());
-    start.start(u"unshare"_s, {u"--mount"_s, u"--propagation"_s, u"private"_s, u"sh"_s, u"-c"_s,
-                               u"mount -t tmpfs none /proc && exec \"$0\""_s,
-                               QStringLiteral(KESTROVA_PROGRAM)});
+    start.start(u"unshare"_s,
+                {u"--mount"_s, u"--propagation"_s, u"private"_s, u"sh"_s, u"-c"_s,
+                 u"mount -t tmpfs none /proc && exec \"$0\""_s, QStringLiteral(KESTROVA_PROGRAM)});
     ASSERT_TRUE(start.waitForFinished(10000));
     EXPECT_EQ(start.exitCode(), 1);
     EXPECT_FALSE(start.readAllStandardOutput().contains("planted"));
@@ -431,16 +433,15 @@ TEST(XfceShortcut, StoresAHostileProgramPathWholeAndLeavesTheUsersOwn)
     bus.setProcessEnvironment(environment);
     bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
     ASSERT_TRUE(bus.waitForReadyRead(5000));
-    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s,
-                       QString::fromUtf8(bus.readLine()).trimmed());
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(bus.readLine()).trimmed());
     const auto xfconf = [&](const QStringList& arguments) {
         return ranFrom(u"xfconf-query"_s, environment,
                        QStringList{u"-c"_s, u"xfce4-keyboard-shortcuts"_s} + arguments);
     };
     const QString users = u"/commands/custom/<Super>t"_s;
-    ASSERT_EQ(xfconf({u"-p"_s, users, u"-n"_s, u"-t"_s, u"string"_s, u"-s"_s,
-                      u"xterm -T 'a\nb'"_s}),
-              QString());
+    ASSERT_EQ(
+        xfconf({u"-p"_s, users, u"-n"_s, u"-t"_s, u"string"_s, u"-s"_s, u"xterm -T 'a\nb'"_s}),
+        QString());
 
     const QString program = hostileProgram(home);
     ASSERT_FALSE(program.isEmpty());
