@@ -5,6 +5,7 @@
 #include "cli/AgentServer.h"
 
 #include "base/Lang.h"
+#include "base/OwnLoop.h"
 #include "cli/AgentSocket.h"
 
 #include <QFile>
@@ -209,9 +210,20 @@ void AgentServer::receive(Client& client)
     case RequestReader::Status::tooLarge:
         answer(client, {1, L("Запрос слишком большой", "The request is too large"), {}});
         return;
-    case RequestReader::Status::complete:
-        carryOut(client);
+    case RequestReader::Status::complete: {
+        client.reading.setEnabled(false);
+        client.timeout.reset();
+        // Never in the middle of a drag: the request waits for its end.
+        const int fd = client.fd;
+        const quint64 number = client.number;
+        OwnLoop::afterwards([this, fd, number] {
+            const auto found = m_clients.find(fd);
+            if (found != m_clients.end() && found->second->number == number &&
+                !found->second->dropping)
+                carryOut(*found->second);
+        });
         return;
+    }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "views/EntryGestures.h"
 
+#include "base/OwnLoop.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QIcon>
@@ -25,7 +27,11 @@ void dragOut(QWidget* source, QMimeData* data, const std::function<void()>& ende
 {
     auto* drag = new QDrag(source);
     drag->setMimeData(data);
-    drag->exec(Qt::CopyAction);
+    {
+        // Qt runs the drag in a loop of its own until the drop.
+        const OwnLoop::Running running;
+        drag->exec(Qt::CopyAction);
+    }
     ended();
 }
 

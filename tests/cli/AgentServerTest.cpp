@@ -7,6 +7,7 @@
 #include "FakeClock.h"
 #include "ScopedEnv.h"
 #include "ScopedLanguage.h"
+#include "base/OwnLoop.h"
 #include "cli/AgentClient.h"
 #include "cli/AgentSocket.h"
 
@@ -459,6 +460,25 @@ TEST(AgentServer, AnAnswerGoesOutWhenItsRequestSaysItIsReady)
     const auto reply = AgentProtocol::decodeReply(received + waiting.readAll());
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->output, "open");
+}
+
+// A drag runs an event loop of Qt's own: a request that comes meanwhile
+// waits for the drop instead of running in the middle of the drag.
+TEST_F(AgentServerTest, ARequestDuringADragRunsAfterIt)
+{
+    std::optional<OwnLoop::Running> dragging(std::in_place);
+    Request request;
+    request.command = u"delete"_s;
+    QLocalSocket client;
+    client.connectToServer(m_path);
+    ASSERT_TRUE(client.waitForConnected(2000));
+    client.write(AgentProtocol::encode(request));
+    client.flush();
+    QTest::qWait(200);
+    EXPECT_TRUE(m_handled.isEmpty());
+    dragging.reset();
+    EXPECT_EQ(m_handled, QStringList{u"delete"_s});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesAvailable() > 0; }, 5000));
 }
 
 TEST(AgentServer, ReplacesTheSocketOfAnEndedAgent)
