@@ -12,6 +12,7 @@
 #include "notch/NotchController.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +112,11 @@ Reply AgentCommands::onEntry(const Request& request)
                     L("Файл картинки записи %1 пропал: буфер обмена не изменён",
                       "The image file of entry %1 is missing: the clipboard is unchanged")
                         .arg(index));
+            if (QGuiApplication::platformName() == u"wayland")
+                return failure(L("Композитор Wayland сейчас не принимает буфер обмена "
+                                 "(Kestrova подключается снова): он не изменён",
+                                 "The Wayland compositor is not taking the clipboard now "
+                                 "(Kestrova is reconnecting): it is unchanged"));
             return failure(L("X-сервер не отдал буфер обмена: он не изменён",
                              "The X server refused the clipboard: it is unchanged"));
         }

@@ -11,6 +11,7 @@
 #include "platform/ClipboardTargets.h"
 #include "platform/wayland/DataControl.h"
 #include "platform/wayland/WaylandKeySynthesizer.h"
+#include "platform/wayland/WaylandPasteboard.h"
 #include "platform/wayland/WaylandWorkspace.h"
 
 #include <QTest>
@@ -107,6 +108,32 @@ TEST(TinyCompositor, ADroppedClipboardConnectionIsMadeAgain)
     EXPECT_TRUE(control.connected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !deliveries.texts().isEmpty(); }, 3000));
     EXPECT_EQ(deliveries.texts(), QStringList{u"copied while away"_s});
+}
+
+// "kestrova copy" must fail, not claim success, while nothing can be put on
+// the clipboard; the user hears once that recording is down.
+TEST(TinyCompositor, NothingIsPublishedWhileTheConnectionIsDown)
+{
+    TinyCompositor compositor;
+    WaylandPasteboard pasteboard;
+    QStringList problems;
+    pasteboard.notifyRecordingProblems([&](const QString& problem) { problems.append(problem); });
+    const auto publish = [&](const QString& text) {
+        pasteboard.clearContents();
+        pasteboard.setString(text);
+        return pasteboard.publish();
+    };
+    ASSERT_TRUE(publish(u"before"_s));
+
+    compositor.dropClients();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !problems.isEmpty(); }, 3000));
+    EXPECT_FALSE(publish(u"while away"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return problems.size() == 2; },
+                                int(DataControl::firstReconnectPause.count()) + 5000));
+    EXPECT_TRUE(problems.last().isEmpty()) << "told once it works again";
+    EXPECT_TRUE(publish(u"after"_s));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return compositor.paste(u"text/plain;charset=utf-8"_s) == "after"; }, 3000));
 }
 
 TEST(TinyCompositor, FakeInputTypesThePasteKeysAfterAskingOnce)
