@@ -46,6 +46,39 @@ TEST_F(HeadlessKWin, ACopyIsRecordedAndAPickIsTypedIntoTheWindowInFront)
     window.waitForFinished(3000);
 }
 
+// Konsole reads a bare Ctrl+V as "insert the next key literally": a pick
+// must reach it as its own paste keys, which KDE's window list tells.
+TEST_F(HeadlessKWin, APickIsPastedIntoKonsole)
+{
+    if (QStandardPaths::findExecutable(u"konsole"_s).isEmpty())
+        GTEST_SKIP() << "konsole is not installed";
+    const QString received = m_home.path() + u"/received"_s;
+    QProcess konsole;
+    QProcessEnvironment environment = session();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+    konsole.setProcessEnvironment(environment);
+    konsole.start(u"konsole"_s, {u"--separate"_s, u"-e"_s, u"sh"_s, u"-c"_s,
+                                 u"echo ready > \"$0\"; exec cat >> \"$0\""_s, received});
+    ASSERT_TRUE(konsole.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(received); }, 15000))
+        << konsole.readAllStandardError().toStdString();
+    startProgram();
+
+    ASSERT_TRUE(
+        ran(QStringLiteral(KESTROVA_PROGRAM), {u"add"_s}, "pasted into konsole\n").has_value());
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"paste"_s, u"1"_s}).has_value());
+    QByteArray got;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile file(received);
+            got = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return got.contains("pasted into konsole");
+        },
+        5000))
+        << got.toStdString();
+    endProcess(konsole);
+}
+
 TEST_F(HeadlessKWin, TheHotKeyIsKdesShortcutAndTogglesThePanel)
 {
     QProcess window;
