@@ -4,6 +4,7 @@
 
 #include "platform/desktop/DesktopEntries.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@ void writeEntry(const QString& folder, const QString& id, const QString& name, b
 {
     QFile file(folder + u'/' + id + u".desktop"_s);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=" +
-               id.toUtf8() + "\nCategories=" + (terminal ? "System;TerminalEmulator;" : "Graphics;") +
-               "\n");
+    file.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
+               "\nExec=" + id.toUtf8() +
+               "\nCategories=" + (terminal ? "System;TerminalEmulator;" : "Graphics;") + "\n");
 }
 
 // A program installed after the agent started is known by its name, and a
@@ -47,6 +48,18 @@ TEST(DesktopEntries, AProgramInstalledLaterIsFoundAfterItsFolderChanged)
     const auto term = entries.forWindowClass(u"Term"_s, u"term"_s);
     ASSERT_TRUE(term);
     EXPECT_TRUE(term->terminal);
+
+    // Into a sub-folder (its id is "kde-org.example.Sub"): only that one's time moves.
+    const QString sub = folder.path() + u"/kde"_s;
+    ASSERT_TRUE(QDir().mkpath(sub));
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder.path()).constData(), later, 0), 0);
+    EXPECT_FALSE(entries.forId(u"kde-org.example.Sub"_s));
+    writeEntry(sub, u"org.example.Sub"_s, u"Sub"_s, false);
+    const timespec laterStill[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 10, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(sub).constData(), laterStill, 0), 0);
+    const auto inSub = entries.forId(u"kde-org.example.Sub"_s);
+    ASSERT_TRUE(inSub);
+    EXPECT_EQ(inSub->name, u"Sub"_s);
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -99,9 +99,17 @@ std::optional<DesktopEntry> DesktopEntries::parse(const QString& path, const QSt
 
 QList<QDateTime> DesktopEntries::folderTimes() const
 {
+    // Entries are read from sub-folders too; a file added there changes only
+    // its own folder's time.
     QList<QDateTime> times;
-    for (const QString& folder : m_folders)
+    for (const QString& folder : m_folders) {
         times.append(QFileInfo(folder).lastModified());
+        QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            times.append(it.fileInfo().lastModified());
+        }
+    }
     return times;
 }
 
