@@ -49,6 +49,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto backfillDelay = 3000ms;
+// Keys typed again after a paste wait at most this long for the paste's
+// content to be asked for.
+constexpr auto retypeWait = 300ms;
 
 // The panel's hot key, Super+Shift+V.
 constexpr quint32 toggleHotKeyId = 1;
@@ -149,9 +152,22 @@ void AppDelegate::start()
     m_notch->onPaste = [this](std::chrono::milliseconds sinceCopy) {
         m_autoPaste->pasteIntoFrontApp(sinceCopy);
     };
-    m_notch->onRetype = [this](const QList<KeyStroke>& keys) {
-        if (m_services.keys->canPaste())
+    m_notch->onRetype = [this](const QList<KeyStroke>& keys, bool afterPaste) {
+        if (!m_services.keys->canPaste())
+            return;
+        if (!afterPaste || !m_settings.flag(SettingsKey::autoPaste)) {
             m_services.keys->typeKeys(keys);
+            return;
+        }
+        // Many programs ask for a paste's content only after its keys, and
+        // would put keys that come before the content ahead of it.
+        auto waiting = std::make_shared<QList<KeyStroke>>(keys);
+        const auto type = [this, waiting] {
+            if (!waiting->isEmpty())
+                m_services.keys->typeKeys(std::exchange(*waiting, {}));
+        };
+        m_services.pasteboard->afterNextRead(type);
+        m_retypeLimit = m_clock.after(retypeWait, type);
     };
     m_notch->onOpenURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     m_notch->onReveal = [](const QString& path) { showInFileManager(path); };

@@ -65,6 +65,7 @@ private:
     std::unique_ptr<NotchController> m_notch;
     std::unique_ptr<ScheduledTask> m_backfill;
     std::unique_ptr<ScheduledTask> m_trimHeap;
+    std::unique_ptr<ScheduledTask> m_retypeLimit;
     std::unique_ptr<HotKey> m_hotKey;
     std::unique_ptr<Autotest> m_autotest;
     std::unique_ptr<LoginItem> m_login;

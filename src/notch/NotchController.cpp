@@ -185,6 +185,7 @@ void NotchController::close(std::function<void()> then, std::chrono::millisecond
     // Keys typed from here on belong to the window in front: the panel
     // keeps those that still reach it and types them there afterwards.
     m_handingOver = true;
+    m_pasteFollows = false;
     m_afterHandOver = std::move(then);
     m_typedWhileClosing.clear();
     if (keepKeyboard > 0ms)
@@ -209,10 +210,11 @@ void NotchController::keyboardBack()
         return;
     const auto then = std::exchange(m_afterHandOver, {});
     const auto typed = std::exchange(m_typedWhileClosing, {});
+    const bool pasted = std::exchange(m_pasteFollows, false);
     if (then)
         then();
     if (!typed.isEmpty() && onRetype)
-        onRetype(typed);
+        onRetype(typed, pasted);
 }
 
 bool NotchController::keepTypedKey(const KeyStroke& key)
@@ -433,6 +435,7 @@ void NotchController::closeThenPaste(bool paste)
                 onPaste(std::chrono::milliseconds(copied.msecsTo(m_clock.now())));
         },
         AutoPaste::delay);
+    m_pasteFollows = m_handingOver;
 }
 
 void NotchController::deleteItem(const ClipItem& item)

@@ -96,8 +96,9 @@ public:
     std::function<bool(const QString&)> onCopyText;
     // `sinceCopy`: how long ago the entry was put on the clipboard.
     std::function<void(std::chrono::milliseconds sinceCopy)> onPaste;
-    // Keys to type into the window in front, after any paste.
-    std::function<void(const QList<KeyStroke>&)> onRetype;
+    // Keys to type into the window in front; `afterPaste`: a paste went to it
+    // just before.
+    std::function<void(const QList<KeyStroke>&, bool afterPaste)> onRetype;
     std::function<void(const QUrl&)> onOpenURL;
     std::function<void(const QString& path)> onReveal;
 
@@ -142,6 +143,7 @@ private:
     bool m_handingOver = false;
     std::unique_ptr<ScheduledTask> m_handOver;
     std::function<void()> m_afterHandOver;
+    bool m_pasteFollows = false; // the hand-over ends in a paste
     QList<KeyStroke> m_typedWhileClosing;
     std::vector<std::function<void()>> m_waitingForKeys;
     std::unique_ptr<ScheduledTask> m_waitingForKeysLimit;

@@ -77,4 +77,8 @@ public:
     // Puts what was written on the clipboard now; false, with the clipboard
     // left as it was, when the system refused it.
     virtual bool publish() = 0;
+    // Runs `then` on the main thread once another program has been sent
+    // what was published (a paste asks for it after its keys); never where
+    // that cannot be seen.
+    virtual void afterNextRead(std::function<void()> then) { (void)then; }
 };

@@ -120,3 +120,9 @@ void ReadAheadPasteboard::publishPending() const
         ClipboardTargets::written(m_written.text, m_written.urls, m_written.png, m_written.tiff);
     ++m_changeCount;
 }
+
+void ReadAheadPasteboard::contentWasRead() const
+{
+    for (const auto& then : std::exchange(m_afterRead, {}))
+        then();
+}

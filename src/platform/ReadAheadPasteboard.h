@@ -8,6 +8,8 @@
 #include "platform/Pasteboard.h"
 
 #include <QObject>
+#include <functional>
+#include <vector>
 
 // A clipboard whose content is read ahead off the main thread: every read
 // answers from the last copy taken (`take`), so nothing here ever waits for
@@ -45,6 +47,10 @@ public:
         publishPending();
         return m_published;
     }
+    void afterNextRead(std::function<void()> then) override
+    {
+        m_afterRead.push_back(std::move(then));
+    }
 
 protected:
     // What this program has put on the clipboard since the last clearContents().
@@ -69,10 +75,14 @@ protected:
     // Publishing is no change of what this object holds, so readers may do it.
     void publishPending() const;
     const Written& written() const { return m_written; }
+    // Another program was sent what this one published; main thread.
+    // Being read is no change of what this object holds.
+    void contentWasRead() const;
 
 private:
     void schedulePublish();
 
+    mutable std::vector<std::function<void()>> m_afterRead;
     std::function<void()> m_onChange;
     Written m_written;
     mutable qint64 m_changeCount = 0;

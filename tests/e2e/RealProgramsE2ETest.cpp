@@ -113,6 +113,8 @@ TEST(RealPrograms, WritesKeepWorkingAfterAPictureRowIsDroppedOnTheFileManager)
         << clipboard().toStdString();
 }
 
+// xterm asks for the paste's content after its keys: keys typed right
+// after Return still land after the pasted text.
 TEST(RealPrograms, APickIsPastedIntoXterm)
 {
     if (QStandardPaths::findExecutable(u"xterm"_s).isEmpty())
@@ -127,16 +129,19 @@ TEST(RealPrograms, APickIsPastedIntoXterm)
 
     ASSERT_TRUE(openPanel());
     ASSERT_TRUE(xdotool({u"type"_s, u"--delay"_s, u"40"_s, u"xterm"_s}));
-    ASSERT_TRUE(xdotool({u"key"_s, u"Return"_s}));
+    ASSERT_TRUE(xdotool({u"key"_s, u"Return"_s, u"type"_s, u"--delay"_s, u"0"_s, u"XYZ"_s}));
     // The line reaches cat once it ends.
     QTest::qWait(800);
     ASSERT_TRUE(xdotool({u"key"_s, u"Return"_s}));
+    QByteArray got;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             QFile file(out);
-            return file.open(QIODevice::ReadOnly) && file.readAll() == "pasted into xterm\n";
+            got = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return got == "pasted into xtermXYZ\n";
         },
-        5000));
+        5000))
+        << got.toStdString();
 }
 
 } // namespace

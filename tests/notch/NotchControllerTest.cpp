@@ -183,9 +183,10 @@ TEST_F(ControllerTest, KeysTypedWhileAPickClosesAreTypedAfterThePaste)
     m_controller->onPaste = [&](std::chrono::milliseconds sinceCopy) {
         events.append(u"paste after "_s + QString::number(sinceCopy.count()));
     };
-    m_controller->onRetype = [&](const QList<KeyStroke>& keys) {
+    m_controller->onRetype = [&](const QList<KeyStroke>& keys, bool afterPaste) {
         for (const KeyStroke& key : keys)
-            events.append(u"type "_s + QString::number(key.keycode));
+            events.append(u"type "_s + QString::number(key.keycode) +
+                          (afterPaste ? u" after the paste"_s : u""_s));
     };
     m_panel.slowKeyboard = true;
     m_controller->toggle();
@@ -214,7 +215,10 @@ TEST_F(ControllerTest, EscapeGivesTheKeyboardBackAtOnceAndTypesWhatReachedThePan
     QList<KeyStroke> typed;
     int pastes = 0;
     m_controller->onPaste = [&](auto) { ++pastes; };
-    m_controller->onRetype = [&](const QList<KeyStroke>& keys) { typed += keys; };
+    m_controller->onRetype = [&](const QList<KeyStroke>& keys, bool afterPaste) {
+        EXPECT_FALSE(afterPaste);
+        typed += keys;
+    };
     m_panel.slowKeyboard = true;
     m_controller->toggle();
     m_clock.advance(0ms);

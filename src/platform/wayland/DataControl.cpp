@@ -223,6 +223,8 @@ void onSend(void* data, Source* source, const char* type, int32_t fd)
         return;
     }
     wl->shared.writer.write(fd, found->second.data.value(wanted));
+    if (wl->shared.served)
+        wl->shared.served();
 }
 
 void onCancelled(void* data, Source* source)

@@ -51,6 +51,9 @@ public:
     void publish(SelectionContent content);
     // Whether the compositor is connected now; from any thread.
     bool connected() const { return m_connected; }
+    // Called on the thread each time another program is sent what was
+    // published; set before start().
+    void setOnServed(std::function<void()> served) { m_shared.served = std::move(served); }
 
     // The Wayland objects of one connection, owned by the thread once it runs.
     struct Connection;
@@ -62,6 +65,7 @@ public:
         bool stop = false;
         int wake = -1; // an eventfd: something to publish, or stop
         PipeWriter writer;
+        std::function<void()> served;
 
         bool stopping();
         void wakeUp() const;

@@ -35,6 +35,10 @@ WaylandPasteboard::WaylandPasteboard(QObject* parent)
                   this, [this, recording] { recordingChanged(recording); }, Qt::QueuedConnection);
           })
 {
+    m_control.setOnServed([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { contentWasRead(); }, Qt::QueuedConnection);
+    });
     m_watching = m_control.start();
 }
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <cstdlib>
 #include <malloc.h>
 #include <xcb/xcb.h>
@@ -82,9 +83,41 @@ void X11Pasteboard::receive(SelectionContent content)
     take(std::move(content), own);
 }
 
+namespace {
+
+// Qt hands its data to another program through this, when asked for it.
+class ServedMimeData final : public QMimeData
+{
+public:
+    explicit ServedMimeData(std::function<void()> served) : m_served(std::move(served)) {}
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType meta) const override
+    {
+        m_served();
+        return QMimeData::retrieveData(type, meta);
+    }
+
+private:
+    std::function<void()> m_served;
+};
+
+} // namespace
+
 QMimeData* X11Pasteboard::writtenMimeData(const Written& written) const
 {
-    auto* mime = new QMimeData;
+    // Told after Qt has sent the data, at the next turn of the loop.
+    auto* mime = new ServedMimeData([self = QPointer<const X11Pasteboard>(this)] {
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            const_cast<X11Pasteboard*>(self.data()),
+            [self] {
+                if (self)
+                    self->contentWasRead();
+            },
+            Qt::QueuedConnection);
+    });
     if (written.text)
         mime->setText(*written.text);
     if (!written.urls.isEmpty()) {
