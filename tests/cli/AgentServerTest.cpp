@@ -152,6 +152,18 @@ QByteArray readToEnd(int fd)
 }
 
 // A server on a socket of its own, answering with the command it was given.
+// Sends a request of `command` alone and leaves the reply to be read.
+bool sendCommand(QLocalSocket& client, const QString& path, const QString& command)
+{
+    Request request;
+    request.command = command;
+    client.connectToServer(path);
+    if (!client.waitForConnected(2000))
+        return false;
+    client.write(AgentProtocol::encode(request));
+    return client.flush();
+}
+
 class AgentServerTest : public ::testing::Test
 {
 protected:
@@ -431,13 +443,8 @@ TEST(AgentServer, AnAnswerGoesOutWhenItsRequestSaysItIsReady)
         clock);
     ASSERT_EQ(server.listen(path), std::nullopt);
 
-    Request open;
-    open.command = u"open"_s;
     QLocalSocket waiting;
-    waiting.connectToServer(path);
-    ASSERT_TRUE(waiting.waitForConnected(2000));
-    waiting.write(AgentProtocol::encode(open));
-    waiting.flush();
+    ASSERT_TRUE(sendCommand(waiting, path, u"open"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(sendOpen); }, 5000));
 
     Request list;
@@ -467,13 +474,8 @@ TEST(AgentServer, AnAnswerGoesOutWhenItsRequestSaysItIsReady)
 TEST_F(AgentServerTest, ARequestDuringADragRunsAfterIt)
 {
     std::optional<OwnLoop::Running> dragging(std::in_place);
-    Request request;
-    request.command = u"delete"_s;
     QLocalSocket client;
-    client.connectToServer(m_path);
-    ASSERT_TRUE(client.waitForConnected(2000));
-    client.write(AgentProtocol::encode(request));
-    client.flush();
+    ASSERT_TRUE(sendCommand(client, m_path, u"delete"_s));
     QTest::qWait(200);
     EXPECT_TRUE(m_handled.isEmpty());
     dragging.reset();
