@@ -202,8 +202,8 @@ TEST_F(ControllerTest, KeysTypedWhileAPickClosesAreTypedAfterThePaste)
     m_clock.advance(10ms);
     ASSERT_TRUE(m_panel.keyboardBack);
     m_panel.keyboardBack();
-    EXPECT_EQ(events,
-              (QList<QString>{u"copy x"_s, u"paste after 60"_s, u"type 38"_s, u"type 39"_s}));
+    EXPECT_EQ(events, (QList<QString>{u"copy x"_s, u"paste after 60"_s,
+                                      u"type 38 after the paste"_s, u"type 39 after the paste"_s}));
     EXPECT_FALSE(m_controller->keepTypedKey({40})) << "the keyboard is the window's again";
     EXPECT_TRUE(m_controller->isShown()) << "the closing motion goes on";
     m_clock.advance(300ms);
