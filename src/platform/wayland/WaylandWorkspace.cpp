@@ -88,7 +88,7 @@ struct WaylandWorkspaceBinder
     static constexpr zwlr_foreign_toplevel_manager_v1_listener managerListener = {onToplevel,
                                                                                   onFinished};
 
-    // KDE's window list: only the application and whether it is active matter.
+    // KDE's window list: the application, whether it is active and where it is.
     static void onKdeTitle(void*, org_kde_plasma_window*, const char*) {}
     static void onKdeAppId(void* data, org_kde_plasma_window* window, const char* appId)
     {
