@@ -3,10 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real program on the display in DISPLAY, with 5,000 text entries in its
-// history: time from starting the process until it watches the clipboard, its
-// resident memory and CPU once it is idle, how soon a copy is recorded and
-// what a copy costs it. KESTROVA_BENCH_PROGRAM runs another build of the
-// program instead, to compare two versions in one run.
+// history (KESTROVA_BENCH_ENTRIES sets another number): time from starting
+// the process until it watches the clipboard, its resident memory and CPU
+// once it is idle, how soon a copy is recorded and what a copy costs it in
+// CPU and bytes written. KESTROVA_BENCH_PROGRAM runs another build of the
+// program instead, to compare two versions in one run. Each launch is the
+// program's second start on its history: the first one took the history
+// file in.
 #include "SampleHistory.h"
 #include "history/HistoryFile.h"
 
@@ -32,7 +35,7 @@ namespace {
 class Launch
 {
 public:
-    explicit Launch(const QList<ClipItem>& items = sampleHistory())
+    explicit Launch(const QList<ClipItem>& items = sampleHistory(benchEntries()))
     {
         QFile::setPermissions(m_home.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -51,6 +54,26 @@ public:
         environment.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
         m_process.setProcessEnvironment(environment);
         m_process.setReadChannel(QProcess::StandardError);
+        if (startAndWaitUntilWatching() >= 0 && command(u"quit"_s))
+            m_process.waitForFinished(60000);
+    }
+
+    static int benchEntries()
+    {
+        const int entries = qEnvironmentVariableIntValue("KESTROVA_BENCH_ENTRIES");
+        return entries > 0 ? entries : 5000;
+    }
+
+    // Bytes the process has caused to be written to storage so far.
+    qint64 writtenBytes() const
+    {
+        QFile io(u"/proc/%1/io"_s.arg(m_process.processId()));
+        io.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : io.readAll().split('\n')) {
+            if (line.startsWith("write_bytes:"))
+                return line.mid(12).trimmed().toLongLong();
+        }
+        return -1;
     }
 
     // Runs a command of the command line against this program.
@@ -390,6 +413,35 @@ void BM_CpuPerCopy(benchmark::State& state)
         state.counters["cpu_ms_per_copy"] = (launch.cpuSeconds() - before) * 1000 / 5;
     }
 }
+// Bytes written to storage per recorded copy (the history's files, their
+// journal and its checkpoints), averaged over 200 short texts copied 0.45 s
+// apart, each saved before the next.
+void BM_WrittenPerCopy(benchmark::State& state)
+{
+    constexpr int copies = 200;
+    for (auto _ : state) {
+        Launch launch;
+        if (!settle(launch)) {
+            state.SkipWithError("the program did not start watching the clipboard");
+            return;
+        }
+        const qint64 before = launch.writtenBytes();
+        const double cpuBefore = launch.cpuSeconds();
+        for (int i = 0; i < copies; ++i) {
+            if (!copy(u"UTF8_STRING"_s, "a copied line of text, number " + QByteArray::number(i))) {
+                state.SkipWithError("xclip failed");
+                return;
+            }
+            QThread::msleep(450);
+        }
+        QThread::msleep(1000);
+        state.counters["written_kb_per_copy"] =
+            double(launch.writtenBytes() - before) / 1024 / copies;
+        state.counters["cpu_ms_per_copy"] = (launch.cpuSeconds() - cpuBefore) * 1000 / copies;
+    }
+}
+BENCHMARK(BM_WrittenPerCopy)->Iterations(1)->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_CpuPerCopy)
     ->Arg(0)
     ->Arg(1)

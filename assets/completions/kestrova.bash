@@ -6,7 +6,7 @@
 _kestrova()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local commands="toggle open close list search print copy paste pin delete clear pause resume quit shortcut add fix-layout transform calc clean-url json color"
+    local commands="toggle open close list search print export copy paste pin delete clear pause resume quit shortcut add fix-layout transform calc clean-url json color"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return

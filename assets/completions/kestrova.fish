@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # fish completion for kestrova
-set -l commands toggle open close list search print copy paste pin delete clear pause resume quit shortcut add fix-layout transform calc clean-url json color
+set -l commands toggle open close list search print export copy paste pin delete clear pause resume quit shortcut add fix-layout transform calc clean-url json color
 
 complete -c kestrova -f
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -l help -d 'show the help'
@@ -14,6 +14,7 @@ complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a close -d 
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a list -d 'the history, newest first'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a search -d 'the entries that contain a query'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a print -d 'write entry N as stored'
+complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a export -d 'the whole history as JSON'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a copy -d 'put entry N on the clipboard'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a paste -d 'copy entry N and paste it'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a pin -d 'pin or unpin entry N'

@@ -8,6 +8,7 @@
 #include "base/Lang.h"
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
+#include "history/HistoryFile.h"
 #include "history/HistoryFilter.h"
 #include "notch/NotchController.h"
 
@@ -56,6 +57,9 @@ AgentServer::Answer AgentCommands::perform(const Request& request)
         notch.close();
     else if (command == u"list" || command == u"search")
         return list(request);
+    else if (command == u"export")
+        return success(HistoryFile::encode(
+            QList<ClipItem>(m_parts.store.items().begin(), m_parts.store.items().end())));
     else if (command == u"add")
         return add(request.input);
     else if (command == u"clear")

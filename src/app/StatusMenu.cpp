@@ -22,7 +22,7 @@ namespace {
 
 constexpr qsizetype recentCount = 10;
 constexpr qsizetype titleLength = 48;
-constexpr int limits[] = {100, 200, 500, 1000, 5000};
+constexpr int limits[] = {100, 200, 500, 1000, 5000, 10000, 50000, 100000};
 
 MenuEntry separator()
 {

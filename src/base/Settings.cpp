@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int defaultMaxItems = 500;
+// The store keeps this many in memory and in its database without trouble.
+constexpr qint64 largestMaxItems = 1000000;
 
 bool defaultFlag(QLatin1StringView key)
 {
@@ -122,8 +124,10 @@ int Settings::maxItems() const
     std::lock_guard lock(m_state->mutex);
     m_state->refresh();
     const QJsonValue value = m_state->values.value(QLatin1StringView(SettingsKey::maxItems));
-    const int stored = value.isDouble() ? value.toInt(0) : 0;
-    return stored < 1 ? defaultMaxItems : stored;
+    const qint64 stored = value.isDouble() ? value.toInteger(0) : 0;
+    if (stored < 1)
+        return defaultMaxItems;
+    return int(std::min<qint64>(stored, largestMaxItems));
 }
 
 QString Settings::language() const

@@ -40,7 +40,7 @@ public:
 
     // The stored boolean, or the key's default when absent or not a boolean.
     bool flag(const char* key) const;
-    // "maxItems": the stored whole number, 500 when absent or below 1.
+    // "maxItems": the stored whole number, 500 when absent or below 1, at most 1,000,000.
     int maxItems() const;
     // "language": the stored string, "auto" when absent or not a string.
     QString language() const;

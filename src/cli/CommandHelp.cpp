@@ -39,6 +39,11 @@ constexpr Command commands[] = {
      "the entries that contain QUERY, numbered as in list"},
     {"print", "print N", "вывести запись N как есть (картинку — в PNG, не в терминал)",
      "write entry N as stored (an image as PNG, not to a terminal)"},
+    {"export", "export",
+     "вся история в виде JSON (как прежний history.json): id, kind, text, imageName, date, "
+     "pinned, app, hash, ocrText",
+     "the whole history as JSON (the form of the former history.json): id, kind, text, "
+     "imageName, date, pinned, app, hash, ocrText"},
     {"copy", "copy N", "положить запись N в буфер обмена и поднять наверх",
      "put entry N on the clipboard and move it to the front"},
     {"paste", "paste N", "то же и вставить в окно впереди (если включена автовставка)",

@@ -24,6 +24,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 constexpr auto saveDelay = 400ms;
 // Decoded full-size images kept for the views; a 4K screenshot is about 33 MB.
@@ -76,31 +77,112 @@ QString ClipStore::hashText(QStringView text)
     return sha.hex();
 }
 
-QString ClipStore::historyPath() const
+QString ClipStore::historyFilePath() const
 {
     return m_dir + u"/history.json";
+}
+
+QString ClipStore::databasePath() const
+{
+    return m_dir + u"/history.sqlite";
 }
 
 void ClipStore::load()
 {
     // Another store of this folder may still be writing it.
     SaveQueue::waitForAll();
-    QFile file(historyPath());
-    if (!file.exists())
-        return; // nothing names a picture yet: nothing there is known to be ours
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_keepUnreadableFile = true;
+    const bool firstStart = !QFileInfo::exists(databasePath());
+    if (!openDatabase())
+        return; // kept in memory only; every save says why
+    if (firstStart) {
+        importHistoryFile();
         return;
     }
-    auto decoded = HistoryFile::decode(HistoryFile::readPadded(file));
+    HistoryDatabase::Failure failure;
+    auto loaded = m_database->loadAll(&failure);
+    if (!loaded) {
+        m_database.reset();
+        if (!failure.damaged) {
+            // Left as it is, and not written this run: every save says why.
+            m_databaseProblem = failure.reason;
+            return;
+        }
+        qWarning("kestrova: the history database cannot be read (%s); it is kept aside",
+                 qPrintable(failure.reason));
+        if (!keepDatabaseAside() || !openDatabase())
+            return;
+        loaded.emplace();
+    }
+    QList<ClipRecord> records;
+    records.reserve(loaded->size());
+    for (ClipItem& item : *loaded)
+        records.append(std::make_shared<const ClipItem>(std::move(item)));
+    m_items = ClipRecords(std::move(records));
+    m_index.rebuild(m_items);
+    m_sweepImages = true;
+}
+
+bool ClipStore::openDatabase()
+{
+    const QString path = databasePath();
+    HistoryDatabase::Failure failure;
+    m_database = HistoryDatabase::open(path, &failure);
+    if (!m_database && failure.damaged) {
+        qWarning("kestrova: the history database cannot be read (%s); it is kept aside",
+                 qPrintable(failure.reason));
+        if (keepDatabaseAside())
+            m_database = HistoryDatabase::open(path, &failure);
+    }
+    if (!m_database)
+        m_databaseProblem =
+            L("не получилось открыть %1: %2", "could not open %1: %2").arg(path, failure.reason);
+    return bool(m_database);
+}
+
+bool ClipStore::keepDatabaseAside()
+{
+    // Never build over what could not be read: its journal goes with it.
+    const QString path = databasePath();
+    for (const char16_t* suffix : {u"-wal", u"-shm"}) {
+        if (QFileInfo::exists(path + suffix))
+            keepUnreadableFile(path + suffix);
+    }
+    return keepUnreadableFile(path);
+}
+
+void ClipStore::importHistoryFile()
+{
+    QFile file(historyFilePath());
+    if (!file.exists())
+        return; // nothing names a picture yet: nothing there is known to be ours
+    std::optional<QList<ClipItem>> decoded;
+    if (file.open(QIODevice::ReadOnly))
+        decoded = HistoryFile::decode(HistoryFile::readPadded(file));
+    file.close();
     if (!decoded) {
-        m_keepUnreadableFile = true;
+        qWarning("kestrova: %s cannot be read; it is kept aside", qPrintable(historyFilePath()));
+        keepUnreadableFile(historyFilePath());
         return;
     }
     QList<ClipRecord> records;
     records.reserve(decoded->size());
-    for (ClipItem& item : *decoded)
+    QList<HistoryChange> changes;
+    changes.reserve(decoded->size());
+    for (ClipItem& item : *decoded) {
         records.append(std::make_shared<const ClipItem>(std::move(item)));
+        changes.prepend({HistoryChange::Kind::insertFront, records.last()});
+    }
+    if (const QString failure = m_database->apply(changes); !failure.isEmpty()) {
+        // The file stays where it is for the next start to try again.
+        qWarning("kestrova: %s was not imported: %s", qPrintable(historyFilePath()),
+                 qPrintable(failure));
+        m_database.reset();
+        QFile::remove(databasePath());
+        m_databaseProblem = failure;
+        return;
+    }
+    QFile::remove(historyFilePath() + u".imported");
+    QFile::rename(historyFilePath(), historyFilePath() + u".imported");
     m_items = ClipRecords(std::move(records));
     m_index.rebuild(m_items);
     m_sweepImages = true;
@@ -147,6 +229,7 @@ ClipItem ClipStore::add(const ClipItem& item)
         const qsizetype index = indexOf(existing);
         replaceAt(index, std::move(again));
         moveToFront(index);
+        record(HistoryChange::Kind::moveFront, m_items.record(0));
         // A copy: whoever hears of the change may change the list again.
         ClipItem front = m_items.first();
         changed();
@@ -155,6 +238,7 @@ ClipItem ClipStore::add(const ClipItem& item)
 
     m_items.records().prepend(std::make_shared<const ClipItem>(item));
     m_index.add(&m_items.first());
+    record(HistoryChange::Kind::insertFront, m_items.record(0));
     trim();
     changed();
     return item;
@@ -166,6 +250,7 @@ void ClipStore::bump(const QUuid& id)
     if (index < 0)
         return;
     moveToFront(index);
+    record(HistoryChange::Kind::moveFront, m_items.record(0));
     changed();
 }
 
@@ -174,6 +259,7 @@ std::optional<ClipItem> ClipStore::setOCR(const QUuid& id, const QString& text)
     const qsizetype index = update(id, [&text](ClipItem& item) { item.ocrText = text; });
     if (index < 0)
         return std::nullopt;
+    record(HistoryChange::Kind::setOcr, m_items.record(index));
     ClipItem updated = m_items[index];
     changed();
     return updated;
@@ -181,8 +267,11 @@ std::optional<ClipItem> ClipStore::setOCR(const QUuid& id, const QString& text)
 
 void ClipStore::togglePin(const QUuid& id)
 {
-    if (update(id, [](ClipItem& item) { item.pinned = !item.pinned; }) >= 0)
-        changed();
+    const qsizetype index = update(id, [](ClipItem& item) { item.pinned = !item.pinned; });
+    if (index < 0)
+        return;
+    record(HistoryChange::Kind::setPinned, m_items.record(index));
+    changed();
 }
 
 void ClipStore::deleteItem(const QUuid& id)
@@ -198,11 +287,13 @@ void ClipStore::deleteItem(const QUuid& id)
 void ClipStore::clear(bool keepPinned)
 {
     QList<ClipRecord> kept;
-    for (const ClipRecord& record : m_items.records()) {
-        if (keepPinned && record->pinned)
-            kept.append(record);
-        else
-            removeFiles(*record);
+    for (const ClipRecord& entry : m_items.records()) {
+        if (keepPinned && entry->pinned) {
+            kept.append(entry);
+        } else {
+            removeFiles(*entry);
+            record(HistoryChange::Kind::remove, entry);
+        }
     }
     m_items = ClipRecords(std::move(kept));
     m_index.rebuild(m_items);
@@ -273,6 +364,11 @@ void ClipStore::backfillOCR()
         recognizeIfNeeded(item);
 }
 
+void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
+{
+    m_unsaved.append({kind, entry});
+}
+
 void ClipStore::changed()
 {
     ++m_revision;
@@ -288,9 +384,9 @@ void ClipStore::scheduleSave()
 void ClipStore::save()
 {
     m_saveWork.reset();
-    // The records never change, so the copy is the history as it is now.
-    SaveQueue::post([this, snapshot = m_items] {
-        const QString failure = write(snapshot);
+    // A retry posts nothing new: what failed is still waiting on the save thread.
+    SaveQueue::post([this, changes = std::exchange(m_unsaved, {})]() mutable {
+        const QString failure = write(std::move(changes));
         // Dropped with the store: its destructor waits for this write.
         QMetaObject::invokeMethod(
             this, [this, failure] { m_saveRetry.finished(failure); }, Qt::QueuedConnection);
@@ -304,19 +400,19 @@ void ClipStore::saveNow()
 }
 
 // On the save queue's thread.
-QString ClipStore::write(const ClipRecords& snapshot)
+QString ClipStore::write(QList<HistoryChange> changes)
 {
-    if (m_keepUnreadableFile) {
-        // Never overwrite what we could not read.
-        if (!keepUnreadableFile(historyPath()))
-            return L("не получилось отложить нечитаемый %1",
-                     "could not set the unreadable %1 aside")
-                .arg(historyPath());
-        m_keepUnreadableFile = false;
-    }
-    // A failed write changes nothing in memory; the retry writes everything again.
-    return writeFileAtomically(
-        historyPath(), [&](QIODevice& file) { return HistoryFile::writeRecords(file, snapshot); });
+    if (!m_database)
+        return m_databaseProblem;
+    // A failed transaction changed nothing: it is tried again, in order,
+    // with what came after it.
+    m_unwritten += std::move(changes);
+    if (m_unwritten.isEmpty())
+        return {};
+    const QString failure = m_database->apply(m_unwritten);
+    if (failure.isEmpty())
+        m_unwritten.clear();
+    return failure;
 }
 
 void ClipStore::trim()
@@ -396,6 +492,7 @@ void ClipStore::replaceAt(qsizetype index, ClipItem changed)
 void ClipStore::removeAt(qsizetype index)
 {
     const ClipRecord gone = m_items.records().takeAt(index);
+    record(HistoryChange::Kind::remove, gone);
     m_index.remove(gone.get(), m_items);
 }
 

@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "history/ClipIndex.h"
 #include "history/ClipRecords.h"
+#include "history/HistoryDatabase.h"
 
 #include <QCache>
 #include <QHash>
@@ -20,16 +21,20 @@
 class AppIconSource;
 class TextRecognizer;
 
-// The clipboard history: the entries newest first, "history.json" and the
-// PNG files of image entries in the data folder, and caches for the views.
-// Lives on the main thread; every change emits itemsChanged(). The file is
-// written on the save queue's thread from a snapshot of the entries.
+// The clipboard history: the entries newest first, kept in memory and in
+// "history.sqlite" beside the PNG files of image entries in the data
+// folder, and caches for the views. Lives on the main thread; every change
+// emits itemsChanged(). Changes reach the database on the save queue's
+// thread, those of 0.4 s together in one transaction.
 class ClipStore final : public QObject
 {
     Q_OBJECT
 
 public:
-    // Creates the images folder inside `dir` and loads "history.json".
+    // Creates the images folder inside `dir` and loads the history: from the
+    // database, or once from an older "history.json", which is then renamed
+    // "history.json.imported". A damaged database is set aside and a new one
+    // started.
     ClipStore(QString dir, Settings settings, Clock& clock, const AppIconSource& icons,
               QObject* parent = nullptr);
     // Writes a change still waiting for its delayed save and waits for the disk.
@@ -72,8 +77,8 @@ public:
     std::optional<QImage> image(const ClipItem& item) const;
     std::optional<QImage> appIcon(const ClipItem& item) const;
 
-    // Writes "history.json" now, cancelling a pending save, and returns once
-    // it is on disk.
+    // Writes the changes now, cancelling a pending save, and returns once
+    // they are on disk.
     void saveNow();
     // Why the history could not be saved; empty while saves succeed.
     const QString& saveProblem() const { return m_saveRetry.problem(); }
@@ -94,11 +99,19 @@ Q_SIGNALS:
 
 private:
     void load();
+    // Opens the database, setting a damaged one aside; false without one.
+    bool openDatabase();
+    // Moves the database and its journal aside; false when it is still in place.
+    bool keepDatabaseAside();
+    // The entries of an older "history.json", written to the new database.
+    void importHistoryFile();
     void changed();
     void scheduleSave();
     void save();
-    // Returns the reason the file was not written, empty on success.
-    QString write(const ClipRecords& snapshot);
+    // On the save queue's thread: what is still unwritten, in one
+    // transaction. Returns the reason it failed, empty on success.
+    QString write(QList<HistoryChange> changes);
+    void record(HistoryChange::Kind kind, const ClipRecord& entry);
     void trim();
     void removeFiles(const ClipItem& item);
     void removeUnnamedImages();
@@ -109,7 +122,8 @@ private:
     void replaceAt(qsizetype index, ClipItem changed);
     void removeAt(qsizetype index);
     void moveToFront(qsizetype index);
-    QString historyPath() const;
+    QString historyFilePath() const;
+    QString databasePath() const;
 
     ClipRecords m_items;
     ClipIndex m_index;
@@ -121,9 +135,11 @@ private:
     const AppIconSource& m_icons;
     std::unique_ptr<ScheduledTask> m_saveWork;
     SaveRetry m_saveRetry;
-    // An unreadable "history.json" is moved aside before the first save.
-    // After loading only the save queue's thread touches it.
-    bool m_keepUnreadableFile = false;
+    // After loading only the save queue's thread touches these two.
+    std::unique_ptr<HistoryDatabase> m_database;
+    QString m_databaseProblem;        // why there is no database
+    QList<HistoryChange> m_unsaved;   // changes since the last save, on the main thread
+    QList<HistoryChange> m_unwritten; // changes a failed transaction left, on the save thread
     // Pictures whose entry never reached the file (the program was killed
     // between the two writes) go at the first trim after a good load.
     bool m_sweepImages = false;

@@ -13,6 +13,7 @@
 #include "base/SaveQueue.h"
 #include "base/Settings.h"
 #include "history/ClipStore.h"
+#include "history/HistoryDatabase.h"
 #include "platform/null/NullAppIconSource.h"
 #include "shelf/ShelfStore.h"
 
@@ -51,6 +52,17 @@ protected:
         return item;
     }
 
+    // The texts another reader of the store's database finds, newest first.
+    static QStringList savedTexts(const ClipStore& store)
+    {
+        HistoryDatabase::Failure failure;
+        const auto database = HistoryDatabase::open(store.dir() + u"/history.sqlite"_s, &failure);
+        QStringList texts;
+        for (const ClipItem& item : database->loadAll().value_or(QList<ClipItem>()))
+            texts.append(item.text.value_or(QString()));
+        return texts;
+    }
+
     // Lets the outcome of a save on the save queue reach the store.
     static void settle()
     {
@@ -71,17 +83,18 @@ TEST_F(FullDisk, History)
     store.add(text(u"first"_s));
     store.saveNow();
     settle();
-    const QByteArray before = readFile(store.dir() + u"/history.json"_s);
-    ASSERT_TRUE(before.contains("first"));
+    ASSERT_EQ(savedTexts(store), QStringList{u"first"_s});
 
     m_disk.fill();
-    store.add(text(u"second"_s)); // small: the write fails only at the last flush
+    // Larger than the room the database's journal already holds.
+    const QString second = u"second "_s.repeated(8000);
+    store.add(text(second));
     store.saveNow();
     settle();
     store.add(text(u"third"_s));
     store.saveNow();
     settle();
-    EXPECT_EQ(readFile(store.dir() + u"/history.json"_s), before);
+    EXPECT_EQ(savedTexts(store), QStringList{u"first"_s});
     // The system's own reason, in its words.
     EXPECT_EQ(store.saveProblem(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_EQ(told.count(), 1) << "told once, not once per attempt";
@@ -92,7 +105,7 @@ TEST_F(FullDisk, History)
     settle();
     EXPECT_TRUE(store.saveProblem().isEmpty());
     EXPECT_EQ(told.count(), 2);
-    EXPECT_TRUE(readFile(store.dir() + u"/history.json"_s).contains("third"));
+    EXPECT_EQ(savedTexts(store), (QStringList{u"third"_s, second, u"first"_s}));
 }
 
 TEST_F(FullDisk, Picture)

@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                  500, u"auto"_s},
         ReadCase{"ZeroLimit", R"({"maxItems":0})", false, true, 500, u"auto"_s},
         ReadCase{"NegativeLimit", R"({"maxItems":-5})", false, true, 500, u"auto"_s},
+        ReadCase{"LargeLimit", R"({"maxItems":250000})", false, true, 250000, u"auto"_s},
+        ReadCase{"LimitAboveTheLargest", R"({"maxItems":5000000000})", false, true, 1000000,
+                 u"auto"_s},
         ReadCase{"UnknownLanguageKept", R"({"language":"de"})", false, true, 500, u"de"_s},
         ReadCase{"BrokenFile", "{not json", false, true, 500, u"auto"_s}),
     CaseName());

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DataFiles.h"
 #include "Program.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,8 @@ TEST(App, RecordsACopyAndSavesItWhenEndedAtOnce)
     ASSERT_TRUE(QTest::qWaitFor(panelShown, 5000));
     program.process().terminate();
     ASSERT_TRUE(program.process().waitForFinished(5000));
-    QFile history(home.path() + u"/own/history.json");
-    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(history.readAll().contains("\"text\":\"end to end\""));
+    EXPECT_TRUE(
+        e2e::savedHistoryBytes(home.path() + u"/own"_s).contains("\"text\":\"end to end\""));
 }
 
 TEST(App, SuperShiftVOpensThePanel)
@@ -112,8 +112,9 @@ TEST(App, SelfTestPicksTheSecondEntryAndQuits)
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(lines[i].startsWith(labels[i])) << lines[i].toStdString();
     // The pick moved the entry to the front, and quitting saved that.
-    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(history.readAll().startsWith(R"([{"id":"00000000-0000-4000-8000-000000000002")"));
+    const auto saved = e2e::savedHistory(home.path() + u"/own"_s);
+    ASSERT_TRUE(saved && !saved->isEmpty());
+    EXPECT_EQ(saved->first()[u"id"].toString(), u"00000000-0000-4000-8000-000000000002"_s);
 }
 
 TEST(App, SelfTestWritesAPickedFileListOnOneLine)

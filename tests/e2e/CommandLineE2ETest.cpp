@@ -2,11 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DataFiles.h"
 #include "Program.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,12 +75,23 @@ TEST_F(CommandLineTest, DrivesTheHistory)
     ASSERT_EQ(run({u"clear"_s}).status, 0);
     EXPECT_EQ(titles(), QStringList{u"1 📌beta ⏎ gamma"_s});
 
+    // The history in the form of the former history file, for scripts.
+    const Outcome exported = run({u"export"_s});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    const QJsonArray entries = QJsonDocument::fromJson(exported.out.toUtf8()).array();
+    ASSERT_EQ(entries.size(), 1) << exported.out.toStdString();
+    const QJsonObject entry = entries.first().toObject();
+    EXPECT_EQ(entry[u"text"].toString(), u"beta\ngamma"_s);
+    EXPECT_EQ(entry[u"kind"].toString(), u"text"_s);
+    EXPECT_TRUE(entry[u"pinned"].toBool());
+    EXPECT_TRUE(entry[u"hash"].toString().startsWith(u"t:"));
+    EXPECT_TRUE(QDateTime::fromString(entry[u"date"].toString(), Qt::ISODate).isValid());
+
     // Quitting saves at once, well within the delayed save.
     ASSERT_EQ(run({u"quit"_s}).status, 0);
     ASSERT_TRUE(m_agent->process().waitForFinished(5000));
-    QFile history(m_home.path() + u"/own/history.json"_s);
-    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(history.readAll().contains("\"text\":\"beta\\ngamma\""));
+    EXPECT_TRUE(
+        e2e::savedHistoryBytes(m_home.path() + u"/own"_s).contains("\"text\":\"beta\\ngamma\""));
 }
 
 TEST_F(CommandLineTest, AddsAPipedTextWholeOrNotAtAll)

@@ -7,6 +7,7 @@
 // hot key afterwards. Prints the peak memory and the longest wait for an
 // answer from the main thread while the clip was being handled.
 #include "CaseName.h"
+#include "DataFiles.h"
 #include "Program.h"
 
 #include <QDirIterator>
@@ -72,17 +73,6 @@ qint64 answerMs(const QString& socket)
     return timer.elapsed();
 }
 
-std::optional<QJsonArray> history(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isArray())
-        return std::nullopt;
-    return document.array();
-}
-
 bool copyText(const QByteArray& text)
 {
     return run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, text);
@@ -99,13 +89,12 @@ TEST_P(HugeClips, AreRecordedOrSkippedAndTheHotKeyStillWorks)
     const QString clipPath = home.filePath(u"clip"_s);
     ASSERT_TRUE(clip.make(clipPath));
     const qint64 clipMb = QFileInfo(clipPath).size() / (1024 * 1024);
-    const QString historyPath = home.path() + u"/own/history.json"_s;
+    const QString dataDir = home.path() + u"/own"_s;
 
     Program program(home, true);
     const qint64 pid = program.process().processId();
     const auto saved = [&](const QByteArray& text) {
-        QFile file(historyPath);
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+        return e2e::savedHistoryBytes(dataDir).contains(text);
     };
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -142,8 +131,8 @@ TEST_P(HugeClips, AreRecordedOrSkippedAndTheHotKeyStillWorks)
     }
     const qint64 peak = memoryMb(pid, "VmHWM");
 
-    const auto entries = history(historyPath);
-    ASSERT_TRUE(entries) << "history.json does not parse";
+    const auto entries = e2e::savedHistory(dataDir);
+    ASSERT_TRUE(entries) << "the history cannot be read";
     QList<QJsonObject> others;
     for (const QJsonValue& entry : *entries) {
         const QString text = entry[u"text"].toString();

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DataFiles.h"
 #include "HelperProcess.h"
 #include "Program.h"
 
@@ -34,8 +35,7 @@ void writeHistory(const QTemporaryDir& home)
 
 QByteArray savedHistory(const QTemporaryDir& home)
 {
-    QFile history(home.path() + u"/own/history.json"_s);
-    return history.open(QIODevice::ReadOnly) ? history.readAll() : QByteArray();
+    return e2e::savedHistoryBytes(home.path() + u"/own"_s);
 }
 
 TEST(OpenPanel, SearchPasteCloseAndDelete)

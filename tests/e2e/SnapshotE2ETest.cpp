@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DataFiles.h"
 #include "Program.h"
 
 #include <QImage>
@@ -127,9 +128,9 @@ TEST(Snapshot, RecordsNothingFromTheClipboard)
     writeHistory(home, "hello");
     run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, "copied meanwhile");
     snapshot(home, u"open"_s);
-    QFile history(home.path() + u"/own/history.json"_s);
-    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(history.readAll().contains("copied meanwhile"));
+    const QByteArray saved = e2e::savedHistoryBytes(home.path() + u"/own"_s);
+    EXPECT_TRUE(saved.contains("hello"));
+    EXPECT_FALSE(saved.contains("copied meanwhile"));
 }
 
 // The words tesseract reads in a snapshot.

@@ -24,11 +24,11 @@ namespace {
 
 using namespace e2e;
 
-// history.json as an independent reader sees it: entry ids with their
+// The history as an independent reader sees it: entry ids with their
 // picture's file name (empty for texts and file lists).
-std::optional<QHash<QString, QString>> savedEntries(const QString& path)
+std::optional<QHash<QString, QString>> savedEntries(const QString& dir)
 {
-    const auto array = jsonArrayIn(path);
+    const auto array = savedHistory(dir);
     if (!array)
         return std::nullopt;
     QHash<QString, QString> entries;
@@ -93,7 +93,6 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
     settings.write(R"({"maxItems":1000000})");
     settings.close();
     const QString dir = home.path() + u"/own"_s;
-    const QString historyPath = dir + u"/history.json"_s;
 
     QHash<QString, QString> beforeKill;
     int checkedEntries = 0;
@@ -105,18 +104,14 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, marker);
-                return QTest::qWaitFor(
-                    [&] {
-                        QFile file(historyPath);
-                        return file.open(QIODevice::ReadOnly) && file.readAll().contains(marker);
-                    },
-                    1500);
+                return QTest::qWaitFor([&] { return savedHistoryBytes(dir).contains(marker); },
+                                       1500);
             },
             30000))
             << "round " << round;
 
-        const auto after = savedEntries(historyPath);
-        ASSERT_TRUE(after) << "history.json does not parse after restart " << round;
+        const auto after = savedEntries(dir);
+        ASSERT_TRUE(after) << "the history cannot be read after restart " << round;
         for (auto it = beforeKill.cbegin(); it != beforeKill.cend(); ++it) {
             ASSERT_TRUE(after->contains(it.key()))
                 << "entry " << it.key().toStdString() << " lost by kill " << round;
@@ -128,9 +123,10 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
         }
         checkedEntries += int(beforeKill.size());
         // The first copy after the start has trimmed: the folder holds the
-        // file and the pictures its entries name, nothing else but the
-        // mark of the shelf folder the program made.
-        QStringList expected{u"history.json"_s, u"shelf/.kestrova-shelf"_s};
+        // database with its journal and the pictures its entries name,
+        // nothing else but the mark of the shelf folder the program made.
+        QStringList expected{u"history.sqlite"_s, u"history.sqlite-shm"_s, u"history.sqlite-wal"_s,
+                             u"shelf/.kestrova-shelf"_s};
         for (const QString& name : *after) {
             if (!name.isEmpty())
                 expected.append(u"images/"_s + name);
@@ -147,8 +143,8 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
             ASSERT_TRUE(soak.copySomething());
             QTest::qWait(soak.pauseMs(700));
         }
-        const auto saved = savedEntries(historyPath);
-        ASSERT_TRUE(saved) << "history.json does not parse before kill " << round;
+        const auto saved = savedEntries(dir);
+        ASSERT_TRUE(saved) << "the history cannot be read before kill " << round;
         beforeKill = *saved;
         program.process().kill();
         ASSERT_TRUE(program.process().waitForFinished(5000));
@@ -156,6 +152,56 @@ TEST(Soak, NothingSavedIsLostWhenKilledWhileRecording)
     std::printf("soak: %d kills, %d saved entries (%d with pictures) found again after "
                 "restarts, draw %u\n",
                 kills, checkedEntries, checkedPictures, draw);
+}
+
+// A kill in the middle of writing a large entry: the history opens again,
+// with every entry saved before it, and the large one whole or not at all.
+TEST(Soak, AKillWhileALargeEntryIsWrittenLosesNothingSaved)
+{
+    QTemporaryDir home;
+    const QString dir = home.path() + u"/own"_s;
+    const QString bigPath = home.filePath(u"big.txt"_s);
+    const QByteArray big = QByteArray("thirty megabytes, ").repeated(30 * 1000 * 1000 / 18);
+    {
+        QFile file(bigPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(big);
+    }
+    // Copied again until saved: the program may still be starting.
+    const auto copyUntilSaved = [&](const QByteArray& text) {
+        return QTest::qWaitFor(
+            [&] {
+                run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s}, text);
+                return QTest::qWaitFor([&] { return savedHistoryBytes(dir).contains(text); }, 1500);
+            },
+            30000);
+    };
+    {
+        Program program(home, true);
+        ASSERT_TRUE(copyUntilSaved("saved before"));
+        ASSERT_TRUE(run(u"xclip"_s, {u"-selection"_s, u"clipboard"_s, u"-i"_s, bigPath}));
+        // Killed once the write is under way: its journal has grown past a few megabytes.
+        const QString journal = dir + u"/history.sqlite-wal"_s;
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QFileInfo(journal).size() > 4 * 1024 * 1024; }, 20000));
+        program.process().kill();
+        ASSERT_TRUE(program.process().waitForFinished(5000));
+    }
+    Program program(home, true);
+    ASSERT_TRUE(copyUntilSaved("after the kill"));
+    const auto entries = savedHistory(dir);
+    ASSERT_TRUE(entries);
+    QStringList texts;
+    for (const QJsonValue& entry : *entries) {
+        const QString text = entry[u"text"].toString();
+        texts.append(text.size() > 100 ? u"(large)"_s : text);
+        if (text.size() > 100) {
+            EXPECT_EQ(text.toUtf8(), big) << "the large entry is not whole";
+        }
+    }
+    texts.removeAll(u"(large)"_s);
+    EXPECT_EQ(texts, (QStringList{u"after the kill"_s, u"saved before"_s}));
+    EXPECT_TRUE(QDir(dir).entryList({u"*.unreadable-*"_s}).isEmpty()) << "the database was damaged";
 }
 
 } // namespace

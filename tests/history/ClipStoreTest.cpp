@@ -6,6 +6,7 @@
 #include "CaseName.h"
 #include "FakeClock.h"
 #include "base/SaveQueue.h"
+#include "history/HistoryDatabase.h"
 #include "history/HistoryFile.h"
 #include "platform/AppIconSource.h"
 
@@ -17,11 +18,22 @@
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <sqlite3.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
+// Changes the database behind the store's back, as another program could.
+void sqlite3Exec(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
 class CountingIcons final : public AppIconSource
 {
@@ -44,6 +56,24 @@ class ClipStoreTest : public ::testing::Test
 protected:
     QString dataDir() const { return m_dir.path() + u"/data"; }
     QString historyPath() const { return dataDir() + u"/history.json"; }
+    QString databasePath() const { return dataDir() + u"/history.sqlite"; }
+
+    // The entries as another reader of the database finds them.
+    QList<ClipItem> saved() const
+    {
+        HistoryDatabase::Failure failure;
+        const auto database = HistoryDatabase::open(databasePath(), &failure);
+        if (!database)
+            return {};
+        return database->loadAll().value_or(QList<ClipItem>());
+    }
+    void writeFile(const QString& path, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 
     std::unique_ptr<ClipStore> openStore()
     {
@@ -239,10 +269,10 @@ TEST_F(ClipStoreTest, BurstOfChangesIsWrittenOnce400msAfterTheLast)
     }
     EXPECT_EQ(m_clock.pendingTasks(), 1);
     m_clock.advance(369ms); // 399 ms after the last change
-    EXPECT_FALSE(QFile::exists(historyPath()));
+    SaveQueue::waitForAll();
+    EXPECT_TRUE(saved().isEmpty());
     m_clock.advance(1ms);
     EXPECT_EQ(openStore()->items().size(), 10); // waits for the write in flight
-    EXPECT_TRUE(QFile::exists(historyPath()));
     EXPECT_EQ(m_clock.pendingTasks(), 0);
 }
 
@@ -286,7 +316,7 @@ TEST_F(ClipStoreTest, SavesLandInOrderWithoutHoldingTheMainThread)
     m_clock.advance(400ms);
     store->add(text(u"second"_s));
     m_clock.advance(400ms);
-    EXPECT_FALSE(QFile::exists(historyPath()));
+    EXPECT_TRUE(saved().isEmpty());
     {
         const std::lock_guard lock(mutex);
         held = false;
@@ -294,12 +324,9 @@ TEST_F(ClipStoreTest, SavesLandInOrderWithoutHoldingTheMainThread)
     released.notify_all();
     SaveQueue::waitForAll();
 
-    QFile file(historyPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto saved = HistoryFile::decode(HistoryFile::readPadded(file));
-    ASSERT_TRUE(saved);
-    ASSERT_EQ(saved->size(), 2);
-    EXPECT_EQ(saved->first().text, u"second"_s);
+    const QList<ClipItem> written = saved();
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(written.first().text, u"second"_s);
 }
 
 // A hand-edited file may hold one content twice: the frontmost is the one a
@@ -342,7 +369,8 @@ TEST_F(ClipStoreTest, FilesArePrivateToTheUser)
     store->saveNow();
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    for (const QString& path : {historyPath(), *store->imageURL(picture), dataDir()}) {
+    for (const QString& path : QStringList{databasePath(), databasePath() + u"-wal"_s,
+                                           *store->imageURL(picture), dataDir()}) {
         EXPECT_FALSE(QFile::permissions(path) & others) << path.toStdString();
         EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner) << path.toStdString();
     }
@@ -371,7 +399,7 @@ TEST_F(ClipStoreTest, AnExistingDataFolderKeepsItsMode)
         EXPECT_EQ(QFile::permissions(folder) & 0x7077, owner) << folder.toStdString();
 }
 
-TEST_F(ClipStoreTest, UnreadableHistoryIsKeptBeforeTheFirstSave)
+TEST_F(ClipStoreTest, AnUnreadableHistoryFileIsKeptAside)
 {
     QDir().mkpath(dataDir());
     const QByteArray broken =
@@ -536,5 +564,206 @@ TEST_F(ClipStoreTest, AppIconsAreLookedUpOncePerInstalledApplication)
     EXPECT_EQ(m_icons.requests, 3); // not found is not remembered
     EXPECT_FALSE(store->appIcon(text(u"c"_s)));
 }
+
+// Every kind of change, read back by a new store from the database alone.
+struct ReopenCase
+{
+    const char* name;
+    std::function<void(ClipStore&, const QList<ClipItem>& added)> change;
+};
+
+class ChangesSurviveAReopen : public ClipStoreTest, public ::testing::WithParamInterface<ReopenCase>
+{
+};
+
+TEST_P(ChangesSurviveAReopen, InOrderWithEveryField)
+{
+    QList<ClipItem> added;
+    {
+        auto store = openStore();
+        ClipItem picture = image(png(Qt::red));
+        picture.app = u"GIMP"_s;
+        picture.appBundle = u"gimp"_s;
+        added.append(*store->addImage(picture, png(Qt::red)));
+        added.append(store->add(text(u"Привет, world\n\tsecond line"_s, u"Editor"_s)));
+        ClipItem files = ClipItem::ofFiles({u"/home/me/a b.txt"_s, u"/home/me/c"_s});
+        files.date = m_clock.now();
+        added.append(store->add(files));
+        store->saveNow();
+        m_clock.advance(5s);
+        GetParam().change(*store, added);
+        // A store closing before its delayed save still writes the change.
+        const QList<ClipItem> before(store->items().begin(), store->items().end());
+        store.reset();
+        const QList<ClipItem> after = saved();
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            EXPECT_EQ(after[i], before[i]) << "entry " << i;
+    }
+    SaveQueue::waitForAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangesSurviveAReopen,
+    ::testing::Values(
+        ReopenCase{"Nothing", [](ClipStore&, const QList<ClipItem>&) {}},
+        ReopenCase{"CopiedAgainFromAnotherApp",
+                   [](ClipStore& store, const QList<ClipItem>& added) {
+                       ClipItem again = ClipItem::ofText(*added[1].text);
+                       again.app = u"Terminal"_s;
+                       again.appBundle = u"xterm"_s;
+                       store.add(again);
+                   }},
+        ReopenCase{"Bumped",
+                   [](ClipStore& store, const QList<ClipItem>& added) { store.bump(added[0].id); }},
+        ReopenCase{"PinnedThenUnpinnedAnother",
+                   [](ClipStore& store, const QList<ClipItem>& added) {
+                       store.togglePin(added[0].id);
+                       store.togglePin(added[2].id);
+                       store.togglePin(added[2].id);
+                   }},
+        ReopenCase{"RecognisedTwice",
+                   [](ClipStore& store, const QList<ClipItem>& added) {
+                       store.setOCR(added[0].id, QString());
+                       store.setOCR(added[0].id, u"INVOICE 42"_s);
+                   }},
+        ReopenCase{"Deleted", [](ClipStore& store,
+                                 const QList<ClipItem>& added) { store.deleteItem(added[1].id); }},
+        ReopenCase{"ClearedKeepingPinned",
+                   [](ClipStore& store, const QList<ClipItem>& added) {
+                       store.togglePin(added[1].id);
+                       store.clear(true);
+                   }},
+        ReopenCase{"TrimmedByALowerLimit",
+                   [](ClipStore& store, const QList<ClipItem>& added) {
+                       store.togglePin(added[0].id);
+                       store.setMaxItems(1);
+                   }},
+        ReopenCase{"AddedAfterTrimming",
+                   [](ClipStore& store, const QList<ClipItem>& added) {
+                       store.setMaxItems(2);
+                       ClipItem newest = ClipItem::ofText(u"newest"_s);
+                       newest.date = added[0].date.addSecs(60);
+                       store.add(newest);
+                   }}),
+    CaseName());
+
+TEST_F(ClipStoreTest, AHistoryFileIsImportedOnceAndRenamedAside)
+{
+    ClipItem pinned = text(u"pinned one"_s, u"Editor"_s);
+    pinned.pinned = true;
+    ClipItem picture = image(png(Qt::blue));
+    picture.ocrText = u"TOTAL 12.50"_s;
+    const QList<ClipItem> older{text(u"newest"_s), pinned, picture, text(u"oldest"_s)};
+    const QByteArray file = HistoryFile::encode(older);
+    writeFile(historyPath(), file);
+
+    {
+        const auto store = openStore();
+        EXPECT_EQ(QList<ClipItem>(store->items().begin(), store->items().end()), older);
+    }
+    EXPECT_EQ(saved(), older);
+    EXPECT_FALSE(QFile::exists(historyPath()));
+    QFile aside(historyPath() + u".imported"_s);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), file);
+
+    // A history file that turns up later (an older version ran) is not merged in.
+    writeFile(historyPath(), HistoryFile::encode({text(u"from the older version"_s)}));
+    EXPECT_EQ(saved(), older);
+    EXPECT_EQ(openStore()->items().size(), older.size());
+}
+
+// Another program reading the database (after a crash, the first reader
+// rebuilds the journal's index and holds it meanwhile) is waited for:
+// a busy database is never taken for a damaged one.
+TEST_F(ClipStoreTest, ADatabaseHeldByAnotherConnectionIsWaitedFor)
+{
+    {
+        auto store = openStore();
+        store->add(text(u"kept"_s));
+    }
+    SaveQueue::waitForAll();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    std::thread other([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(databasePath()).constData(), &db);
+        sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                     nullptr);
+        {
+            const std::lock_guard lock(mutex);
+            holding = true;
+        }
+        changed.notify_all();
+        std::this_thread::sleep_for(300ms);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return holding; });
+    }
+    auto store = openStore();
+    other.join();
+    ASSERT_EQ(store->items().size(), 1);
+    EXPECT_TRUE(QDir(dataDir()).entryList({u"*.unreadable-*"_s}).isEmpty());
+}
+
+struct DamagedDatabaseCase
+{
+    const char* name;
+    std::function<void(const QString& path)> damage;
+};
+
+class DamagedDatabase : public ClipStoreTest,
+                        public ::testing::WithParamInterface<DamagedDatabaseCase>
+{
+};
+
+TEST_P(DamagedDatabase, IsKeptAsideAndANewOneStarted)
+{
+    {
+        auto store = openStore();
+        store->add(text(u"before the damage"_s));
+    }
+    SaveQueue::waitForAll();
+    GetParam().damage(databasePath());
+    QFile damaged(databasePath());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray bytes = damaged.readAll();
+    damaged.close();
+
+    auto store = openStore();
+    EXPECT_TRUE(store->items().isEmpty());
+    store->add(text(u"after"_s));
+    store->saveNow();
+    ASSERT_EQ(saved().size(), 1);
+    const QStringList kept = QDir(dataDir()).entryList({u"history.sqlite.unreadable-*"_s});
+    ASSERT_EQ(kept.size(), 1) << kept.join(u' ').toStdString();
+    QFile old(dataDir() + u'/' + kept.first());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedDatabase,
+    ::testing::Values(DamagedDatabaseCase{"NotADatabase",
+                                          [](const QString& path) {
+                                              QFile::remove(path + u"-wal"_s);
+                                              QFile file(path);
+                                              file.open(QIODevice::WriteOnly);
+                                              file.write(QByteArray(8192, 'x'));
+                                          }},
+                      DamagedDatabaseCase{"FromALaterVersion",
+                                          [](const QString& path) {
+                                              sqlite3Exec(path, "PRAGMA user_version = 99");
+                                          }},
+                      DamagedDatabaseCase{"AnEntryOfAnUnknownKind",
+                                          [](const QString& path) {
+                                              sqlite3Exec(path, "UPDATE entry SET kind = 'sound'");
+                                          }}),
+    CaseName());
 
 } // namespace

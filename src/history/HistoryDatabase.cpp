@@ -1,0 +1,342 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/HistoryDatabase.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int schemaVersion = 1;
+
+// The list's order is `position` (the front has the highest); texts live in
+// a table of their own, so pinning or moving a huge entry rewrites a small
+// row, not its text.
+constexpr const char* schema[] = {
+    "CREATE TABLE entry("
+    " position INTEGER NOT NULL UNIQUE,"
+    " id TEXT NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " hash TEXT NOT NULL,"
+    " date INTEGER NOT NULL,"
+    " pinned INTEGER NOT NULL,"
+    " app TEXT,"
+    " app_bundle TEXT,"
+    " image_name TEXT,"
+    " image_width REAL,"
+    " image_height REAL)",
+    "CREATE INDEX entry_id ON entry(id)",
+    "CREATE TABLE body("
+    " entry INTEGER PRIMARY KEY,"
+    " text TEXT,"
+    " ocr_text TEXT)",
+};
+
+// The system's own words where the system refused (a full disk, a folder
+// gone read-only), else SQLite's.
+QString lastError(sqlite3* db)
+{
+    const int code = sqlite3_errcode(db);
+    // SQLite keeps no errno for a full disk.
+    const int systemError = code == SQLITE_FULL ? ENOSPC : sqlite3_system_errno(db);
+    if (systemError != 0 &&
+        (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN))
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// A prepared statement, reset for its next use when this goes.
+class Statement
+{
+public:
+    explicit Statement(sqlite3_stmt* stmt) : m_stmt(stmt) {}
+    ~Statement()
+    {
+        if (!m_stmt)
+            return;
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* get() const { return m_stmt; }
+    bool valid() const { return m_stmt; }
+
+    void bind(int index, const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    void bind(int index, const std::optional<QString>& text)
+    {
+        if (text)
+            bind(index, *text);
+        else
+            sqlite3_bind_null(m_stmt, index);
+    }
+    void bind(int index, qint64 value) { sqlite3_bind_int64(m_stmt, index, value); }
+    void bind(int index, std::optional<double> value)
+    {
+        if (value)
+            sqlite3_bind_double(m_stmt, index, *value);
+        else
+            sqlite3_bind_null(m_stmt, index);
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error.
+    int step() { return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE; }
+
+    std::optional<QString> text(int column) const
+    {
+        if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
+            return std::nullopt;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        return QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column));
+    }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    std::optional<double> real(int column) const
+    {
+        if (sqlite3_column_type(m_stmt, column) == SQLITE_NULL)
+            return std::nullopt;
+        return sqlite3_column_double(m_stmt, column);
+    }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+QString idText(const ClipItem& item)
+{
+    return item.id.toString(QUuid::WithoutBraces);
+}
+
+// What no waiting mends: the file is not a database, or not a sound one.
+bool isDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_SCHEMA ||
+           primary == SQLITE_ERROR;
+}
+
+bool run(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace
+
+sqlite3_stmt* HistoryDatabase::prepared(const char* sql) const
+{
+    sqlite3_stmt*& stmt = m_statements[sql];
+    if (!stmt)
+        sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    return stmt;
+}
+
+bool HistoryDatabase::write(const HistoryChange& change)
+{
+    sqlite3* db = m_db;
+    const ClipItem& item = *change.entry;
+    switch (change.kind) {
+    case HistoryChange::Kind::insertFront: {
+        Statement entry(prepared("INSERT INTO entry(position, id, kind, hash, date, pinned, app,"
+                                 " app_bundle, image_name, image_width, image_height)"
+                                 " VALUES(coalesce((SELECT max(position) FROM entry), 0) + 1,"
+                                 " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        entry.bind(1, idText(item));
+        entry.bind(2, clipKindName(item.kind));
+        entry.bind(3, item.hash);
+        entry.bind(4, item.date.toMSecsSinceEpoch());
+        entry.bind(5, qint64(item.pinned));
+        entry.bind(6, item.app);
+        entry.bind(7, item.appBundle);
+        entry.bind(8, item.imageName);
+        entry.bind(9, item.imageSize ? std::optional(item.imageSize->width) : std::nullopt);
+        entry.bind(10, item.imageSize ? std::optional(item.imageSize->height) : std::nullopt);
+        if (entry.step() != SQLITE_DONE)
+            return false;
+        if (!item.text && !item.ocrText)
+            return true;
+        Statement body(prepared("INSERT INTO body(entry, text, ocr_text) VALUES(?, ?, ?)"));
+        body.bind(1, qint64(sqlite3_last_insert_rowid(db)));
+        body.bind(2, item.text);
+        body.bind(3, item.ocrText);
+        return body.step() == SQLITE_DONE;
+    }
+    case HistoryChange::Kind::moveFront: {
+        Statement moved(prepared("UPDATE entry SET position ="
+                                 " (SELECT max(position) FROM entry) + 1, date = ?, app = ?,"
+                                 " app_bundle = ? WHERE id = ?"));
+        moved.bind(1, item.date.toMSecsSinceEpoch());
+        moved.bind(2, item.app);
+        moved.bind(3, item.appBundle);
+        moved.bind(4, idText(item));
+        return moved.step() == SQLITE_DONE;
+    }
+    case HistoryChange::Kind::setPinned: {
+        Statement pinned(prepared("UPDATE entry SET pinned = ? WHERE id = ?"));
+        pinned.bind(1, qint64(item.pinned));
+        pinned.bind(2, idText(item));
+        return pinned.step() == SQLITE_DONE;
+    }
+    case HistoryChange::Kind::setOcr: {
+        Statement ocr(prepared("INSERT INTO body(entry, ocr_text)"
+                               " SELECT rowid, ? FROM entry WHERE id = ?"
+                               " ON CONFLICT(entry) DO UPDATE SET ocr_text = excluded.ocr_text"));
+        ocr.bind(1, item.ocrText);
+        ocr.bind(2, idText(item));
+        return ocr.step() == SQLITE_DONE;
+    }
+    case HistoryChange::Kind::remove: {
+        Statement body(
+            prepared("DELETE FROM body WHERE entry IN (SELECT rowid FROM entry WHERE id = ?)"));
+        body.bind(1, idText(item));
+        Statement entry(prepared("DELETE FROM entry WHERE id = ?"));
+        entry.bind(1, idText(item));
+        return body.step() == SQLITE_DONE && entry.step() == SQLITE_DONE;
+    }
+    }
+    return false;
+}
+
+std::unique_ptr<HistoryDatabase> HistoryDatabase::open(const QString& path, Failure* failure)
+{
+    const auto fail = [failure](sqlite3* db) {
+        failure->reason = db ? lastError(db) : QStringLiteral("out of memory");
+        failure->damaged = db && isDamage(sqlite3_errcode(db));
+        return nullptr;
+    };
+    // Created private before SQLite makes it: its journal files take its mode.
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        if (!created.open(QIODevice::WriteOnly) ||
+            !created.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            failure->reason = created.errorString();
+            return nullptr;
+        }
+    }
+    sqlite3* db = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        fail(db);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<HistoryDatabase> opened(new HistoryDatabase(db));
+    // A reader that opened it first (after a crash it rebuilds the journal's
+    // index) holds it for a moment: waited for, never taken for damage.
+    sqlite3_busy_timeout(db, 5000);
+    // The first read finds out whether this is a database at all.
+    qint64 found = 0;
+    {
+        Statement version(opened->prepared("PRAGMA user_version"));
+        if (version.step() != SQLITE_ROW)
+            return fail(db);
+        found = version.integer(0);
+    }
+    if (found > schemaVersion) {
+        failure->reason = QStringLiteral("written by a later version (schema %1)").arg(found);
+        failure->damaged = true;
+        return nullptr;
+    }
+    if (!run(db, "PRAGMA journal_mode = WAL") || !run(db, "PRAGMA synchronous = NORMAL"))
+        return fail(db);
+    if (found == 0) {
+        if (const QString problem = opened->createSchema(); !problem.isEmpty()) {
+            failure->reason = problem;
+            return nullptr;
+        }
+    }
+    return opened;
+}
+
+HistoryDatabase::~HistoryDatabase()
+{
+    for (sqlite3_stmt* stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    sqlite3_close(m_db);
+}
+
+QString HistoryDatabase::createSchema()
+{
+    if (!run(m_db, "BEGIN IMMEDIATE"))
+        return lastError(m_db);
+    for (const char* sql : schema) {
+        if (!run(m_db, sql)) {
+            const QString failure = lastError(m_db);
+            run(m_db, "ROLLBACK");
+            return failure;
+        }
+    }
+    const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(schemaVersion);
+    if (!run(m_db, setVersion.constData()) || !run(m_db, "COMMIT")) {
+        const QString failure = lastError(m_db);
+        run(m_db, "ROLLBACK");
+        return failure;
+    }
+    return {};
+}
+
+std::optional<QList<ClipItem>> HistoryDatabase::loadAll(Failure* failure) const
+{
+    const auto fail = [&](QString reason, bool damaged) {
+        if (failure)
+            *failure = {std::move(reason), damaged};
+        return std::nullopt;
+    };
+    Statement rows(prepared("SELECT e.id, e.kind, e.hash, e.date, e.pinned, e.app, e.app_bundle,"
+                            " e.image_name, e.image_width, e.image_height, b.text, b.ocr_text"
+                            " FROM entry e LEFT JOIN body b ON b.entry = e.rowid"
+                            " ORDER BY e.position DESC"));
+    if (!rows.valid())
+        return fail(lastError(m_db), isDamage(sqlite3_errcode(m_db)));
+    QList<ClipItem> items;
+    int status;
+    while ((status = rows.step()) == SQLITE_ROW) {
+        ClipItem item;
+        item.id = QUuid::fromString(rows.text(0).value_or(QString()));
+        const auto kind = clipKindFromName(rows.text(1).value_or(QString()));
+        if (item.id.isNull() || !kind)
+            return fail(QStringLiteral("an entry of unknown kind"), true);
+        item.kind = *kind;
+        item.hash = rows.text(2).value_or(QString());
+        item.date = QDateTime::fromMSecsSinceEpoch(rows.integer(3), Qt::UTC);
+        item.pinned = rows.integer(4) != 0;
+        item.app = rows.text(5);
+        item.appBundle = rows.text(6);
+        item.imageName = rows.text(7);
+        const auto width = rows.real(8), height = rows.real(9);
+        if (width && height)
+            item.imageSize = PixelSize{*width, *height};
+        item.text = rows.text(10);
+        item.ocrText = rows.text(11);
+        items.append(std::move(item));
+    }
+    if (status != SQLITE_DONE)
+        return fail(lastError(m_db), isDamage(status));
+    return items;
+}
+
+QString HistoryDatabase::apply(const QList<HistoryChange>& changes)
+{
+    if (!run(m_db, "BEGIN IMMEDIATE"))
+        return lastError(m_db);
+    for (const HistoryChange& change : changes) {
+        if (!write(change)) {
+            const QString failure = lastError(m_db);
+            run(m_db, "ROLLBACK");
+            return failure;
+        }
+    }
+    if (!run(m_db, "COMMIT")) {
+        const QString failure = lastError(m_db);
+        run(m_db, "ROLLBACK");
+        return failure;
+    }
+    return {};
+}

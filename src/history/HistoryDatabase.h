@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "history/ClipRecords.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One change of the history as the database takes it: the entry as it is
+// after the change (for a removal only its id counts).
+struct HistoryChange
+{
+    enum class Kind
+    {
+        insertFront, // a new entry, in front of every other
+        moveFront,   // copied again: in front, with its new date and application
+        setPinned,
+        setOcr,
+        remove,
+    };
+    Kind kind;
+    ClipRecord entry;
+};
+
+// "history.sqlite" in the data folder: the entries in the history's order
+// (newest first), each change one transaction. Write-ahead logging with
+// normal synchronisation: a killed program loses nothing that was
+// committed, a power cut at most the last changes. Opened on one thread and
+// then used by one thread at a time.
+class HistoryDatabase
+{
+public:
+    // Why a database could not be opened or read.
+    struct Failure
+    {
+        QString reason;
+        // Not a history database this program can read: not a database,
+        // damaged, or written by a later version. Else the trouble may pass
+        // (no access, the disk).
+        bool damaged = false;
+    };
+
+    // Absent with the reason when the file cannot be opened or is not a
+    // history database this program can read; the file is left as it is.
+    static std::unique_ptr<HistoryDatabase> open(const QString& path, Failure* failure);
+    ~HistoryDatabase();
+    HistoryDatabase(const HistoryDatabase&) = delete;
+    HistoryDatabase& operator=(const HistoryDatabase&) = delete;
+
+    // Every entry, newest first; absent with the reason when it cannot be read.
+    std::optional<QList<ClipItem>> loadAll(Failure* failure = nullptr) const;
+    // All the changes or none; the reason on failure, empty on success.
+    QString apply(const QList<HistoryChange>& changes);
+
+private:
+    explicit HistoryDatabase(sqlite3* db) : m_db(db) {}
+    QString createSchema();
+    // Prepared once and kept until the database closes; null when SQLite refused it.
+    sqlite3_stmt* prepared(const char* sql) const;
+    // One change; false when the database refused it.
+    bool write(const HistoryChange& change);
+
+    sqlite3* m_db;
+    mutable QHash<const char*, sqlite3_stmt*> m_statements;
+};
