@@ -6,6 +6,9 @@
 
 #include "history/ClipStore.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,6 +21,20 @@ QString sampleText(int i)
 }
 
 } // namespace
+
+int benchEntries()
+{
+    const int entries = qEnvironmentVariableIntValue("KESTROVA_BENCH_ENTRIES");
+    return entries > 0 ? entries : 5000;
+}
+
+void writeLargeLimit(const QString& configDir)
+{
+    QDir().mkpath(configDir + u"/Kestrova"_s);
+    QFile settings(configDir + u"/Kestrova/settings.json"_s);
+    settings.open(QIODevice::WriteOnly);
+    settings.write(R"({"maxItems":1000000})");
+}
 
 QList<ClipItem> sampleHistory(int count)
 {

@@ -8,6 +8,14 @@
 
 #include <QList>
 
+// How many entries the benchmarks' history holds: KESTROVA_BENCH_ENTRIES,
+// else 5,000.
+int benchEntries();
+
 // The benchmarks' history: `count` text entries of about 100 characters,
 // newest first, one second apart.
-QList<ClipItem> sampleHistory(int count = 5000);
+QList<ClipItem> sampleHistory(int count = benchEntries());
+
+// Settings that keep a history of up to a million entries, in the settings
+// folder `configDir` of a program under test.
+void writeLargeLimit(const QString& configDir);

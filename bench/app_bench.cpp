@@ -43,6 +43,7 @@ public:
         history.open(QIODevice::WriteOnly);
         history.write(HistoryFile::encode(items));
         history.close();
+        writeLargeLimit(m_home.path() + u"/config"_s);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(
@@ -56,12 +57,6 @@ public:
         m_process.setReadChannel(QProcess::StandardError);
         if (startAndWaitUntilWatching() >= 0 && command(u"quit"_s))
             m_process.waitForFinished(60000);
-    }
-
-    static int benchEntries()
-    {
-        const int entries = qEnvironmentVariableIntValue("KESTROVA_BENCH_ENTRIES");
-        return entries > 0 ? entries : 5000;
     }
 
     // Bytes the process has caused to be written to storage so far.

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The command line against a real agent on the display in DISPLAY with
-// 5,000 text entries: `kestrova list --limit 20` from process start to exit,
-// and `kestrova toggle` until the panel window is mapped. KESTROVA_BENCH_PROGRAM
+// 5,000 text entries (KESTROVA_BENCH_ENTRIES sets another number): `kestrova
+// list --limit 20` and `kestrova search` from process start to exit, and
+// `kestrova toggle` until the panel window is mapped. KESTROVA_BENCH_PROGRAM
 // runs another build of the program instead, to compare two versions in one run.
 #include "SampleHistory.h"
 #include "history/HistoryFile.h"
@@ -39,6 +40,7 @@ public:
         history.open(QIODevice::WriteOnly);
         history.write(HistoryFile::encode(sampleHistory()));
         history.close();
+        writeLargeLimit(m_home.path() + u"/config"_s);
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.remove(
             u"QT_QPA_PLATFORM"_s); // ours is offscreen; the agent needs the display
@@ -92,6 +94,23 @@ void BM_ListTwentyOfFiveThousand(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ListTwentyOfFiveThousand)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// `kestrova search WORD` for a word in one entry of a hundred: start to exit.
+void BM_SearchAWord(benchmark::State& state)
+{
+    Agent agent;
+    if (!agent.ready()) {
+        state.SkipWithError("the agent did not answer");
+        return;
+    }
+    for (auto _ : state) {
+        if (!agent.command({u"search"_s, u"4200"_s})) {
+            state.SkipWithError("search failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SearchAWord)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // The panel window, found by name once it exists, and asked for its map state.
 class PanelWatch

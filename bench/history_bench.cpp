@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// History store figures with 5,000 text entries of about 100 characters.
+// History store figures with 5,000 text entries of about 100 characters
+// (KESTROVA_BENCH_ENTRIES sets another number).
 #include "FakeClock.h"
 #include "SampleHistory.h"
 #include "base/Clock.h"
@@ -21,13 +22,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int entryCount = 5000;
+const int entryCount = benchEntries();
 
 struct Fixture
 {
     Fixture()
     {
-        Settings(dir.path() + u"/settings.json").set(u"maxItems"_s, 5000);
+        Settings(dir.path() + u"/settings.json").set(u"maxItems"_s, 1000000);
         QFile file(dir.path() + u"/history.json");
         file.open(QIODevice::WriteOnly);
         file.write(HistoryFile::encode(sampleHistory(entryCount)));
@@ -49,9 +50,11 @@ double heapBytes()
     return double(mallinfo2().uordblks + mallinfo2().hblkhd);
 }
 
+// From the database: the first open took the history file in.
 void BM_LoadHistory(benchmark::State& state)
 {
     Fixture fixture;
+    fixture.open();
     for (auto _ : state) {
         auto store = fixture.open();
         benchmark::DoNotOptimize(store->items().size());
@@ -75,14 +78,17 @@ void BM_EncodeOnly(benchmark::State& state)
 }
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond);
 
-void BM_SaveHistory(benchmark::State& state)
+// One change on disk: the oldest entry moved to the front, one transaction.
+void BM_SaveOneChange(benchmark::State& state)
 {
     Fixture fixture;
     auto store = fixture.open();
-    for (auto _ : state)
+    for (auto _ : state) {
+        store->bump(store->items().last().id);
         store->saveNow();
+    }
 }
-BENCHMARK(BM_SaveHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOneChange)->Unit(benchmark::kMillisecond);
 
 // The main thread's share of a delayed save: the snapshot and handing it
 // over. Encoding, writing and syncing happen on the save queue's thread.
@@ -117,6 +123,19 @@ void BM_AddDuplicate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AddDuplicate)->Arg(10)->Arg(2500)->Arg(4999)->Unit(benchmark::kMicrosecond);
+
+// The first start with an earlier version's history file: read, written to
+// the new database with its search index.
+void BM_ImportHistoryFile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fixture fixture;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(fixture.open()->items().size());
+    }
+}
+BENCHMARK(BM_ImportHistoryFile)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_HeapOfLoadedHistory(benchmark::State& state)
 {

@@ -44,10 +44,15 @@ struct Parts
 {
     explicit Parts(bool fill)
     {
-        settings.set(u"maxItems"_s, 5000);
-        if (fill)
-            for (const ClipItem& item : sampleHistory())
-                store.add(item);
+        settings.set(u"maxItems"_s, 1000000);
+        if (!fill)
+            return;
+        const QList<ClipItem> items = sampleHistory();
+        for (auto it = items.crbegin(); it != items.crend(); ++it)
+            store.add(*it);
+        // Searched in the database from here on, as in the program.
+        store.saveNow();
+        QCoreApplication::processEvents();
         screens.list = {notchedScreen()};
     }
     QTemporaryDir dir;

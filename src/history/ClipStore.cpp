@@ -12,6 +12,7 @@
 #include "history/ImageDecode.h"
 #include "history/Sha256.h"
 #include "history/TextRecognizer.h"
+#include "history/TextSearch.h"
 #include "platform/AppIconSource.h"
 
 #include <QDir>
@@ -94,10 +95,21 @@ void ClipStore::load()
     const bool firstStart = !QFileInfo::exists(databasePath());
     if (!openDatabase())
         return; // kept in memory only; every save says why
-    if (firstStart) {
+    if (firstStart)
         importHistoryFile();
+    else
+        loadDatabase();
+    if (!m_database)
         return;
+    m_reader = HistoryDatabase::openToRead(databasePath());
+    for (const ClipItem& item : std::as_const(m_items)) {
+        if (item.text && item.text->size() > HistoryDatabase::indexedLength)
+            m_longTexts.insert(item.id);
     }
+}
+
+void ClipStore::loadDatabase()
+{
     HistoryDatabase::Failure failure;
     auto loaded = m_database->loadAll(&failure);
     if (!loaded) {
@@ -367,6 +379,38 @@ void ClipStore::backfillOCR()
 void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
 {
     m_unsaved.append({kind, entry});
+    m_unconfirmed.insert(entry->id, ++m_changes);
+    if (kind == HistoryChange::Kind::remove)
+        m_longTexts.remove(entry->id);
+    else if (kind == HistoryChange::Kind::insertFront && entry->text &&
+             entry->text->size() > HistoryDatabase::indexedLength)
+        m_longTexts.insert(entry->id);
+}
+
+std::optional<QSet<QUuid>> ClipStore::matching(const TextSearch& search) const
+{
+    if (!m_reader)
+        return std::nullopt;
+    auto found = m_reader->matching(search.folded());
+    if (!found)
+        return std::nullopt;
+    const auto decide = [&](const QUuid& id) {
+        const ClipItem* item = m_index.byId(id);
+        const auto holds = [&](const std::optional<QString>& text) {
+            return text && search.foundIn(*text);
+        };
+        if (item && (holds(item->text) || holds(item->app) || holds(item->ocrText)))
+            found->insert(id);
+        else
+            found->remove(id);
+    };
+    for (auto it = m_unconfirmed.keyBegin(); it != m_unconfirmed.keyEnd(); ++it)
+        decide(*it);
+    for (const QUuid& id : m_longTexts) {
+        if (!found->contains(id))
+            decide(id);
+    }
+    return found;
 }
 
 void ClipStore::changed()
@@ -385,11 +429,17 @@ void ClipStore::save()
 {
     m_saveWork.reset();
     // A retry posts nothing new: what failed is still waiting on the save thread.
-    SaveQueue::post([this, changes = std::exchange(m_unsaved, {})]() mutable {
+    SaveQueue::post([this, changes = std::exchange(m_unsaved, {}), upTo = m_changes]() mutable {
         const QString failure = write(std::move(changes));
         // Dropped with the store: its destructor waits for this write.
         QMetaObject::invokeMethod(
-            this, [this, failure] { m_saveRetry.finished(failure); }, Qt::QueuedConnection);
+            this,
+            [this, failure, upTo] {
+                if (failure.isEmpty())
+                    m_unconfirmed.removeIf([upTo](auto entry) { return entry.value() <= upTo; });
+                m_saveRetry.finished(failure);
+            },
+            Qt::QueuedConnection);
     });
 }
 

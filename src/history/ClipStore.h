@@ -20,6 +20,7 @@
 
 class AppIconSource;
 class TextRecognizer;
+class TextSearch;
 
 // The clipboard history: the entries newest first, kept in memory and in
 // "history.sqlite" beside the PNG files of image entries in the data
@@ -77,6 +78,12 @@ public:
     std::optional<QImage> image(const ClipItem& item) const;
     std::optional<QImage> appIcon(const ClipItem& item) const;
 
+    // The ids of the entries whose text, application or recognised text
+    // holds the query, as TextSearch finds it: from the database's index,
+    // and in memory for entries changed since the last save and texts
+    // longer than the index holds. Absent without a database to ask.
+    std::optional<QSet<QUuid>> matching(const TextSearch& search) const;
+
     // Writes the changes now, cancelling a pending save, and returns once
     // they are on disk.
     void saveNow();
@@ -105,6 +112,7 @@ private:
     bool keepDatabaseAside();
     // The entries of an older "history.json", written to the new database.
     void importHistoryFile();
+    void loadDatabase();
     void changed();
     void scheduleSave();
     void save();
@@ -140,6 +148,12 @@ private:
     QString m_databaseProblem;        // why there is no database
     QList<HistoryChange> m_unsaved;   // changes since the last save, on the main thread
     QList<HistoryChange> m_unwritten; // changes a failed transaction left, on the save thread
+    // The search's own connection, on the main thread.
+    std::unique_ptr<HistoryDatabase> m_reader;
+    // Entries whose last change (numbered by m_changes) the database may not hold yet.
+    QHash<QUuid, quint64> m_unconfirmed;
+    quint64 m_changes = 0;
+    QSet<QUuid> m_longTexts; // texts the index holds only the beginning of
     // Pictures whose entry never reached the file (the program was killed
     // between the two writes) go at the first trim after a good load.
     bool m_sweepImages = false;

@@ -4,10 +4,14 @@
 
 #include "history/HistoryDatabase.h"
 
+#include "history/TextSearch.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,7 +38,21 @@ constexpr const char* schema[] = {
     " entry INTEGER PRIMARY KEY,"
     " text TEXT,"
     " ocr_text TEXT)",
+    // Substring search: trigrams of the texts as TextSearch folds them
+    // (full case folding, which SQLite's own folding is not), one row per
+    // entry under the entry's rowid.
+    "CREATE VIRTUAL TABLE search USING fts5(text, app, ocr,"
+    " tokenize = 'trigram case_sensitive 1')",
 };
+
+std::optional<QString> searchable(const std::optional<QString>& text)
+{
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    if (text->size() > HistoryDatabase::indexedLength)
+        return TextSearch::fold(text->first(HistoryDatabase::indexedLength));
+    return TextSearch::fold(*text);
+}
 
 // The system's own words where the system refused (a full disk, a folder
 // gone read-only), else SQLite's.
@@ -159,10 +177,18 @@ bool HistoryDatabase::write(const HistoryChange& change)
         entry.bind(10, item.imageSize ? std::optional(item.imageSize->height) : std::nullopt);
         if (entry.step() != SQLITE_DONE)
             return false;
+        const qint64 rowid = sqlite3_last_insert_rowid(db);
+        Statement search(prepared("INSERT INTO search(rowid, text, app, ocr) VALUES(?, ?, ?, ?)"));
+        search.bind(1, rowid);
+        search.bind(2, searchable(item.text));
+        search.bind(3, searchable(item.app));
+        search.bind(4, searchable(item.ocrText));
+        if (search.step() != SQLITE_DONE)
+            return false;
         if (!item.text && !item.ocrText)
             return true;
         Statement body(prepared("INSERT INTO body(entry, text, ocr_text) VALUES(?, ?, ?)"));
-        body.bind(1, qint64(sqlite3_last_insert_rowid(db)));
+        body.bind(1, rowid);
         body.bind(2, item.text);
         body.bind(3, item.ocrText);
         return body.step() == SQLITE_DONE;
@@ -175,7 +201,11 @@ bool HistoryDatabase::write(const HistoryChange& change)
         moved.bind(2, item.app);
         moved.bind(3, item.appBundle);
         moved.bind(4, idText(item));
-        return moved.step() == SQLITE_DONE;
+        Statement search(prepared("UPDATE search SET app = ?"
+                                  " WHERE rowid = (SELECT rowid FROM entry WHERE id = ?)"));
+        search.bind(1, searchable(item.app));
+        search.bind(2, idText(item));
+        return moved.step() == SQLITE_DONE && search.step() == SQLITE_DONE;
     }
     case HistoryChange::Kind::setPinned: {
         Statement pinned(prepared("UPDATE entry SET pinned = ? WHERE id = ?"));
@@ -189,9 +219,18 @@ bool HistoryDatabase::write(const HistoryChange& change)
                                " ON CONFLICT(entry) DO UPDATE SET ocr_text = excluded.ocr_text"));
         ocr.bind(1, item.ocrText);
         ocr.bind(2, idText(item));
-        return ocr.step() == SQLITE_DONE;
+        Statement search(prepared("UPDATE search SET ocr = ?"
+                                  " WHERE rowid = (SELECT rowid FROM entry WHERE id = ?)"));
+        search.bind(1, searchable(item.ocrText));
+        search.bind(2, idText(item));
+        return ocr.step() == SQLITE_DONE && search.step() == SQLITE_DONE;
     }
     case HistoryChange::Kind::remove: {
+        Statement search(
+            prepared("DELETE FROM search WHERE rowid IN (SELECT rowid FROM entry WHERE id = ?)"));
+        search.bind(1, idText(item));
+        if (search.step() != SQLITE_DONE)
+            return false;
         Statement body(
             prepared("DELETE FROM body WHERE entry IN (SELECT rowid FROM entry WHERE id = ?)"));
         body.bind(1, idText(item));
@@ -296,6 +335,13 @@ std::optional<QList<ClipItem>> HistoryDatabase::loadAll(Failure* failure) const
     if (!rows.valid())
         return fail(lastError(m_db), isDamage(sqlite3_errcode(m_db)));
     QList<ClipItem> items;
+    // Thousands of entries name the same few applications: one string each.
+    QSet<QString> names;
+    const auto shared = [&names](std::optional<QString> name) -> std::optional<QString> {
+        if (!name)
+            return name;
+        return *names.insert(*std::move(name));
+    };
     int status;
     while ((status = rows.step()) == SQLITE_ROW) {
         ClipItem item;
@@ -307,8 +353,8 @@ std::optional<QList<ClipItem>> HistoryDatabase::loadAll(Failure* failure) const
         item.hash = rows.text(2).value_or(QString());
         item.date = QDateTime::fromMSecsSinceEpoch(rows.integer(3), Qt::UTC);
         item.pinned = rows.integer(4) != 0;
-        item.app = rows.text(5);
-        item.appBundle = rows.text(6);
+        item.app = shared(rows.text(5));
+        item.appBundle = shared(rows.text(6));
         item.imageName = rows.text(7);
         const auto width = rows.real(8), height = rows.real(9);
         if (width && height)
@@ -339,4 +385,42 @@ QString HistoryDatabase::apply(const QList<HistoryChange>& changes)
         return failure;
     }
     return {};
+}
+
+std::unique_ptr<HistoryDatabase> HistoryDatabase::openToRead(const QString& path)
+{
+    sqlite3* db = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 1000);
+    return std::unique_ptr<HistoryDatabase>(new HistoryDatabase(db));
+}
+
+std::optional<QSet<QUuid>> HistoryDatabase::matching(const QString& folded) const
+{
+    // Trigrams find a query of three characters or more; a shorter one is
+    // looked for in every row.
+    const bool indexed = QStringView(folded).toUcs4().size() >= 3;
+    Statement rows(prepared(indexed
+                                ? "SELECT e.id FROM search JOIN entry e ON e.rowid = search.rowid"
+                                  " WHERE search MATCH ?1"
+                                : "SELECT e.id FROM search JOIN entry e ON e.rowid = search.rowid"
+                                  " WHERE instr(search.text, ?1) OR instr(search.app, ?1)"
+                                  " OR instr(search.ocr, ?1)"));
+    // One phrase: the query as it stands, quotes doubled.
+    rows.bind(1, indexed ? u'"' + QString(folded).replace(u'"', u"\"\""_s) + u'"' : folded);
+    QSet<QUuid> found;
+    int status;
+    while ((status = rows.step()) == SQLITE_ROW) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+        found.insert(QUuid::fromString(
+            QAnyStringView(QByteArrayView(bytes, sqlite3_column_bytes(rows.get(), 0)))));
+    }
+    if (status != SQLITE_DONE)
+        return std::nullopt;
+    return found;
 }

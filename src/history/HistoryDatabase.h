@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -52,6 +53,12 @@ public:
     // Absent with the reason when the file cannot be opened or is not a
     // history database this program can read; the file is left as it is.
     static std::unique_ptr<HistoryDatabase> open(const QString& path, Failure* failure);
+    // A second connection to an opened database, for reading only.
+    static std::unique_ptr<HistoryDatabase> openToRead(const QString& path);
+
+    // Texts are searchable up to this many characters; a longer one is
+    // indexed by its beginning.
+    static constexpr qsizetype indexedLength = 256 * 1024;
     ~HistoryDatabase();
     HistoryDatabase(const HistoryDatabase&) = delete;
     HistoryDatabase& operator=(const HistoryDatabase&) = delete;
@@ -60,6 +67,10 @@ public:
     std::optional<QList<ClipItem>> loadAll(Failure* failure = nullptr) const;
     // All the changes or none; the reason on failure, empty on success.
     QString apply(const QList<HistoryChange>& changes);
+    // The ids of the entries whose text, application or recognised text
+    // (each folded by TextSearch::fold) holds `folded`, a folded query;
+    // absent when the database cannot answer.
+    std::optional<QSet<QUuid>> matching(const QString& folded) const;
 
 private:
     explicit HistoryDatabase(sqlite3* db) : m_db(db) {}

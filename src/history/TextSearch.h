@@ -18,6 +18,9 @@ public:
     // The same answer for a text already folded by fold(): no folding per search.
     bool foundInFolded(QStringView folded) const;
 
+    // The query under full case folding.
+    const QString& folded() const { return m_folded; }
+
     // Full case folding; an already folded text comes back shared, not copied.
     static QString fold(const QString& text);
 

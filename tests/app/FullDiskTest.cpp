@@ -87,7 +87,7 @@ TEST_F(FullDisk, History)
 
     m_disk.fill();
     // Larger than the room the database's journal already holds.
-    const QString second = u"second "_s.repeated(8000);
+    const QString second = u"second "_s.repeated(2500);
     store.add(text(second));
     store.saveNow();
     settle();

@@ -8,6 +8,7 @@
 #include "base/SaveQueue.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryFile.h"
+#include "history/TextSearch.h"
 #include "platform/AppIconSource.h"
 
 #include <QBuffer>
@@ -709,6 +710,27 @@ TEST_F(ClipStoreTest, ADatabaseHeldByAnotherConnectionIsWaitedFor)
     other.join();
     ASSERT_EQ(store->items().size(), 1);
     EXPECT_TRUE(QDir(dataDir()).entryList({u"*.unreadable-*"_s}).isEmpty());
+}
+
+// The index holds the beginning of a very long text; the rest is searched
+// in memory, before and after a reopen.
+TEST_F(ClipStoreTest, AVeryLongTextIsFoundByItsEnd)
+{
+    const QString longText =
+        u"x"_s.repeated(HistoryDatabase::indexedLength) + u" Needle at the end"_s;
+    {
+        auto store = openStore();
+        store->add(text(longText));
+        store->add(text(u"short needle"_s));
+    }
+    SaveQueue::waitForAll();
+    auto store = openStore();
+    const auto found = store->matching(TextSearch(u"NEEDLE AT"_s));
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->size(), 1);
+    EXPECT_EQ(store->items()[1].id, *found->begin()) << "the long text is the older entry";
+    EXPECT_EQ(store->matching(TextSearch(u"needle"_s))->size(), 2);
+    EXPECT_TRUE(store->matching(TextSearch(u"haystack"_s))->isEmpty());
 }
 
 struct DamagedDatabaseCase

@@ -10,6 +10,7 @@
 #include "history/TextSearch.h"
 #include "platform/null/NullAppIconSource.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,6 +60,9 @@ protected:
             if (it->pinned)
                 m_store.togglePin(added.id);
         }
+        // Searched in the database's index from here on.
+        m_store.saveNow();
+        QCoreApplication::processEvents();
     }
 
     QStringList visibleLabels(const QString& query)
@@ -206,7 +210,16 @@ TEST_P(SearchFolding, AgreesWithFullFoldingThenSubstring)
     store.add(item);
     NotchModel model(store);
     model.setQuery(c.query);
-    EXPECT_EQ(model.visible().size(), c.found ? 1 : 0);
+    EXPECT_EQ(model.visible().size(), c.found ? 1 : 0) << "before it is saved";
+    // Then in the database's index, with a second entry that holds nothing.
+    ClipItem other = ClipItem::ofText(u"0"_s);
+    other.date = clock.now();
+    store.add(other);
+    store.saveNow();
+    QCoreApplication::processEvents();
+    model.setQuery(QString());
+    model.setQuery(c.query);
+    EXPECT_EQ(model.visible().size(), c.found ? 1 : 0) << "once it is saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
         FoldingCase{"FinalSigma", u"ΟΔΟΣ"_s, u"οδος"_s, true},
         FoldingCase{"KelvinSign", u"300 \u212A"_s, u"300 k"_s, true},
         FoldingCase{"LigatureUnfolds", u"the ﬃce"_s, u"FFI"_s, true},
-        FoldingCase{"NothingInAnEmptyText", QString(), u"a"_s, false}),
+        FoldingCase{"NothingInAnEmptyText", QString(), u"a"_s, false},
+        FoldingCase{"QuotesInTheQuery", u"say \"hi\" now"_s, u"\"HI\""_s, true},
+        FoldingCase{"OperatorsAreText", u"a OR b"_s, u"or b"_s, true},
+        FoldingCase{"OperatorsFindNothingElse", u"alpha beta"_s, u"alpha OR beta"_s, false},
+        FoldingCase{"TwoCharacters", u"Ёж"_s, u"ёЖ"_s, true},
+        FoldingCase{"OneCharacter", u"x"_s, u"X"_s, true}),
     CaseName());
 
 TEST_F(VisibleTest, ChangedQueryResetsTheSelection)
