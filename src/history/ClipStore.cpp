@@ -193,6 +193,8 @@ void ClipStore::importHistoryFile()
         m_databaseProblem = failure;
         return;
     }
+    // Later copies then write a few kilobytes each, not a hundred.
+    m_database->compactSearch();
     QFile::remove(historyFilePath() + u".imported");
     QFile::rename(historyFilePath(), historyFilePath() + u".imported");
     m_items = ClipRecords(std::move(records));

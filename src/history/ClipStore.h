@@ -81,7 +81,8 @@ public:
     // The ids of the entries whose text, application or recognised text
     // holds the query, as TextSearch finds it: from the database's index,
     // and in memory for entries changed since the last save and texts
-    // longer than the index holds. Absent without a database to ask.
+    // longer than the index holds. Absent without a database to ask, and
+    // for a query of fewer than three characters.
     std::optional<QSet<QUuid>> matching(const TextSearch& search) const;
 
     // Writes the changes now, cancelling a pending save, and returns once

@@ -40,9 +40,10 @@ constexpr const char* schema[] = {
     " ocr_text TEXT)",
     // Substring search: trigrams of the texts as TextSearch folds them
     // (full case folding, which SQLite's own folding is not), one row per
-    // entry under the entry's rowid.
+    // entry under the entry's rowid. Without positions (GLOB checks the
+    // text itself), which halves what a copy writes.
     "CREATE VIRTUAL TABLE search USING fts5(text, app, ocr,"
-    " tokenize = 'trigram case_sensitive 1')",
+    " tokenize = 'trigram case_sensitive 1', detail = none)",
 };
 
 std::optional<QString> searchable(const std::optional<QString>& text)
@@ -278,12 +279,18 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::open(const QString& path, Fail
             return fail(db);
         found = version.integer(0);
     }
+    // Small pages: a copy changes a row in each of a few B-trees, and each
+    // changed page is written whole to the journal.
+    if (found == 0 && !run(db, "PRAGMA page_size = 1024"))
+        return fail(db);
     if (found > schemaVersion) {
         failure->reason = QStringLiteral("written by a later version (schema %1)").arg(found);
         failure->damaged = true;
         return nullptr;
     }
-    if (!run(db, "PRAGMA journal_mode = WAL") || !run(db, "PRAGMA synchronous = NORMAL"))
+    // The journal shrinks back after a large entry went through it.
+    if (!run(db, "PRAGMA journal_mode = WAL") || !run(db, "PRAGMA synchronous = NORMAL") ||
+        !run(db, "PRAGMA journal_size_limit = 4194304"))
         return fail(db);
     if (found == 0) {
         if (const QString problem = opened->createSchema(); !problem.isEmpty()) {
@@ -402,17 +409,25 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::openToRead(const QString& path
 
 std::optional<QSet<QUuid>> HistoryDatabase::matching(const QString& folded) const
 {
-    // Trigrams find a query of three characters or more; a shorter one is
-    // looked for in every row.
-    const bool indexed = QStringView(folded).toUcs4().size() >= 3;
-    Statement rows(prepared(indexed
-                                ? "SELECT e.id FROM search JOIN entry e ON e.rowid = search.rowid"
-                                  " WHERE search MATCH ?1"
-                                : "SELECT e.id FROM search JOIN entry e ON e.rowid = search.rowid"
-                                  " WHERE instr(search.text, ?1) OR instr(search.app, ?1)"
-                                  " OR instr(search.ocr, ?1)"));
-    // One phrase: the query as it stands, quotes doubled.
-    rows.bind(1, indexed ? u'"' + QString(folded).replace(u'"', u"\"\""_s) + u'"' : folded);
+    // A query of one or two characters has no trigram to look up (and
+    // SQLite 3.40 finds nothing for two characters outside ASCII).
+    if (QStringView(folded).toUcs4().size() < 3)
+        return std::nullopt;
+    // A pattern of the query as it stands; the index finds the rows that
+    // hold its trigrams, each column by itself (an OR would read every row).
+    Statement rows(prepared("SELECT e.id FROM entry e WHERE e.rowid IN ("
+                            "SELECT rowid FROM search WHERE text GLOB ?1"
+                            " UNION SELECT rowid FROM search WHERE app GLOB ?1"
+                            " UNION SELECT rowid FROM search WHERE ocr GLOB ?1)"));
+    QString pattern = u"*"_s;
+    for (const QChar c : folded) {
+        if (c == u'*' || c == u'?' || c == u'[')
+            pattern += u'[' + c + u']';
+        else
+            pattern += c;
+    }
+    pattern += u'*';
+    rows.bind(1, pattern);
     QSet<QUuid> found;
     int status;
     while ((status = rows.step()) == SQLITE_ROW) {
@@ -423,4 +438,9 @@ std::optional<QSet<QUuid>> HistoryDatabase::matching(const QString& folded) cons
     if (status != SQLITE_DONE)
         return std::nullopt;
     return found;
+}
+
+bool HistoryDatabase::compactSearch()
+{
+    return run(m_db, "INSERT INTO search(search) VALUES('optimize')");
 }

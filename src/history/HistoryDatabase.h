@@ -67,9 +67,14 @@ public:
     std::optional<QList<ClipItem>> loadAll(Failure* failure = nullptr) const;
     // All the changes or none; the reason on failure, empty on success.
     QString apply(const QList<HistoryChange>& changes);
+    // Merges the search index into one piece after many entries went in at
+    // once; left as it is, every later change rewrites the index's large
+    // table of contents. False when SQLite refused.
+    bool compactSearch();
     // The ids of the entries whose text, application or recognised text
     // (each folded by TextSearch::fold) holds `folded`, a folded query;
-    // absent when the database cannot answer.
+    // absent when the database cannot answer, and for a query of fewer than
+    // three characters, which the index cannot find.
     std::optional<QSet<QUuid>> matching(const QString& folded) const;
 
 private:
