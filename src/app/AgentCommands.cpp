@@ -12,6 +12,7 @@
 #include "history/HistoryFilter.h"
 #include "notch/NotchController.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringDecoder>
@@ -58,8 +59,7 @@ AgentServer::Answer AgentCommands::perform(const Request& request)
     else if (command == u"list" || command == u"search")
         return list(request);
     else if (command == u"export")
-        return success(HistoryFile::encode(
-            QList<ClipItem>(m_parts.store.items().begin(), m_parts.store.items().end())));
+        return exportHistory();
     else if (command == u"add")
         return add(request.input);
     else if (command == u"clear")
@@ -96,6 +96,16 @@ Reply AgentCommands::list(const Request& request)
         entries.append({numbers.value(shown[i].id, int(i) + 1), shown[i]});
     return success(request.json ? EntryListing::json(entries)
                                 : EntryListing::lines(entries, m_parts.clock.now()));
+}
+
+Reply AgentCommands::exportHistory()
+{
+    // From the store's shared records: no copy of every entry on the way.
+    QByteArray json;
+    QBuffer out(&json);
+    out.open(QIODevice::WriteOnly);
+    HistoryFile::writeRecords(out, m_parts.store.items());
+    return success(std::move(json));
 }
 
 Reply AgentCommands::onEntry(const Request& request)

@@ -41,6 +41,8 @@ private:
     AgentProtocol::Reply list(const AgentProtocol::Request& request);
     AgentProtocol::Reply print(const ClipItem& item, const AgentProtocol::Request& request) const;
     AgentProtocol::Reply onEntry(const AgentProtocol::Request& request);
+    // The whole history in the history file's form.
+    AgentProtocol::Reply exportHistory();
     AgentProtocol::Reply add(const QByteArray& input);
     AgentProtocol::Reply setPaused(bool paused);
 
