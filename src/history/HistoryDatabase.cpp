@@ -372,6 +372,8 @@ std::optional<QList<ClipItem>> HistoryDatabase::loadAll(Failure* failure) const
     }
     if (status != SQLITE_DONE)
         return fail(lastError(m_db), isDamage(status));
+    // The pages read stay cached otherwise, about 2 MB that only the start needed.
+    sqlite3_db_release_memory(m_db);
     return items;
 }
 
