@@ -79,7 +79,8 @@ private:
     bool m_ready = false;
 };
 
-void BM_ListTwentyOfFiveThousand(benchmark::State& state)
+// One command against a ready agent, from process start to exit, each iteration.
+void timeCommand(benchmark::State& state, const QStringList& arguments)
 {
     Agent agent;
     if (!agent.ready()) {
@@ -87,28 +88,23 @@ void BM_ListTwentyOfFiveThousand(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        if (!agent.command({u"list"_s, u"--limit"_s, u"20"_s})) {
-            state.SkipWithError("list failed");
+        if (!agent.command(arguments)) {
+            state.SkipWithError("the command failed");
             return;
         }
     }
 }
+
+void BM_ListTwentyOfFiveThousand(benchmark::State& state)
+{
+    timeCommand(state, {u"list"_s, u"--limit"_s, u"20"_s});
+}
 BENCHMARK(BM_ListTwentyOfFiveThousand)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// `kestrova search WORD` for a word in one entry of a hundred: start to exit.
+// `kestrova search WORD` for a number a few entries hold: start to exit.
 void BM_SearchAWord(benchmark::State& state)
 {
-    Agent agent;
-    if (!agent.ready()) {
-        state.SkipWithError("the agent did not answer");
-        return;
-    }
-    for (auto _ : state) {
-        if (!agent.command({u"search"_s, u"4200"_s})) {
-            state.SkipWithError("search failed");
-            return;
-        }
-    }
+    timeCommand(state, {u"search"_s, u"4200"_s});
 }
 BENCHMARK(BM_SearchAWord)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -156,6 +156,15 @@ sqlite3_stmt* HistoryDatabase::prepared(const char* sql) const
     return stmt;
 }
 
+bool HistoryDatabase::setSearchable(const char* sql, const std::optional<QString>& text,
+                                    const ClipItem& item)
+{
+    Statement search(prepared(sql));
+    search.bind(1, searchable(text));
+    search.bind(2, idText(item));
+    return search.step() == SQLITE_DONE;
+}
+
 bool HistoryDatabase::write(const HistoryChange& change)
 {
     sqlite3* db = m_db;
@@ -202,11 +211,10 @@ bool HistoryDatabase::write(const HistoryChange& change)
         moved.bind(2, item.app);
         moved.bind(3, item.appBundle);
         moved.bind(4, idText(item));
-        Statement search(prepared("UPDATE search SET app = ?"
-                                  " WHERE rowid = (SELECT rowid FROM entry WHERE id = ?)"));
-        search.bind(1, searchable(item.app));
-        search.bind(2, idText(item));
-        return moved.step() == SQLITE_DONE && search.step() == SQLITE_DONE;
+        return moved.step() == SQLITE_DONE &&
+               setSearchable("UPDATE search SET app = ?"
+                             " WHERE rowid = (SELECT rowid FROM entry WHERE id = ?)",
+                             item.app, item);
     }
     case HistoryChange::Kind::setPinned: {
         Statement pinned(prepared("UPDATE entry SET pinned = ? WHERE id = ?"));
@@ -220,11 +228,10 @@ bool HistoryDatabase::write(const HistoryChange& change)
                                " ON CONFLICT(entry) DO UPDATE SET ocr_text = excluded.ocr_text"));
         ocr.bind(1, item.ocrText);
         ocr.bind(2, idText(item));
-        Statement search(prepared("UPDATE search SET ocr = ?"
-                                  " WHERE rowid = (SELECT rowid FROM entry WHERE id = ?)"));
-        search.bind(1, searchable(item.ocrText));
-        search.bind(2, idText(item));
-        return ocr.step() == SQLITE_DONE && search.step() == SQLITE_DONE;
+        return ocr.step() == SQLITE_DONE &&
+               setSearchable("UPDATE search SET ocr = ?"
+                             " WHERE rowid = (SELECT rowid FROM entry WHERE id = ?)",
+                             item.ocrText, item);
     }
     case HistoryChange::Kind::remove: {
         Statement search(

@@ -84,6 +84,8 @@ private:
     sqlite3_stmt* prepared(const char* sql) const;
     // One change; false when the database refused it.
     bool write(const HistoryChange& change);
+    // Runs `sql`, which sets one column of the entry's search row to `text` folded.
+    bool setSearchable(const char* sql, const std::optional<QString>& text, const ClipItem& item);
 
     sqlite3* m_db;
     mutable QHash<const char*, sqlite3_stmt*> m_statements;
