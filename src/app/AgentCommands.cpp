@@ -80,20 +80,26 @@ Reply AgentCommands::list(const Request& request)
     // Titles of pictures and files follow the language, which each request
     // may give: only the folded texts are worth keeping.
     m_filter.forgetList();
-    const ClipRecords all = m_filter.visible(m_parts.store, {});
-    const ClipRecords shown =
+    const HistoryRows all = m_filter.visible(m_parts.store, {});
+    const HistoryRows shown =
         request.command == u"search" ? m_filter.visible(m_parts.store, request.query) : all;
+    const qsizetype count = std::min<qsizetype>(shown.size(), request.limit.value_or(INT_MAX));
     // Numbers are positions in the whole list, so `print N` works on a search's result.
     QHash<QUuid, int> numbers;
     if (shown.size() != all.size()) {
-        for (int i = 0; i < all.size(); ++i)
-            numbers.insert(all[i].id, i + 1);
+        for (qsizetype i = 0; i < count; ++i)
+            numbers.insert(shown.id(i), 0);
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (const auto number = numbers.find(all.id(i)); number != numbers.end())
+                *number = int(i) + 1;
+        }
     }
-    const qsizetype count = std::min<qsizetype>(shown.size(), request.limit.value_or(INT_MAX));
     QList<EntryListing::Numbered> entries;
     entries.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        entries.append({numbers.value(shown[i].id, int(i) + 1), shown[i]});
+    for (qsizetype i = 0; i < count; ++i) {
+        if (const std::optional<ClipItem> entry = shown.item(i))
+            entries.append({numbers.value(shown.id(i), int(i) + 1), *entry});
+    }
     return success(request.json ? EntryListing::json(entries)
                                 : EntryListing::lines(entries, m_parts.clock.now()));
 }
@@ -110,11 +116,12 @@ Reply AgentCommands::exportHistory()
 
 Reply AgentCommands::onEntry(const Request& request)
 {
-    const ClipRecords all = HistoryFilter().visible(m_parts.store, {});
     const int index = *request.index;
-    if (index < 1 || index > all.size())
+    const std::optional<ClipItem> entry =
+        HistoryFilter().visible(m_parts.store, {}).item(index - 1);
+    if (!entry)
         return failure(L("Нет записи %1", "No entry %1").arg(index));
-    const ClipItem item = all[index - 1];
+    const ClipItem& item = *entry;
     const QString& command = request.command;
     if (command == u"print")
         return print(item, request);

@@ -66,13 +66,13 @@ void Autotest::run()
 
 void Autotest::pickSecond()
 {
-    const ClipRecords visible = m_parts.notch.model().visible();
+    const std::optional<ClipItem> second = m_parts.notch.model().visible().item(1);
     // With fewer than two entries there is nothing to pick; the line still comes.
-    if (visible.size() < 2) {
+    if (!second) {
         log(u"picked: -"_s);
         return;
     }
-    const ClipItem picked = visible[1];
+    const ClipItem picked = *second;
     if (m_parts.notch.onCopy)
         m_parts.notch.onCopy(picked);
     m_parts.notch.close();

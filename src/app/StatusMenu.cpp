@@ -103,16 +103,18 @@ std::vector<MenuEntry> StatusMenu::build() const
 
 std::vector<MenuEntry> StatusMenu::recentEntries() const
 {
-    const ClipRecords& items = m_parts.store.items();
+    const HistoryRows items = m_parts.store.entries();
     if (items.isEmpty()) {
         MenuEntry empty = item(L("История пуста", "History is empty"), MenuAction::none);
         empty.enabled = false;
         return {empty};
     }
     std::vector<MenuEntry> recent;
-    for (qsizetype i = 0; i < std::min(recentCount, items.size()); ++i)
-        recent.push_back(item(recentTitle(items[i]), MenuAction::pickRecent,
-                              items[i].id.toString(QUuid::WithoutBraces)));
+    for (qsizetype i = 0; i < std::min(recentCount, items.size()); ++i) {
+        if (const auto entry = items.item(i))
+            recent.push_back(item(recentTitle(*entry), MenuAction::pickRecent,
+                                  entry->id.toString(QUuid::WithoutBraces)));
+    }
     return recent;
 }
 
@@ -195,11 +197,9 @@ void StatusMenu::perform(const MenuEntry& entry)
 void StatusMenu::pickRecent(const QString& id)
 {
     const QUuid uuid(id);
-    const ClipRecords& items = m_parts.store.items();
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [&](const ClipItem& entry) { return entry.id == uuid; });
+    const ClipRecord found = m_parts.store.record(uuid);
     // Deleted since the menu was built: nothing to pick.
-    if (found == items.end())
+    if (!found)
         return;
     const ClipItem chosen = *found;
     m_parts.watcher.write(chosen);

@@ -30,6 +30,23 @@ using namespace Qt::StringLiterals;
 constexpr auto saveDelay = 400ms;
 // Decoded full-size images kept for the views; a 4K screenshot is about 33 MB.
 constexpr qsizetype thumbCacheBytes = 128 * 1024 * 1024;
+// Entries read lately: the rows in sight and around them, and a huge text
+// being previewed, which is not read again for every paint.
+constexpr qsizetype recentBytes = 48 * 1024 * 1024;
+
+qsizetype bytesOf(const ClipItem& item)
+{
+    const auto length = [](const std::optional<QString>& text) { return text ? text->size() : 0; };
+    return qsizetype(sizeof(ClipItem)) + 2 * (length(item.text) + length(item.ocrText)) + 256;
+}
+
+// What a removal needs the database to know: the entry's id.
+ClipRecord removal(const QUuid& id)
+{
+    ClipItem gone;
+    gone.id = id;
+    return std::make_shared<const ClipItem>(std::move(gone));
+}
 
 // Image names come from the history file, which anything may have written:
 // only a plain file name may turn into a path.
@@ -48,7 +65,7 @@ ClipStore::ClipStore(QString dir, Settings settings, Clock& clock, const AppIcon
       m_saveRetry(
           clock, [this] { save(); },
           [this](const QString& problem) { Q_EMIT saveProblemChanged(problem); }),
-      m_thumbs(thumbCacheBytes)
+      m_recent(recentBytes), m_thumbs(thumbCacheBytes)
 {
     // The history holds whatever the user copied: keep it to the user.
     makePrivateFolder(m_dir);
@@ -102,16 +119,12 @@ void ClipStore::load()
     if (!m_database)
         return;
     m_reader = HistoryDatabase::openToRead(databasePath());
-    for (const ClipItem& item : std::as_const(m_items)) {
-        if (item.text && item.text->size() > HistoryDatabase::indexedLength)
-            m_longTexts.insert(item.id);
-    }
 }
 
 void ClipStore::loadDatabase()
 {
     HistoryDatabase::Failure failure;
-    auto loaded = m_database->loadAll(&failure);
+    auto loaded = m_database->loadOrder(&failure);
     if (!loaded) {
         m_database.reset();
         if (!failure.damaged) {
@@ -125,12 +138,9 @@ void ClipStore::loadDatabase()
             return;
         loaded.emplace();
     }
-    QList<ClipRecord> records;
-    records.reserve(loaded->size());
-    for (ClipItem& item : *loaded)
-        records.append(std::make_shared<const ClipItem>(std::move(item)));
-    m_items = ClipRecords(std::move(records));
-    m_index.rebuild(m_items);
+    m_order = std::move(loaded->ids);
+    m_pinned = std::move(loaded->pinned);
+    m_nonText = std::move(loaded->nonText);
     m_sweepImages = true;
 }
 
@@ -176,14 +186,11 @@ void ClipStore::importHistoryFile()
         keepUnreadableFile(historyFilePath());
         return;
     }
-    QList<ClipRecord> records;
-    records.reserve(decoded->size());
     QList<HistoryChange> changes;
     changes.reserve(decoded->size());
-    for (ClipItem& item : *decoded) {
-        records.append(std::make_shared<const ClipItem>(std::move(item)));
-        changes.prepend({HistoryChange::Kind::insertFront, records.last()});
-    }
+    for (ClipItem& item : *decoded)
+        changes.prepend(
+            {HistoryChange::Kind::insertFront, std::make_shared<const ClipItem>(std::move(item))});
     if (const QString failure = m_database->apply(changes); !failure.isEmpty()) {
         // The file stays where it is for the next start to try again.
         qWarning("kestrova: %s was not imported: %s", qPrintable(historyFilePath()),
@@ -197,8 +204,14 @@ void ClipStore::importHistoryFile()
     m_database->compactSearch();
     QFile::remove(historyFilePath() + u".imported");
     QFile::rename(historyFilePath(), historyFilePath() + u".imported");
-    m_items = ClipRecords(std::move(records));
-    m_index.rebuild(m_items);
+    for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
+        const ClipItem& item = *change->entry;
+        m_order.append(item.id);
+        if (item.pinned)
+            m_pinned.insert(item.id);
+        if (item.kind != ClipKind::text)
+            m_nonText.insert(item.id);
+    }
     m_sweepImages = true;
 }
 
@@ -219,8 +232,7 @@ std::optional<ClipItem> ClipStore::addImage(const ClipItem& item, const QByteArr
     const auto path = imageURL(item);
     if (!path)
         return std::nullopt;
-    const ClipItem* existing = m_index.byHash(item.hash);
-    if (!existing || !QFileInfo::exists(*path)) {
+    if (!withHash(item.hash) || !QFileInfo::exists(*path)) {
         const QString failure = writeFileAtomically(*path, imageBytes);
         if (!failure.isEmpty()) {
             qWarning("kestrova: a copied picture was not recorded: %s", qPrintable(failure));
@@ -233,26 +245,25 @@ std::optional<ClipItem> ClipStore::addImage(const ClipItem& item, const QByteArr
 
 ClipItem ClipStore::add(const ClipItem& item)
 {
-    if (const ClipItem* existing = m_index.byHash(item.hash)) {
+    if (const ClipRecord existing = withHash(item.hash)) {
         ClipItem again = *existing;
         again.date = m_clock.now();
         if (item.app) {
             again.app = item.app;
             again.appBundle = item.appBundle;
         }
-        const qsizetype index = indexOf(existing);
-        replaceAt(index, std::move(again));
-        moveToFront(index);
-        record(HistoryChange::Kind::moveFront, m_items.record(0));
-        // A copy: whoever hears of the change may change the list again.
-        ClipItem front = m_items.first();
+        moveToFront(m_order.indexOf(again.id));
+        record(HistoryChange::Kind::moveFront, std::make_shared<const ClipItem>(again));
         changed();
-        return front;
+        return again;
     }
 
-    m_items.records().prepend(std::make_shared<const ClipItem>(item));
-    m_index.add(&m_items.first());
-    record(HistoryChange::Kind::insertFront, m_items.record(0));
+    m_order.prepend(item.id);
+    if (item.pinned)
+        m_pinned.insert(item.id);
+    if (item.kind != ClipKind::text)
+        m_nonText.insert(item.id);
+    record(HistoryChange::Kind::insertFront, std::make_shared<const ClipItem>(item));
     trim();
     changed();
     return item;
@@ -260,58 +271,124 @@ ClipItem ClipStore::add(const ClipItem& item)
 
 void ClipStore::bump(const QUuid& id)
 {
-    const qsizetype index = update(id, [this](ClipItem& item) { item.date = m_clock.now(); });
-    if (index < 0)
+    const ClipRecord moved =
+        changedEntry(id, [this](ClipItem& item) { item.date = m_clock.now(); });
+    if (!moved)
         return;
-    moveToFront(index);
-    record(HistoryChange::Kind::moveFront, m_items.record(0));
+    moveToFront(m_order.indexOf(id));
+    record(HistoryChange::Kind::moveFront, moved);
     changed();
 }
 
 std::optional<ClipItem> ClipStore::setOCR(const QUuid& id, const QString& text)
 {
-    const qsizetype index = update(id, [&text](ClipItem& item) { item.ocrText = text; });
-    if (index < 0)
+    const ClipRecord updated = changedEntry(id, [&text](ClipItem& item) { item.ocrText = text; });
+    if (!updated)
         return std::nullopt;
-    record(HistoryChange::Kind::setOcr, m_items.record(index));
-    ClipItem updated = m_items[index];
+    record(HistoryChange::Kind::setOcr, updated);
     changed();
-    return updated;
+    return *updated;
 }
 
 void ClipStore::togglePin(const QUuid& id)
 {
-    const qsizetype index = update(id, [](ClipItem& item) { item.pinned = !item.pinned; });
-    if (index < 0)
+    const ClipRecord toggled = changedEntry(id, [](ClipItem& item) { item.pinned = !item.pinned; });
+    if (!toggled)
         return;
-    record(HistoryChange::Kind::setPinned, m_items.record(index));
+    if (toggled->pinned)
+        m_pinned.insert(id);
+    else
+        m_pinned.remove(id);
+    record(HistoryChange::Kind::setPinned, toggled);
     changed();
 }
 
 void ClipStore::deleteItem(const QUuid& id)
 {
-    const qsizetype index = indexOf(m_index.byId(id));
+    const qsizetype index = m_order.indexOf(id);
     if (index < 0)
         return;
-    removeFiles(m_items[index]);
     removeAt(index);
     changed();
 }
 
 void ClipStore::clear(bool keepPinned)
 {
-    QList<ClipRecord> kept;
-    for (const ClipRecord& entry : m_items.records()) {
-        if (keepPinned && entry->pinned) {
-            kept.append(entry);
-        } else {
-            removeFiles(*entry);
-            record(HistoryChange::Kind::remove, entry);
+    QList<QUuid> kept;
+    for (const QUuid& id : std::as_const(m_order)) {
+        if (keepPinned && m_pinned.contains(id)) {
+            kept.append(id);
+            continue;
+        }
+        if (m_nonText.remove(id)) {
+            if (const ClipRecord entry = record(id))
+                removeFiles(*entry);
+        }
+        m_pinned.remove(id);
+        record(HistoryChange::Kind::remove, removal(id));
+    }
+    m_order = std::move(kept);
+    changed();
+}
+
+ClipRecord ClipStore::record(const QUuid& id) const
+{
+    if (const auto pending = m_pending.constFind(id); pending != m_pending.cend())
+        return pending->entry;
+    if (const ClipRecord* recent = m_recent.object(id))
+        return *recent;
+    if (!m_reader)
+        return {};
+    auto loaded = m_reader->load(id);
+    if (!loaded)
+        return {};
+    auto entry = std::make_shared<const ClipItem>(*std::move(loaded));
+    keep(entry);
+    return entry;
+}
+
+void ClipStore::keep(const ClipRecord& entry) const
+{
+    m_recent.insert(entry->id, new ClipRecord(entry), bytesOf(*entry));
+}
+
+ClipRecords ClipStore::items() const
+{
+    QHash<QUuid, ClipRecord> stored;
+    if (m_reader) {
+        for (ClipItem& item : m_reader->loadAll().value_or(QList<ClipItem>())) {
+            const QUuid id = item.id;
+            stored.insert(id, std::make_shared<const ClipItem>(std::move(item)));
         }
     }
-    m_items = ClipRecords(std::move(kept));
-    m_index.rebuild(m_items);
-    changed();
+    QList<ClipRecord> records;
+    records.reserve(m_order.size());
+    for (const QUuid& id : m_order) {
+        const auto pending = m_pending.constFind(id);
+        ClipRecord entry = pending != m_pending.cend() ? pending->entry : stored.value(id);
+        if (entry)
+            records.append(std::move(entry));
+    }
+    return ClipRecords(std::move(records));
+}
+
+ClipRecord ClipStore::withHash(const QString& hash) const
+{
+    qsizetype front = m_order.size();
+    const auto consider = [&](const QUuid& id) {
+        const qsizetype index = m_order.indexOf(id);
+        if (index >= 0 && index < front)
+            front = index;
+    };
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (it->entry && it->entry->hash == hash)
+            consider(it.key());
+    }
+    if (m_reader) {
+        for (const QUuid& id : m_reader->withHash(hash))
+            consider(id);
+    }
+    return front < m_order.size() ? record(m_order.at(front)) : ClipRecord();
 }
 
 std::optional<QString> ClipStore::imageURL(const ClipItem& item) const
@@ -373,15 +450,21 @@ void ClipStore::recognizeIfNeeded(const ClipItem& item, std::function<void(const
 
 void ClipStore::backfillOCR()
 {
-    const ClipRecords snapshot = m_items;
-    for (const ClipItem& item : snapshot)
-        recognizeIfNeeded(item);
+    const QList<QUuid> order = m_order;
+    for (const QUuid& id : order) {
+        if (!m_nonText.contains(id))
+            continue;
+        if (const ClipRecord entry = record(id))
+            recognizeIfNeeded(*entry);
+    }
 }
 
 void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
 {
     m_unsaved.append({kind, entry});
-    m_unconfirmed.insert(entry->id, ++m_changes);
+    m_pending.insert(entry->id,
+                     {++m_changes, kind == HistoryChange::Kind::remove ? nullptr : entry});
+    m_recent.remove(entry->id);
     if (kind == HistoryChange::Kind::remove)
         m_longTexts.remove(entry->id);
     else if (kind == HistoryChange::Kind::insertFront && entry->text &&
@@ -396,8 +479,12 @@ std::optional<QSet<QUuid>> ClipStore::matching(const TextSearch& search) const
     auto found = m_reader->matching(search.folded());
     if (!found)
         return std::nullopt;
+    // Every text's length is read once, at the first search, not at the
+    // start; record() counts the entries added since.
+    if (!std::exchange(m_longTextsRead, true))
+        m_longTexts.unite(m_reader->longTexts());
     const auto decide = [&](const QUuid& id) {
-        const ClipItem* item = m_index.byId(id);
+        const ClipRecord item = record(id);
         const auto holds = [&](const std::optional<QString>& text) {
             return text && search.foundIn(*text);
         };
@@ -406,7 +493,7 @@ std::optional<QSet<QUuid>> ClipStore::matching(const TextSearch& search) const
         else
             found->remove(id);
     };
-    for (auto it = m_unconfirmed.keyBegin(); it != m_unconfirmed.keyEnd(); ++it)
+    for (auto it = m_pending.keyBegin(); it != m_pending.keyEnd(); ++it)
         decide(*it);
     for (const QUuid& id : m_longTexts) {
         if (!found->contains(id))
@@ -438,7 +525,7 @@ void ClipStore::save()
             this,
             [this, failure, upTo] {
                 if (failure.isEmpty())
-                    m_unconfirmed.removeIf([upTo](auto entry) { return entry.value() <= upTo; });
+                    confirm(upTo);
                 m_saveRetry.finished(failure);
             },
             Qt::QueuedConnection);
@@ -467,15 +554,27 @@ QString ClipStore::write(QList<HistoryChange> changes)
     return failure;
 }
 
+void ClipStore::confirm(quint64 upTo)
+{
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->change > upTo) {
+            ++it;
+            continue;
+        }
+        // Shown a moment ago: likely shown again.
+        if (it->entry)
+            keep(it->entry);
+        it = m_pending.erase(it);
+    }
+}
+
 void ClipStore::trim()
 {
-    qsizetype unpinned = std::count_if(m_items.cbegin(), m_items.cend(),
-                                       [](const ClipItem& item) { return !item.pinned; });
+    qsizetype unpinned = m_order.size() - m_pinned.size();
     const int limit = maxItems();
-    for (qsizetype i = m_items.size() - 1; i >= 0 && unpinned > limit; --i) {
-        if (m_items[i].pinned)
+    for (qsizetype i = m_order.size() - 1; i >= 0 && unpinned > limit; --i) {
+        if (m_pinned.contains(m_order.at(i)))
             continue;
-        removeFiles(m_items[i]);
         removeAt(i);
         --unpinned;
     }
@@ -485,10 +584,10 @@ void ClipStore::trim()
 
 void ClipStore::removeUnnamedImages()
 {
-    QSet<QString> named;
-    for (const ClipItem& item : std::as_const(m_items)) {
-        if (item.imageName)
-            named.insert(*item.imageName);
+    QSet<QString> named = m_reader ? m_reader->imageNames() : QSet<QString>();
+    for (const Pending& pending : std::as_const(m_pending)) {
+        if (pending.entry && pending.entry->imageName)
+            named.insert(*pending.entry->imageName);
     }
     // Only names this program gives, pictures and the temporary files of an
     // interrupted write: the folder may be the user's own (a data folder
@@ -512,47 +611,31 @@ void ClipStore::removeFiles(const ClipItem& item)
         m_thumbs.remove(*item.imageName);
 }
 
-qsizetype ClipStore::update(const QUuid& id, const std::function<void(ClipItem&)>& change)
+ClipRecord ClipStore::changedEntry(const QUuid& id,
+                                   const std::function<void(ClipItem&)>& change) const
 {
-    const qsizetype index = indexOf(m_index.byId(id));
-    if (index < 0)
-        return -1;
-    ClipItem changed = m_items[index];
+    const ClipRecord current = record(id);
+    if (!current)
+        return {};
+    ClipItem changed = *current;
     change(changed);
-    replaceAt(index, std::move(changed));
-    return index;
-}
-
-qsizetype ClipStore::indexOf(const ClipItem* item) const
-{
-    if (!item)
-        return -1;
-    const QList<ClipRecord>& records = m_items.records();
-    const auto found = std::find_if(records.cbegin(), records.cend(),
-                                    [item](const ClipRecord& r) { return r.get() == item; });
-    return found != records.cend() ? found - records.cbegin() : -1;
-}
-
-void ClipStore::replaceAt(qsizetype index, ClipItem changed)
-{
-    ClipRecord& slot = m_items.records()[index];
-    const ClipRecord before =
-        std::exchange(slot, std::make_shared<const ClipItem>(std::move(changed)));
-    m_index.replace(before.get(), slot.get());
+    return std::make_shared<const ClipItem>(std::move(changed));
 }
 
 void ClipStore::removeAt(qsizetype index)
 {
-    const ClipRecord gone = m_items.records().takeAt(index);
-    record(HistoryChange::Kind::remove, gone);
-    m_index.remove(gone.get(), m_items);
+    const QUuid id = m_order.takeAt(index);
+    if (m_nonText.remove(id)) {
+        if (const ClipRecord entry = record(id))
+            removeFiles(*entry);
+    }
+    m_pinned.remove(id);
+    record(HistoryChange::Kind::remove, removal(id));
 }
 
 void ClipStore::moveToFront(qsizetype index)
 {
-    // Shifts only the pointers in front of it; taking it out and prepending
+    // Shifts only the ids in front of it; taking it out and prepending
     // would move the whole tail of a long history.
-    QList<ClipRecord>& records = m_items.records();
-    std::rotate(records.begin(), records.begin() + index, records.begin() + index + 1);
-    m_index.moveToFront(records.first().get());
+    std::rotate(m_order.begin(), m_order.begin() + index, m_order.begin() + index + 1);
 }

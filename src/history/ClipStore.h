@@ -7,9 +7,9 @@
 #include "base/Clock.h"
 #include "base/SaveRetry.h"
 #include "base/Settings.h"
-#include "history/ClipIndex.h"
 #include "history/ClipRecords.h"
 #include "history/HistoryDatabase.h"
+#include "history/HistoryRows.h"
 
 #include <QCache>
 #include <QHash>
@@ -22,11 +22,14 @@ class AppIconSource;
 class TextRecognizer;
 class TextSearch;
 
-// The clipboard history: the entries newest first, kept in memory and in
+// The clipboard history: the entries newest first, kept in
 // "history.sqlite" beside the PNG files of image entries in the data
-// folder, and caches for the views. Lives on the main thread; every change
-// emits itemsChanged(). Changes reach the database on the save queue's
-// thread, those of 0.4 s together in one transaction.
+// folder, and caches for the views. Memory holds the order (ids and pinned
+// flags), the entries changed since the last save, and the entries read
+// lately; any other entry is read from the database when asked for. Lives
+// on the main thread; every change emits itemsChanged(). Changes reach the
+// database on the save queue's thread, those of 0.4 s together in one
+// transaction.
 class ClipStore final : public QObject
 {
     Q_OBJECT
@@ -49,7 +52,20 @@ public:
     // text is never copied whole for it.
     static QString hashText(QStringView text);
 
-    const ClipRecords& items() const { return m_items; }
+    // How many entries the history holds.
+    qsizetype count() const { return m_order.size(); }
+    // The ids of the entries, newest first.
+    const QList<QUuid>& order() const { return m_order; }
+    // Every entry in the history's order, each read when asked for.
+    HistoryRows entries() const { return HistoryRows(*this, m_order); }
+    // The entry `id`; null when the history has none.
+    ClipRecord record(const QUuid& id) const;
+    bool isPinned(const QUuid& id) const { return m_pinned.contains(id); }
+    // Whether the entry is a picture or files, whose title is searched too.
+    bool hasTitleOfItsOwn(const QUuid& id) const { return m_nonText.contains(id); }
+    bool anyPinned() const { return !m_pinned.isEmpty(); }
+    // Every entry read whole, newest first: for an export, not for a view.
+    ClipRecords items() const;
     // Moves on with every change of the entries.
     quint64 revision() const { return m_revision; }
     const QString& dir() const { return m_dir; }
@@ -81,8 +97,7 @@ public:
     // The ids of the entries whose text, application or recognised text
     // holds the query, as TextSearch finds it: from the database's index,
     // and in memory for entries changed since the last save and texts
-    // longer than the index holds. Absent without a database to ask, and
-    // for a query of fewer than three characters.
+    // longer than the index holds. Absent without a database to ask.
     std::optional<QSet<QUuid>> matching(const TextSearch& search) const;
 
     // Writes the changes now, cancelling a pending save, and returns once
@@ -121,21 +136,24 @@ private:
     // transaction. Returns the reason it failed, empty on success.
     QString write(QList<HistoryChange> changes);
     void record(HistoryChange::Kind kind, const ClipRecord& entry);
+    // The changes up to `upTo` are on disk.
+    void confirm(quint64 upTo);
     void trim();
     void removeFiles(const ClipItem& item);
     void removeUnnamedImages();
-    // Changes the entry `id` with `change`; its index, or -1 when there is none.
-    qsizetype update(const QUuid& id, const std::function<void(ClipItem&)>& change);
-    qsizetype indexOf(const ClipItem* item) const;
-    // Puts `changed` in place of the entry at `index`.
-    void replaceAt(qsizetype index, ClipItem changed);
+    // The entry `id` changed by `change`, not yet recorded; null when there is none.
+    ClipRecord changedEntry(const QUuid& id, const std::function<void(ClipItem&)>& change) const;
+    // The frontmost entry whose de-duplication key is `hash`.
+    ClipRecord withHash(const QString& hash) const;
     void removeAt(qsizetype index);
     void moveToFront(qsizetype index);
+    void keep(const ClipRecord& entry) const;
     QString historyFilePath() const;
     QString databasePath() const;
 
-    ClipRecords m_items;
-    ClipIndex m_index;
+    QList<QUuid> m_order; // newest first
+    QSet<QUuid> m_pinned;
+    QSet<QUuid> m_nonText;
     quint64 m_revision = 0;
     QString m_dir;
     QString m_imagesDir;
@@ -151,10 +169,19 @@ private:
     QList<HistoryChange> m_unwritten; // changes a failed transaction left, on the save thread
     // The search's own connection, on the main thread.
     std::unique_ptr<HistoryDatabase> m_reader;
-    // Entries whose last change (numbered by m_changes) the database may not hold yet.
-    QHash<QUuid, quint64> m_unconfirmed;
+    // Entries whose last change (numbered by m_changes) the database may
+    // not hold yet, as they are after it (null: removed).
+    struct Pending
+    {
+        quint64 change;
+        ClipRecord entry;
+    };
+    QHash<QUuid, Pending> m_pending;
     quint64 m_changes = 0;
-    QSet<QUuid> m_longTexts; // texts the index holds only the beginning of
+    // Entries read lately, the rows in sight among them; cost in bytes.
+    mutable QCache<QUuid, ClipRecord> m_recent;
+    mutable QSet<QUuid> m_longTexts; // texts the index holds only the beginning of
+    mutable bool m_longTextsRead = false;
     // Pictures whose entry never reached the file (the program was killed
     // between the two writes) go at the first trim after a good load.
     bool m_sweepImages = false;

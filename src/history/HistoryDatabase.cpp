@@ -34,6 +34,7 @@ constexpr const char* schema[] = {
     " image_width REAL,"
     " image_height REAL)",
     "CREATE INDEX entry_id ON entry(id)",
+    "CREATE INDEX IF NOT EXISTS entry_hash ON entry(hash)",
     "CREATE TABLE body("
     " entry INTEGER PRIMARY KEY,"
     " text TEXT,"
@@ -299,6 +300,10 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::open(const QString& path, Fail
     if (!run(db, "PRAGMA journal_mode = WAL") || !run(db, "PRAGMA synchronous = NORMAL") ||
         !run(db, "PRAGMA journal_size_limit = 4194304"))
         return fail(db);
+    // Copying again finds the entry by its key; databases of the first
+    // version were made without this index.
+    if (found == schemaVersion && !run(db, "CREATE INDEX IF NOT EXISTS entry_hash ON entry(hash)"))
+        return fail(db);
     if (found == 0) {
         if (const QString problem = opened->createSchema(); !problem.isEmpty()) {
             failure->reason = problem;
@@ -335,6 +340,46 @@ QString HistoryDatabase::createSchema()
     return {};
 }
 
+namespace {
+
+constexpr const char* entryColumns =
+    "SELECT e.id, e.kind, e.hash, e.date, e.pinned, e.app, e.app_bundle,"
+    " e.image_name, e.image_width, e.image_height, b.text, b.ocr_text"
+    " FROM entry e LEFT JOIN body b ON b.entry = e.rowid";
+
+// The entry in the row `rows` stands on (its columns as entryColumns
+// names them); absent when it is not one this program knows.
+std::optional<ClipItem> readEntry(const Statement& rows)
+{
+    ClipItem item;
+    item.id = QUuid::fromString(rows.text(0).value_or(QString()));
+    const auto kind = clipKindFromName(rows.text(1).value_or(QString()));
+    if (item.id.isNull() || !kind)
+        return std::nullopt;
+    item.kind = *kind;
+    item.hash = rows.text(2).value_or(QString());
+    item.date = QDateTime::fromMSecsSinceEpoch(rows.integer(3), Qt::UTC);
+    item.pinned = rows.integer(4) != 0;
+    item.app = rows.text(5);
+    item.appBundle = rows.text(6);
+    item.imageName = rows.text(7);
+    const auto width = rows.real(8), height = rows.real(9);
+    if (width && height)
+        item.imageSize = PixelSize{*width, *height};
+    item.text = rows.text(10);
+    item.ocrText = rows.text(11);
+    return item;
+}
+
+QUuid uuidAt(const Statement& rows, int column)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), column));
+    return QUuid::fromString(
+        QAnyStringView(QByteArrayView(bytes, sqlite3_column_bytes(rows.get(), column))));
+}
+
+} // namespace
+
 std::optional<QList<ClipItem>> HistoryDatabase::loadAll(Failure* failure) const
 {
     const auto fail = [&](QString reason, bool damaged) {
@@ -342,46 +387,91 @@ std::optional<QList<ClipItem>> HistoryDatabase::loadAll(Failure* failure) const
             *failure = {std::move(reason), damaged};
         return std::nullopt;
     };
-    Statement rows(prepared("SELECT e.id, e.kind, e.hash, e.date, e.pinned, e.app, e.app_bundle,"
-                            " e.image_name, e.image_width, e.image_height, b.text, b.ocr_text"
-                            " FROM entry e LEFT JOIN body b ON b.entry = e.rowid"
-                            " ORDER BY e.position DESC"));
+    static const QByteArray sql = QByteArray(entryColumns) + " ORDER BY e.position DESC";
+    Statement rows(prepared(sql.constData()));
     if (!rows.valid())
         return fail(lastError(m_db), isDamage(sqlite3_errcode(m_db)));
     QList<ClipItem> items;
-    // Thousands of entries name the same few applications: one string each.
-    QSet<QString> names;
-    const auto shared = [&names](std::optional<QString> name) -> std::optional<QString> {
-        if (!name)
-            return name;
-        return *names.insert(*std::move(name));
-    };
     int status;
     while ((status = rows.step()) == SQLITE_ROW) {
-        ClipItem item;
-        item.id = QUuid::fromString(rows.text(0).value_or(QString()));
-        const auto kind = clipKindFromName(rows.text(1).value_or(QString()));
-        if (item.id.isNull() || !kind)
+        auto item = readEntry(rows);
+        if (!item)
             return fail(QStringLiteral("an entry of unknown kind"), true);
-        item.kind = *kind;
-        item.hash = rows.text(2).value_or(QString());
-        item.date = QDateTime::fromMSecsSinceEpoch(rows.integer(3), Qt::UTC);
-        item.pinned = rows.integer(4) != 0;
-        item.app = shared(rows.text(5));
-        item.appBundle = shared(rows.text(6));
-        item.imageName = rows.text(7);
-        const auto width = rows.real(8), height = rows.real(9);
-        if (width && height)
-            item.imageSize = PixelSize{*width, *height};
-        item.text = rows.text(10);
-        item.ocrText = rows.text(11);
-        items.append(std::move(item));
+        items.append(*std::move(item));
     }
     if (status != SQLITE_DONE)
         return fail(lastError(m_db), isDamage(status));
-    // The pages read stay cached otherwise, about 2 MB that only the start needed.
-    sqlite3_db_release_memory(m_db);
     return items;
+}
+
+std::optional<HistoryDatabase::Order> HistoryDatabase::loadOrder(Failure* failure) const
+{
+    const auto fail = [&](QString reason, bool damaged) {
+        if (failure)
+            *failure = {std::move(reason), damaged};
+        return std::nullopt;
+    };
+    Statement rows(prepared("SELECT id, kind, pinned FROM entry ORDER BY position DESC"));
+    if (!rows.valid())
+        return fail(lastError(m_db), isDamage(sqlite3_errcode(m_db)));
+    Order order;
+    int status;
+    while ((status = rows.step()) == SQLITE_ROW) {
+        const QUuid id = uuidAt(rows, 0);
+        const auto kind = clipKindFromName(rows.text(1).value_or(QString()));
+        if (id.isNull() || !kind)
+            return fail(QStringLiteral("an entry of unknown kind"), true);
+        order.ids.append(id);
+        if (*kind != ClipKind::text)
+            order.nonText.insert(id);
+        if (rows.integer(2) != 0)
+            order.pinned.insert(id);
+    }
+    if (status != SQLITE_DONE)
+        return fail(lastError(m_db), isDamage(status));
+    // The pages read stay cached otherwise: only the start needed them.
+    sqlite3_db_release_memory(m_db);
+    return order;
+}
+
+std::optional<ClipItem> HistoryDatabase::load(const QUuid& id) const
+{
+    static const QByteArray sql = QByteArray(entryColumns) + " WHERE e.id = ?";
+    Statement rows(prepared(sql.constData()));
+    rows.bind(1, id.toString(QUuid::WithoutBraces));
+    if (rows.step() != SQLITE_ROW)
+        return std::nullopt;
+    return readEntry(rows);
+}
+
+QList<QUuid> HistoryDatabase::withHash(const QString& hash) const
+{
+    Statement rows(prepared("SELECT id FROM entry WHERE hash = ?"));
+    rows.bind(1, hash);
+    QList<QUuid> found;
+    while (rows.step() == SQLITE_ROW)
+        found.append(uuidAt(rows, 0));
+    return found;
+}
+
+QSet<QString> HistoryDatabase::imageNames() const
+{
+    Statement rows(prepared("SELECT image_name FROM entry WHERE image_name IS NOT NULL"));
+    QSet<QString> names;
+    while (rows.step() == SQLITE_ROW)
+        names.insert(rows.text(0).value_or(QString()));
+    return names;
+}
+
+QSet<QUuid> HistoryDatabase::longTexts() const
+{
+    Statement rows(prepared("SELECT e.id FROM entry e JOIN body b ON b.entry = e.rowid"
+                            " WHERE length(b.text) > ?"));
+    rows.bind(1, qint64(indexedLength));
+    QSet<QUuid> found;
+    while (rows.step() == SQLITE_ROW)
+        found.insert(uuidAt(rows, 0));
+    return found;
 }
 
 QString HistoryDatabase::apply(const QList<HistoryChange>& changes)
@@ -418,32 +508,35 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::openToRead(const QString& path
 
 std::optional<QSet<QUuid>> HistoryDatabase::matching(const QString& folded) const
 {
-    // A query of one or two characters has no trigram to look up (and
-    // SQLite 3.40 finds nothing for two characters outside ASCII).
-    if (QStringView(folded).toUcs4().size() < 3)
-        return std::nullopt;
-    // A pattern of the query as it stands; the index finds the rows that
-    // hold its trigrams, each column by itself (an OR would read every row).
-    Statement rows(prepared("SELECT e.id FROM entry e WHERE e.rowid IN ("
-                            "SELECT rowid FROM search WHERE text GLOB ?1"
-                            " UNION SELECT rowid FROM search WHERE app GLOB ?1"
-                            " UNION SELECT rowid FROM search WHERE ocr GLOB ?1)"));
-    QString pattern = u"*"_s;
-    for (const QChar c : folded) {
-        if (c == u'*' || c == u'?' || c == u'[')
-            pattern += u'[' + c + u']';
-        else
-            pattern += c;
+    // One or two characters have no trigram to look up (and SQLite 3.40
+    // finds nothing for two characters outside ASCII): every row is read.
+    const bool scan = QStringView(folded).toUcs4().size() < 3;
+    // Else a pattern of the query as it stands; the index finds the rows
+    // that hold its trigrams, each column by itself (an OR would read every row).
+    Statement rows(prepared(scan ? "SELECT e.id FROM entry e JOIN search s ON s.rowid = e.rowid"
+                                   " WHERE instr(s.text, ?1) OR instr(s.app, ?1)"
+                                   " OR instr(s.ocr, ?1)"
+                                 : "SELECT e.id FROM entry e WHERE e.rowid IN ("
+                                   "SELECT rowid FROM search WHERE text GLOB ?1"
+                                   " UNION SELECT rowid FROM search WHERE app GLOB ?1"
+                                   " UNION SELECT rowid FROM search WHERE ocr GLOB ?1)"));
+    if (scan) {
+        rows.bind(1, folded);
+    } else {
+        QString pattern = u"*"_s;
+        for (const QChar c : folded) {
+            if (c == u'*' || c == u'?' || c == u'[')
+                pattern += u'[' + c + u']';
+            else
+                pattern += c;
+        }
+        pattern += u'*';
+        rows.bind(1, pattern);
     }
-    pattern += u'*';
-    rows.bind(1, pattern);
     QSet<QUuid> found;
     int status;
-    while ((status = rows.step()) == SQLITE_ROW) {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
-        found.insert(QUuid::fromString(
-            QAnyStringView(QByteArrayView(bytes, sqlite3_column_bytes(rows.get(), 0)))));
-    }
+    while ((status = rows.step()) == SQLITE_ROW)
+        found.insert(uuidAt(rows, 0));
     if (status != SQLITE_DONE)
         return std::nullopt;
     return found;

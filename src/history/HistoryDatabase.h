@@ -63,8 +63,26 @@ public:
     HistoryDatabase(const HistoryDatabase&) = delete;
     HistoryDatabase& operator=(const HistoryDatabase&) = delete;
 
+    // The history's order, which is all a start reads of it.
+    struct Order
+    {
+        QList<QUuid> ids; // newest first
+        QSet<QUuid> pinned;
+        QSet<QUuid> nonText; // pictures and files
+    };
+
     // Every entry, newest first; absent with the reason when it cannot be read.
     std::optional<QList<ClipItem>> loadAll(Failure* failure = nullptr) const;
+    // The order alone; absent with the reason when it cannot be read.
+    std::optional<Order> loadOrder(Failure* failure = nullptr) const;
+    // One entry; absent when there is none of this id (or it cannot be read).
+    std::optional<ClipItem> load(const QUuid& id) const;
+    // The entries whose de-duplication key is `hash`.
+    QList<QUuid> withHash(const QString& hash) const;
+    // The names of every entry's picture file.
+    QSet<QString> imageNames() const;
+    // The entries whose text is longer than the index holds.
+    QSet<QUuid> longTexts() const;
     // All the changes or none; the reason on failure, empty on success.
     QString apply(const QList<HistoryChange>& changes);
     // Merges the search index into one piece after many entries went in at
@@ -73,8 +91,8 @@ public:
     bool compactSearch();
     // The ids of the entries whose text, application or recognised text
     // (each folded by TextSearch::fold) holds `folded`, a folded query;
-    // absent when the database cannot answer, and for a query of fewer than
-    // three characters, which the index cannot find.
+    // absent when the database cannot answer. A query of fewer than three
+    // characters, which the index cannot find, reads every entry.
     std::optional<QSet<QUuid>> matching(const QString& folded) const;
 
 private:

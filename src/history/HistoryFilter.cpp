@@ -10,27 +10,25 @@
 
 #include <vector>
 
-ClipRecords HistoryFilter::visible(const ClipStore& store, const QString& query)
+HistoryRows HistoryFilter::visible(const ClipStore& store, const QString& query)
 {
     const QStringView q = TextTrim::horizontally(query);
     if (m_listRevision != store.revision() || m_listQuery != q) {
-        m_list = filter(store, q);
+        m_list = HistoryRows(store, filter(store, q));
         m_listRevision = store.revision();
         m_listQuery = q.toString();
     }
     return m_list;
 }
 
-ClipRecords HistoryFilter::filter(const ClipStore& store, QStringView q)
+QList<QUuid> HistoryFilter::filter(const ClipStore& store, QStringView q)
 {
-    const ClipRecords& items = store.items();
-    const bool anyPinned =
-        std::any_of(items.cbegin(), items.cend(), [](const ClipItem& item) { return item.pinned; });
-    // The common case costs nothing: the store's own list, shared.
-    if (q.isEmpty() && !anyPinned)
-        return items;
+    const QList<QUuid>& ids = store.order();
+    // The common case costs nothing: the store's own order, shared.
+    if (q.isEmpty() && !store.anyPinned())
+        return ids;
 
-    std::vector<char> match(static_cast<size_t>(items.size()), 1);
+    std::vector<char> match(static_cast<size_t>(ids.size()), 1);
     if (!q.isEmpty()) {
         const TextSearch search(q);
         const std::optional<QSet<QUuid>> found = store.matching(search);
@@ -41,22 +39,29 @@ ClipRecords HistoryFilter::filter(const ClipStore& store, QStringView q)
         // query has no blank at either end: the title can only match where
         // the text does, unless the query holds the ⏎.
         const bool titleOfTextMatters = q.contains(u'\u23CE');
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const ClipItem& item = items[i];
-            const bool titleNeeded = item.kind != ClipKind::text || titleOfTextMatters;
-            const bool textsHold = found
-                                       ? found->contains(item.id)
-                                       : holds(item.text) || holds(item.app) || holds(item.ocrText);
-            match[size_t(i)] = textsHold || (titleNeeded && search.foundIn(item.title()));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const QUuid& id = ids[i];
+            const bool textsFound = found && found->contains(id);
+            const bool titleNeeded = store.hasTitleOfItsOwn(id) || titleOfTextMatters;
+            // Only the entries the database cannot decide are read.
+            if (textsFound || (found && !titleNeeded)) {
+                match[size_t(i)] = textsFound;
+                continue;
+            }
+            const ClipRecord item = store.record(id);
+            const bool textsHold =
+                item && !found && (holds(item->text) || holds(item->app) || holds(item->ocrText));
+            match[size_t(i)] =
+                item && (textsHold || (titleNeeded && search.foundIn(item->title())));
         }
     }
-    QList<ClipRecord> result;
+    QList<QUuid> result;
     result.reserve(std::count(match.cbegin(), match.cend(), 1));
     for (const bool pinnedPass : {true, false}) {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (match[size_t(i)] && items[i].pinned == pinnedPass)
-                result.append(items.record(i));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            if (match[size_t(i)] && store.isPinned(ids[i]) == pinnedPass)
+                result.append(ids[i]);
         }
     }
-    return ClipRecords(std::move(result));
+    return result;
 }

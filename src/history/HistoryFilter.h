@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "history/ClipRecords.h"
+#include "history/HistoryRows.h"
 
 #include <QString>
 #include <optional>
@@ -18,14 +18,14 @@ class ClipStore;
 class HistoryFilter
 {
 public:
-    ClipRecords visible(const ClipStore& store, const QString& query);
+    HistoryRows visible(const ClipStore& store, const QString& query);
     // Titles of pictures and files follow the interface language.
     void forgetList() { m_listRevision.reset(); }
 
 private:
-    static ClipRecords filter(const ClipStore& store, QStringView query);
+    static QList<QUuid> filter(const ClipStore& store, QStringView query);
 
     std::optional<quint64> m_listRevision;
     QString m_listQuery;
-    ClipRecords m_list;
+    HistoryRows m_list;
 };

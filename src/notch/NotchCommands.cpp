@@ -58,11 +58,10 @@ bool NotchController::handleKey(const KeyPress& press)
 
 bool NotchController::runHistoryCommand(const KeyBinding& binding, const KeyPress& press)
 {
-    const ClipRecords list = m_model.visible();
+    const HistoryRows list = m_model.visible();
     const int n = int(list.size());
     const int selected = m_model.selected();
-    const std::optional<ClipItem> entry =
-        selected >= 0 && selected < n ? std::optional(list[selected]) : std::nullopt;
+    const std::optional<ClipItem> entry = list.item(selected);
     const bool paste = !press.alt;
 
     switch (binding.command) {
@@ -104,9 +103,10 @@ bool NotchController::runHistoryCommand(const KeyBinding& binding, const KeyPres
     case KeyCommand::quickPick: {
         // Always pastes, whatever Alt says; a digit past the list is not taken.
         const int index = int(binding.keys.key()) - int(Qt::Key_1);
-        if (index >= n)
+        const std::optional<ClipItem> chosen = list.item(index);
+        if (!chosen)
             return false;
-        pick(list[index], true);
+        pick(*chosen, true);
         return true;
     }
     default:

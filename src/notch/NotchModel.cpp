@@ -76,7 +76,7 @@ void NotchModel::changeLanguage()
     Q_EMIT languageChanged();
 }
 
-ClipRecords NotchModel::visible() const
+HistoryRows NotchModel::visible() const
 {
     return m_filter.visible(m_store, m_query);
 }

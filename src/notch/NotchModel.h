@@ -5,7 +5,6 @@
 #pragma once
 
 #include "history/ClipItem.h"
-#include "history/ClipRecords.h"
 #include "history/HistoryFilter.h"
 
 #include <QObject>
@@ -35,10 +34,9 @@ class NotchModel final : public QObject
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int selected READ selected WRITE setSelected NOTIFY selectedChanged)
     Q_PROPERTY(NotchTab tab READ tab WRITE setTab NOTIFY tabChanged)
-    Q_PROPERTY(int shelfSelected READ shelfSelected WRITE setShelfSelected NOTIFY
-                   shelfSelectedChanged)
-    Q_PROPERTY(bool dropTargeted READ dropTargeted WRITE setDropTargeted NOTIFY
-                   dropTargetedChanged)
+    Q_PROPERTY(
+        int shelfSelected READ shelfSelected WRITE setShelfSelected NOTIFY shelfSelectedChanged)
+    Q_PROPERTY(bool dropTargeted READ dropTargeted WRITE setDropTargeted NOTIFY dropTargetedChanged)
     Q_PROPERTY(QSizeF notchSize READ notchSize WRITE setNotchSize NOTIFY notchSizeChanged)
 
 public:
@@ -73,7 +71,7 @@ public:
 
     // The history as the open panel lists it: filtered by the query, pinned
     // entries first. Computed again only after the query or the history changed.
-    ClipRecords visible() const;
+    HistoryRows visible() const;
 
     // The interface language changed: every text is written again.
     void changeLanguage();

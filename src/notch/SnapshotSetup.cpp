@@ -14,8 +14,7 @@ void NotchController::prepareSnapshot(const SnapshotRequest& request)
     if (const auto screen = Placement::notchScreen(m_screens))
         m_model.setNotchSize(Placement::notchSize(*screen));
     if (request.state == NotchState::peek) {
-        const auto& items = m_store.items();
-        m_model.setPeekItem(items.isEmpty() ? std::nullopt : std::optional(items.first()));
+        m_model.setPeekItem(m_store.entries().item(0));
     }
     m_model.setState(request.state);
     if (request.row) {

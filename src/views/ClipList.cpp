@@ -78,7 +78,7 @@ QMimeData* dragData(const ClipItem& item, const ClipStore& store)
 
 } // namespace
 
-void ClipListModel::setItems(ClipRecords items)
+void ClipListModel::setItems(HistoryRows items)
 {
     beginResetModel();
     m_items = std::move(items);
@@ -110,9 +110,13 @@ QVariant ClipListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return ClipRowText::title(m_items[row], m_smart);
+        if (const ClipRecord entry = m_items.at(row))
+            return ClipRowText::title(*entry, m_smart);
+        return {};
     case ItemRole:
-        return QVariant::fromValue(m_items[row]);
+        if (const ClipRecord entry = m_items.at(row))
+            return QVariant::fromValue(*entry);
+        return {};
     case SelectedRole:
         return row == m_selected;
     case KeycapRole:
@@ -146,7 +150,7 @@ ClipList::ClipList(const ViewContext& context, QWidget* parent)
     setStyleSheet(u"QListView { background: transparent; }"_s);
 }
 
-void ClipList::setItems(ClipRecords items, bool fromTop)
+void ClipList::setItems(HistoryRows items, bool fromTop)
 {
     m_items.setItems(std::move(items));
     if (fromTop && m_items.rowCount() > 0)
@@ -162,10 +166,10 @@ void ClipList::followSelection()
         scrollTo(m_items.index(selected), QAbstractItemView::EnsureVisible);
 }
 
-const ClipItem* ClipList::itemAt(QPoint position) const
+ClipRecord ClipList::itemAt(QPoint position) const
 {
     const QModelIndex index = indexAt(position);
-    return index.isValid() ? &m_items.items()[index.row()] : nullptr;
+    return index.isValid() ? m_items.items().at(index.row()) : nullptr;
 }
 
 void ClipList::resizeEvent(QResizeEvent* event)
@@ -181,7 +185,7 @@ void ClipList::mouseMoveEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (m_pressedAt && EntryGestures::startsDrag(*event, *m_pressedAt)) {
-        const ClipItem* item = itemAt(*m_pressedAt);
+        const ClipRecord item = itemAt(*m_pressedAt);
         m_pressedAt.reset();
         if (item)
             dragOut(*item);
@@ -202,20 +206,21 @@ void ClipList::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_pressedAt)
         return;
     m_pressedAt.reset();
-    if (const ClipItem* item = itemAt(event->position().toPoint()))
+    if (const ClipRecord item = itemAt(event->position().toPoint()))
         m_context.actions.pick(ClipItem(*item), true);
 }
 
 void ClipList::contextMenuEvent(QContextMenuEvent* event)
 {
-    const ClipItem* found = itemAt(event->pos());
+    const ClipRecord found = itemAt(event->pos());
     if (!found)
         return;
     const ClipItem item = *found;
     EntryGestures::showMenu(
         this, event->globalPos(),
         {{L("Вставить", "Paste"), [this, item] { m_context.actions.pick(item, true); }},
-         {L("Только скопировать", "Copy Only"), [this, item] { m_context.actions.pick(item, false); }},
+         {L("Только скопировать", "Copy Only"),
+          [this, item] { m_context.actions.pick(item, false); }},
          {item.pinned ? L("Открепить", "Unpin") : L("Закрепить", "Pin"),
           [this, item] { m_context.actions.pin(item); }}},
         {L("Удалить", "Delete"), [this, item] { m_context.actions.deleteItem(item); }});

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "history/ClipRecords.h"
+#include "history/HistoryRows.h"
 #include "views/ViewContext.h"
 
 #include <QAbstractListModel>
@@ -28,17 +28,17 @@ public:
 
     explicit ClipListModel(SmartCache& smart) : m_smart(smart) {}
 
-    void setItems(ClipRecords items);
+    void setItems(HistoryRows items);
     // Mirrors the panel's selection; only the two rows it moves between repaint.
     void setSelectedRow(int row);
-    const ClipRecords& items() const { return m_items; }
+    const HistoryRows& items() const { return m_items; }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     SmartCache& m_smart;
-    ClipRecords m_items;
+    HistoryRows m_items;
     int m_selected = -1;
 };
 
@@ -54,8 +54,8 @@ public:
     explicit ClipList(const ViewContext& context, QWidget* parent = nullptr);
 
     // A new list; `fromTop` scrolls back to its first row (a new query).
-    void setItems(ClipRecords items, bool fromTop);
-    const ClipRecords& items() const { return m_items.items(); }
+    void setItems(HistoryRows items, bool fromTop);
+    const HistoryRows& items() const { return m_items.items(); }
     // Scrolls just enough to show the selected row.
     void followSelection();
 
@@ -67,7 +67,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const ClipItem* itemAt(QPoint position) const;
+    ClipRecord itemAt(QPoint position) const;
     void dragOut(const ClipItem& item);
 
     const ViewContext& m_context;

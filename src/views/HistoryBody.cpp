@@ -60,10 +60,7 @@ void HistoryBody::followModel()
         m_list->followSelection();
         return;
     }
-    const ClipRecords& items = m_list->items();
-    const int selected = m_context.model.selected();
-    m_preview->setItem(selected >= 0 && selected < items.size() ? std::optional(items[selected])
-                                                                : std::nullopt);
+    m_preview->setItem(m_list->items().item(m_context.model.selected()));
     m_list->followSelection();
 }
 
@@ -72,7 +69,7 @@ void HistoryBody::refreshList()
     const bool newQuery = m_context.model.query() != m_listedQuery;
     m_listedQuery = m_context.model.query();
     m_storeChanged = false;
-    ClipRecords items = m_context.model.visible();
+    HistoryRows items = m_context.model.visible();
     const bool empty = items.isEmpty();
     m_search->setMatches(int(items.size()));
     m_list->setItems(std::move(items), newQuery);

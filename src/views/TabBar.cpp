@@ -57,7 +57,7 @@ QString TabBar::status() const
 {
     if (m_context.model.tab() == NotchTab::shelf)
         return L("⇥ переключить", "⇥ switch");
-    return QString::number(m_context.history.items().size()) + L(" в истории", " in history");
+    return QString::number(m_context.history.count()) + L(" в истории", " in history");
 }
 
 QRectF TabBar::tabRect(NotchTab tab) const

@@ -189,8 +189,9 @@ TEST_F(ClipStoreTest, TrimRemovesOldestUnpinnedWithItsImage)
     ASSERT_EQ(store->items().size(), 120);
 
     store->add(text(u"one more"_s));
-    const auto unpinned = std::count_if(store->items().cbegin(), store->items().cend(),
-                                        [](const ClipItem& i) { return !i.pinned; });
+    const ClipRecords items = store->items();
+    const auto unpinned =
+        std::count_if(items.cbegin(), items.cend(), [](const ClipItem& i) { return !i.pinned; });
     EXPECT_EQ(unpinned, 100);
     EXPECT_EQ(store->items().size(), 120);
     EXPECT_FALSE(QFile::exists(oldestFile));
@@ -594,7 +595,8 @@ TEST_P(ChangesSurviveAReopen, InOrderWithEveryField)
         m_clock.advance(5s);
         GetParam().change(*store, added);
         // A store closing before its delayed save still writes the change.
-        const QList<ClipItem> before(store->items().begin(), store->items().end());
+        const ClipRecords items = store->items();
+        const QList<ClipItem> before(items.begin(), items.end());
         store.reset();
         const QList<ClipItem> after = saved();
         ASSERT_EQ(after.size(), before.size());
@@ -661,7 +663,8 @@ TEST_F(ClipStoreTest, AHistoryFileIsImportedOnceAndRenamedAside)
 
     {
         const auto store = openStore();
-        EXPECT_EQ(QList<ClipItem>(store->items().begin(), store->items().end()), older);
+        const ClipRecords items = store->items();
+        EXPECT_EQ(QList<ClipItem>(items.begin(), items.end()), older);
     }
     EXPECT_EQ(saved(), older);
     EXPECT_FALSE(QFile::exists(historyPath()));

@@ -69,7 +69,7 @@ TEST_F(WatcherTest, RecordsTextWithItsSourceAndKey)
     m_watcher.start();
     copyAndPoll({.types = {u"text/plain"_s}, .string = u"hello\n"_s});
     ASSERT_EQ(m_store.items().size(), 1);
-    const ClipItem& item = m_store.items().first();
+    const ClipItem item = m_store.items().first();
     EXPECT_EQ(item.kind, ClipKind::text);
     EXPECT_EQ(item.text, u"hello\n"_s);
     EXPECT_EQ(item.hash, u"t:"_s + ClipStore::hash("hello\n"));
@@ -217,7 +217,7 @@ TEST_F(WatcherTest, ImagesAreStoredAsPngNamedByTheirDigest)
     const QByteArray png = encoded(40, 30, "PNG");
     copyAndPoll({.png = png});
     ASSERT_EQ(m_store.items().size(), 1);
-    const ClipItem& item = m_store.items().first();
+    const ClipItem item = m_store.items().first();
     const QString digest = ClipStore::hash(png);
     EXPECT_EQ(item.imageName, digest.left(24) + u".png");
     EXPECT_EQ(item.hash, u"i:"_s + digest);

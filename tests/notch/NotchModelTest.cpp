@@ -69,8 +69,11 @@ protected:
     {
         m_model.setQuery(query);
         QStringList labels;
-        for (const ClipItem& item : m_model.visible())
-            labels.append(item.text.value_or(item.app.value_or(QString())));
+        const HistoryRows rows = m_model.visible();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const ClipRecord item = rows.at(i);
+            labels.append(item->text.value_or(item->app.value_or(QString())));
+        }
         return labels;
     }
 
@@ -152,9 +155,9 @@ TEST_F(VisibleTest, FullCaseFoldingMatchesSharpS)
 TEST_F(VisibleTest, ListFollowsTheHistoryUnderTheSameQuery)
 {
     EXPECT_EQ(visibleLabels(u"total"_s), QStringList{u"Shotwell"_s});
-    const ClipItem preview =
-        *std::find_if(m_store.items().begin(), m_store.items().end(),
-                      [](const ClipItem& item) { return item.app == u"Preview"; });
+    const ClipRecords items = m_store.items();
+    const ClipItem preview = *std::find_if(
+        items.begin(), items.end(), [](const ClipItem& item) { return item.app == u"Preview"; });
     m_store.setOCR(preview.id, u"Grand TOTAL 12"_s);
     EXPECT_EQ(m_model.visible().size(), 2);
     m_store.togglePin(preview.id);
