@@ -57,7 +57,7 @@ void BM_LoadHistory(benchmark::State& state)
     fixture.open();
     for (auto _ : state) {
         auto store = fixture.open();
-        benchmark::DoNotOptimize(store->items().size());
+        benchmark::DoNotOptimize(store->count());
     }
 }
 BENCHMARK(BM_LoadHistory)->Unit(benchmark::kMillisecond);
@@ -84,7 +84,7 @@ void BM_SaveOneChange(benchmark::State& state)
     Fixture fixture;
     auto store = fixture.open();
     for (auto _ : state) {
-        store->bump(store->items().last().id);
+        store->bump(store->order().last());
         store->saveNow();
     }
 }
@@ -100,7 +100,7 @@ void BM_SaveMainThread(benchmark::State& state)
                     fixture.icons);
     for (auto _ : state) {
         state.PauseTiming();
-        store.bump(store.items().last().id);
+        store.bump(store.order().last());
         state.ResumeTiming();
         clock.advance(std::chrono::milliseconds(400));
         state.PauseTiming();
@@ -118,7 +118,7 @@ void BM_AddDuplicate(benchmark::State& state)
     auto store = fixture.open();
     const auto position = static_cast<qsizetype>(state.range(0));
     for (auto _ : state) {
-        const ClipItem again = store->items()[position];
+        const ClipItem again = *store->record(store->order()[position]);
         benchmark::DoNotOptimize(store->add(again));
     }
 }
@@ -132,7 +132,7 @@ void BM_ImportHistoryFile(benchmark::State& state)
         state.PauseTiming();
         Fixture fixture;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(fixture.open()->items().size());
+        benchmark::DoNotOptimize(fixture.open()->count());
     }
 }
 BENCHMARK(BM_ImportHistoryFile)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -144,7 +144,7 @@ void BM_HeapOfLoadedHistory(benchmark::State& state)
         const double before = heapBytes();
         auto store = fixture.open();
         state.counters["MB"] = (heapBytes() - before) / (1024.0 * 1024.0);
-        benchmark::DoNotOptimize(store->items().size());
+        benchmark::DoNotOptimize(store->count());
     }
 }
 BENCHMARK(BM_HeapOfLoadedHistory)->Iterations(1)->Unit(benchmark::kMillisecond);

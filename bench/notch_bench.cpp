@@ -113,10 +113,10 @@ BENCHMARK(BM_VisibleEmptyQuery)->Unit(benchmark::kMillisecond);
 void BM_VisibleEmptyQueryOnePinned(benchmark::State& state)
 {
     History history;
-    history.store.togglePin(history.store.items()[2500].id);
+    history.store.togglePin(history.store.order()[2500]);
     for (auto _ : state) {
         state.PauseTiming();
-        history.store.bump(history.store.items().last().id);
+        history.store.bump(history.store.order().last());
         state.ResumeTiming();
         benchmark::DoNotOptimize(history.model.visible());
     }
