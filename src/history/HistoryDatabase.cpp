@@ -7,9 +7,12 @@
 #include "history/TextSearch.h"
 
 #include <QFile>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -371,11 +374,38 @@ std::optional<ClipItem> readEntry(const Statement& rows)
     return item;
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The ids as this program writes them (36 characters, no braces) are read
+// directly: QUuid's own parser takes a third of a start of 100,000 entries.
 QUuid uuidAt(const Statement& rows, int column)
 {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), column));
-    return QUuid::fromString(
-        QAnyStringView(QByteArrayView(bytes, sqlite3_column_bytes(rows.get(), column))));
+    const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), column)),
+                              sqlite3_column_bytes(rows.get(), column));
+    std::array<char, 16> bytes;
+    qsizetype at = 0;
+    for (char& byte : bytes) {
+        if (at == 8 || at == 13 || at == 18 || at == 23)
+            at += at < text.size() && text[at] == '-' ? 1 : text.size();
+        const int high = at + 1 < text.size() ? hexDigit(text[at]) : -1;
+        const int low = high >= 0 ? hexDigit(text[at + 1]) : -1;
+        if (low < 0)
+            return QUuid::fromString(QLatin1StringView(text));
+        byte = char(high << 4 | low);
+        at += 2;
+    }
+    if (at != text.size())
+        return QUuid::fromString(QLatin1StringView(text));
+    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), bytes.size()));
 }
 
 } // namespace
@@ -411,24 +441,37 @@ std::optional<HistoryDatabase::Order> HistoryDatabase::loadOrder(Failure* failur
             *failure = {std::move(reason), damaged};
         return std::nullopt;
     };
-    Statement rows(prepared("SELECT id, kind, pinned FROM entry ORDER BY position DESC"));
+    // The table in its own order and then sorted: a walk of the position
+    // index would look up every row apart, which takes twice as long.
+    Statement rows(prepared("SELECT position, id, kind, pinned FROM entry"));
     if (!rows.valid())
         return fail(lastError(m_db), isDamage(sqlite3_errcode(m_db)));
+    std::vector<std::pair<qint64, QUuid>> positions;
     Order order;
     int status;
     while ((status = rows.step()) == SQLITE_ROW) {
-        const QUuid id = uuidAt(rows, 0);
-        const auto kind = clipKindFromName(rows.text(1).value_or(QString()));
+        const QUuid id = uuidAt(rows, 1);
+        // Nearly every entry is a text: its kind is read without a string.
+        const QByteArrayView kindName(
+            reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 2)),
+            sqlite3_column_bytes(rows.get(), 2));
+        const auto kind = kindName == "text" ? std::optional(ClipKind::text)
+                                             : clipKindFromName(QString::fromUtf8(kindName));
         if (id.isNull() || !kind)
             return fail(QStringLiteral("an entry of unknown kind"), true);
-        order.ids.append(id);
+        positions.emplace_back(rows.integer(0), id);
         if (*kind != ClipKind::text)
             order.nonText.insert(id);
-        if (rows.integer(2) != 0)
+        if (rows.integer(3) != 0)
             order.pinned.insert(id);
     }
     if (status != SQLITE_DONE)
         return fail(lastError(m_db), isDamage(status));
+    std::sort(positions.begin(), positions.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    order.ids.reserve(qsizetype(positions.size()));
+    for (const auto& [position, id] : positions)
+        order.ids.append(id);
     // The pages read stay cached otherwise: only the start needed them.
     sqlite3_db_release_memory(m_db);
     return order;
