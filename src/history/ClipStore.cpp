@@ -380,10 +380,8 @@ ClipRecord ClipStore::withHash(const QString& hash) const
         if (index >= 0 && index < front)
             front = index;
     };
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        if (it->entry && it->entry->hash == hash)
-            consider(it.key());
-    }
+    if (const auto pending = m_pendingHashes.constFind(hash); pending != m_pendingHashes.cend())
+        consider(*pending);
     if (m_reader) {
         for (const QUuid& id : m_reader->withHash(hash))
             consider(id);
@@ -462,6 +460,13 @@ void ClipStore::backfillOCR()
 void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
 {
     m_unsaved.append({kind, entry});
+    if (kind == HistoryChange::Kind::remove) {
+        if (const auto before = m_pending.constFind(entry->id);
+            before != m_pending.cend() && before->entry)
+            m_pendingHashes.remove(before->entry->hash);
+    } else {
+        m_pendingHashes.insert(entry->hash, entry->id);
+    }
     m_pending.insert(entry->id,
                      {++m_changes, kind == HistoryChange::Kind::remove ? nullptr : entry});
     m_recent.remove(entry->id);
@@ -562,8 +567,12 @@ void ClipStore::confirm(quint64 upTo)
             continue;
         }
         // Shown a moment ago: likely shown again.
-        if (it->entry)
+        if (it->entry) {
             keep(it->entry);
+            if (const auto hash = m_pendingHashes.constFind(it->entry->hash);
+                hash != m_pendingHashes.cend() && *hash == it.key())
+                m_pendingHashes.erase(hash);
+        }
         it = m_pending.erase(it);
     }
 }

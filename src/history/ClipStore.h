@@ -177,6 +177,9 @@ private:
         ClipRecord entry;
     };
     QHash<QUuid, Pending> m_pending;
+    // The pending entries by their de-duplication key: a long run of
+    // unsaved copies (no database, a full disk) is not walked per copy.
+    QHash<QString, QUuid> m_pendingHashes;
     quint64 m_changes = 0;
     // Entries read lately, the rows in sight among them; cost in bytes.
     mutable QCache<QUuid, ClipRecord> m_recent;

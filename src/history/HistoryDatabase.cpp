@@ -389,8 +389,9 @@ int hexDigit(char c)
 // directly: QUuid's own parser takes a third of a start of 100,000 entries.
 QUuid uuidAt(const Statement& rows, int column)
 {
-    const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), column)),
-                              sqlite3_column_bytes(rows.get(), column));
+    const QByteArrayView text(
+        reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), column)),
+        sqlite3_column_bytes(rows.get(), column));
     std::array<char, 16> bytes;
     qsizetype at = 0;
     for (char& byte : bytes) {
@@ -546,6 +547,10 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::openToRead(const QString& path
         return nullptr;
     }
     sqlite3_busy_timeout(db, 1000);
+    // A search reads the whole index: mapped, its pages are the kernel's
+    // cache, read without a copy each and given back when memory is short,
+    // where SQLite's own cache would keep a few MB of them for good.
+    run(db, "PRAGMA mmap_size = 1073741824");
     return std::unique_ptr<HistoryDatabase>(new HistoryDatabase(db));
 }
 

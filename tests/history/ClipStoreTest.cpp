@@ -68,6 +68,17 @@ protected:
             return {};
         return database->loadAll().value_or(QList<ClipItem>());
     }
+    // The entries as a view reads them, one at a time.
+    static QList<ClipItem> shown(const ClipStore& store)
+    {
+        QList<ClipItem> items;
+        const HistoryRows rows = store.entries();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (const auto item = rows.item(i))
+                items.append(*item);
+        }
+        return items;
+    }
     void writeFile(const QString& path, const QByteArray& bytes) const
     {
         QDir().mkpath(QFileInfo(path).path());
@@ -597,6 +608,7 @@ TEST_P(ChangesSurviveAReopen, InOrderWithEveryField)
         // A store closing before its delayed save still writes the change.
         const ClipRecords items = store->items();
         const QList<ClipItem> before(items.begin(), items.end());
+        EXPECT_EQ(shown(*store), before);
         store.reset();
         const QList<ClipItem> after = saved();
         ASSERT_EQ(after.size(), before.size());
@@ -604,6 +616,38 @@ TEST_P(ChangesSurviveAReopen, InOrderWithEveryField)
             EXPECT_EQ(after[i], before[i]) << "entry " << i;
     }
     SaveQueue::waitForAll();
+}
+
+// The same change made by a later start, which holds none of the entries
+// until it is asked for them, shows and saves what a store holding them
+// all in memory shows.
+TEST_P(ChangesSurviveAReopen, TheSameByALaterStart)
+{
+    const ClipItem picture = image(png(Qt::red));
+    const ClipItem words = text(u"Привет, world\n\tsecond line"_s, u"Editor"_s);
+    ClipItem files = ClipItem::ofFiles({u"/home/me/a b.txt"_s, u"/home/me/c"_s});
+    files.date = m_clock.now();
+    const auto fill = [&](ClipStore& store) {
+        return QList<ClipItem>{*store.addImage(picture, png(Qt::red)), store.add(words),
+                               store.add(files)};
+    };
+    const QString laterDir = m_dir.path() + u"/later"_s;
+    fill(*std::make_unique<ClipStore>(laterDir, m_settings, m_clock, m_icons));
+    SaveQueue::waitForAll();
+
+    auto store = openStore();
+    const QList<ClipItem> added = fill(*store);
+    store->saveNow();
+    m_clock.advance(5s);
+    GetParam().change(*store, added);
+    const QList<ClipItem> expected = shown(*store);
+    {
+        ClipStore later(laterDir, m_settings, m_clock, m_icons);
+        GetParam().change(later, added);
+        EXPECT_EQ(shown(later), expected) << "before its save";
+    }
+    SaveQueue::waitForAll();
+    EXPECT_EQ(shown(ClipStore(laterDir, m_settings, m_clock, m_icons)), expected) << "saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -646,6 +690,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ClipStore& store, const QList<ClipItem>& added) {
                        store.setMaxItems(2);
                        ClipItem newest = ClipItem::ofText(u"newest"_s);
+                       // The same in every store that takes this change.
+                       newest.id = QUuid::fromString(u"6f1c2b9e-0000-4000-8000-000000000001"_s);
                        newest.date = added[0].date.addSecs(60);
                        store.add(newest);
                    }}),
