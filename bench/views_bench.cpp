@@ -146,6 +146,19 @@ void BM_KeystrokeToRepaintedList(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeToRepaintedList)->Unit(benchmark::kMillisecond);
 
+// The same, typing a query that fewer entries hold with every letter.
+void BM_KeystrokeNarrowingDown(benchmark::State& state)
+{
+    OpenPanel open;
+    const QString queries[] = {u"entry 1"_s, u"entry 12"_s, u"entry 123"_s, u"entry 1234"_s};
+    int i = 0;
+    for (auto _ : state) {
+        open.controller.model().setQuery(queries[i++ % 4]);
+        open.panel.repaint();
+    }
+}
+BENCHMARK(BM_KeystrokeNarrowingDown)->Unit(benchmark::kMillisecond);
+
 // Scrolling the list by one page: the painting of the rows that come into view.
 void BM_ScrollOnePage(benchmark::State& state)
 {

@@ -556,31 +556,31 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::openToRead(const QString& path
 
 std::optional<QSet<QUuid>> HistoryDatabase::matching(const QString& folded) const
 {
-    // One or two characters have no trigram to look up (and SQLite 3.40
-    // finds nothing for two characters outside ASCII): every row is read.
-    const bool scan = QStringView(folded).toUcs4().size() < 3;
-    // Else a pattern of the query as it stands; the index finds the rows
-    // that hold its trigrams, each column by itself (an OR would read every row).
+    QString pattern = u"*"_s;
+    for (const QChar c : folded) {
+        if (c == u'*' || c == u'?' || c == u'[')
+            pattern += u'[' + c + u']';
+        else
+            pattern += c;
+    }
+    pattern += u'*';
+    // Every row is read for one or two characters, which have no trigram
+    // to look up (and SQLite 3.40 finds nothing for two outside ASCII), and
+    // for a query many entries hold, which the index finds more slowly
+    // than a plain read of every row. Else the index, each column by
+    // itself: an OR would read every row.
+    const bool scan = QStringView(folded).toUcs4().size() < 3 || isCommon(folded);
     Statement rows(prepared(scan ? "SELECT e.id FROM entry e JOIN search s ON s.rowid = e.rowid"
-                                   " WHERE instr(s.text, ?1) OR instr(s.app, ?1)"
-                                   " OR instr(s.ocr, ?1)"
+                                   " WHERE instr(s.text, ?2) OR instr(s.app, ?2)"
+                                   " OR instr(s.ocr, ?2)"
                                  : "SELECT e.id FROM entry e WHERE e.rowid IN ("
                                    "SELECT rowid FROM search WHERE text GLOB ?1"
                                    " UNION SELECT rowid FROM search WHERE app GLOB ?1"
                                    " UNION SELECT rowid FROM search WHERE ocr GLOB ?1)"));
-    if (scan) {
-        rows.bind(1, folded);
-    } else {
-        QString pattern = u"*"_s;
-        for (const QChar c : folded) {
-            if (c == u'*' || c == u'?' || c == u'[')
-                pattern += u'[' + c + u']';
-            else
-                pattern += c;
-        }
-        pattern += u'*';
+    if (scan)
+        rows.bind(2, folded);
+    else
         rows.bind(1, pattern);
-    }
     QSet<QUuid> found;
     int status;
     while ((status = rows.step()) == SQLITE_ROW)
@@ -588,6 +588,21 @@ std::optional<QSet<QUuid>> HistoryDatabase::matching(const QString& folded) cons
     if (status != SQLITE_DONE)
         return std::nullopt;
     return found;
+}
+
+bool HistoryDatabase::isCommon(const QString& folded) const
+{
+    // The newest entries tell, in a millisecond: the index's own count
+    // would read its whole lists first.
+    Statement count(prepared("SELECT count(*),"
+                             " total(instr(text, ?1) OR instr(app, ?1) OR instr(ocr, ?1))"
+                             " FROM (SELECT text, app, ocr FROM search ORDER BY rowid DESC"
+                             " LIMIT 2000)"));
+    count.bind(1, folded);
+    if (count.step() != SQLITE_ROW)
+        return false;
+    const qint64 sampled = count.integer(0);
+    return sampled > 0 && sqlite3_column_double(count.get(), 1) * 8 >= double(sampled);
 }
 
 bool HistoryDatabase::compactSearch()

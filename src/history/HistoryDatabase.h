@@ -104,6 +104,8 @@ private:
     bool write(const HistoryChange& change);
     // Runs `sql`, which sets one column of the entry's search row to `text` folded.
     bool setSearchable(const char* sql, const std::optional<QString>& text, const ClipItem& item);
+    // Whether one in eight of the newest entries or more hold `folded`.
+    bool isCommon(const QString& folded) const;
 
     sqlite3* m_db;
     mutable QHash<const char*, sqlite3_stmt*> m_statements;

@@ -782,6 +782,59 @@ TEST_F(ClipStoreTest, AVeryLongTextIsFoundByItsEnd)
     EXPECT_TRUE(store->matching(TextSearch(u"haystack"_s))->isEmpty());
 }
 
+struct MatchingCase
+{
+    const char* name;
+    const char* query;
+};
+
+class Matching : public ClipStoreTest, public ::testing::WithParamInterface<MatchingCase>
+{
+};
+
+// Whichever way the database answers (its index for a query few entries
+// hold, a read of every row for a short or a common one), it finds what a
+// search of each entry's texts in memory finds.
+TEST_P(Matching, FindsWhatASearchOfEveryTextFinds)
+{
+    {
+        auto store = openStore();
+        for (int i = 0; i < 40; ++i)
+            store->add(text(u"Invoice %1 paid"_s.arg(i), u"Mail"_s));
+        store->add(text(u"Straße 12, Köln"_s, u"Firefox"_s));
+        store->add(text(u"Съешь ещё этих БУЛОК"_s, u"Kate"_s));
+        store->add(text(u"a*b?c[d] glob characters"_s));
+        ClipItem picture = image(png(Qt::blue));
+        store->add(picture);
+        store->setOCR(picture.id, u"TOTAL DUE 42"_s);
+    }
+    SaveQueue::waitForAll();
+    const auto store = openStore();
+    const TextSearch search(QString::fromUtf8(GetParam().query));
+    QSet<QUuid> expected;
+    for (const ClipItem& item : store->items()) {
+        for (const auto& field : {item.text, item.app, item.ocrText}) {
+            if (field && search.foundIn(*field))
+                expected.insert(item.id);
+        }
+    }
+    const auto found = store->matching(search);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Matching,
+                         ::testing::Values(MatchingCase{"RareInTheIndex", "köln"},
+                                           MatchingCase{"FoldedToRussianCapitals", "булок"},
+                                           MatchingCase{"HeldByMostEntries", "invoice"},
+                                           MatchingCase{"AnApplication", "mail"},
+                                           MatchingCase{"ARareApplication", "firefox"},
+                                           MatchingCase{"RecognisedText", "total due"},
+                                           MatchingCase{"GlobCharactersStandForThemselves", "b?c["},
+                                           MatchingCase{"TwoCharacters", "эт"},
+                                           MatchingCase{"HeldByNone", "nowhere"}),
+                         CaseName());
+
 struct DamagedDatabaseCase
 {
     const char* name;
