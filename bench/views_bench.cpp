@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <string>
@@ -133,29 +134,29 @@ struct OpenPanel
     NotchRoot* root = nullptr;
 };
 
-// A keystroke in the search field: filtering and the repainted window.
-void BM_KeystrokeToRepaintedList(benchmark::State& state)
+// Keystrokes in the search field, the queries typed in turn: filtering and
+// the repainted window.
+void typeInTurn(benchmark::State& state, const std::array<QString, 4>& queries)
 {
     OpenPanel open;
-    const QString queries[] = {u"b"_s, u"бу"_s, u"бул"_s, u""_s};
-    int i = 0;
+    size_t i = 0;
     for (auto _ : state) {
-        open.controller.model().setQuery(queries[i++ % 4]);
+        open.controller.model().setQuery(queries[i++ % queries.size()]);
         open.panel.repaint();
     }
 }
+
+// Every entry holds each query but the empty one.
+void BM_KeystrokeToRepaintedList(benchmark::State& state)
+{
+    typeInTurn(state, {u"b"_s, u"бу"_s, u"бул"_s, u""_s});
+}
 BENCHMARK(BM_KeystrokeToRepaintedList)->Unit(benchmark::kMillisecond);
 
-// The same, typing a query that fewer entries hold with every letter.
+// A query that fewer entries hold with every letter.
 void BM_KeystrokeNarrowingDown(benchmark::State& state)
 {
-    OpenPanel open;
-    const QString queries[] = {u"entry 1"_s, u"entry 12"_s, u"entry 123"_s, u"entry 1234"_s};
-    int i = 0;
-    for (auto _ : state) {
-        open.controller.model().setQuery(queries[i++ % 4]);
-        open.panel.repaint();
-    }
+    typeInTurn(state, {u"entry 1"_s, u"entry 12"_s, u"entry 123"_s, u"entry 1234"_s});
 }
 BENCHMARK(BM_KeystrokeNarrowingDown)->Unit(benchmark::kMillisecond);
 
