@@ -271,11 +271,13 @@ ClipItem ClipStore::add(const ClipItem& item)
 
 void ClipStore::bump(const QUuid& id)
 {
+    const qsizetype index = m_order.indexOf(id);
     const ClipRecord moved =
-        changedEntry(id, [this](ClipItem& item) { item.date = m_clock.now(); });
+        index < 0 ? nullptr
+                  : changedEntry(id, [this](ClipItem& item) { item.date = m_clock.now(); });
     if (!moved)
         return;
-    moveToFront(m_order.indexOf(id));
+    moveToFront(index);
     record(HistoryChange::Kind::moveFront, moved);
     changed();
 }
@@ -463,7 +465,7 @@ void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
     if (kind == HistoryChange::Kind::remove) {
         if (const auto before = m_pending.constFind(entry->id);
             before != m_pending.cend() && before->entry)
-            m_pendingHashes.remove(before->entry->hash);
+            forgetPendingHash(*before->entry);
     } else {
         m_pendingHashes.insert(entry->hash, entry->id);
     }
@@ -569,12 +571,18 @@ void ClipStore::confirm(quint64 upTo)
         // Shown a moment ago: likely shown again.
         if (it->entry) {
             keep(it->entry);
-            if (const auto hash = m_pendingHashes.constFind(it->entry->hash);
-                hash != m_pendingHashes.cend() && *hash == it.key())
-                m_pendingHashes.erase(hash);
+            forgetPendingHash(*it->entry);
         }
         it = m_pending.erase(it);
     }
+}
+
+void ClipStore::forgetPendingHash(const ClipItem& entry)
+{
+    // A later entry may hold the key by now: copied again after a delete.
+    if (const auto hash = m_pendingHashes.constFind(entry.hash);
+        hash != m_pendingHashes.cend() && *hash == entry.id)
+        m_pendingHashes.erase(hash);
 }
 
 void ClipStore::trim()

@@ -138,6 +138,7 @@ private:
     void record(HistoryChange::Kind kind, const ClipRecord& entry);
     // The changes up to `upTo` are on disk.
     void confirm(quint64 upTo);
+    void forgetPendingHash(const ClipItem& entry);
     void trim();
     void removeFiles(const ClipItem& item);
     void removeUnnamedImages();

@@ -46,8 +46,8 @@ constexpr const char* schema[] = {
     // (full case folding, which SQLite's own folding is not), one row per
     // entry under the entry's rowid. Without positions (GLOB checks the
     // text itself), which halves what a copy writes.
-    "CREATE VIRTUAL TABLE search USING fts5(text, app, ocr,"
-    " tokenize = 'trigram case_sensitive 1', detail = none)",
+    ("CREATE VIRTUAL TABLE search USING fts5(text, app, ocr,"
+     " tokenize = 'trigram case_sensitive 1', detail = none)"),
 };
 
 std::optional<QString> searchable(const std::optional<QString>& text)
