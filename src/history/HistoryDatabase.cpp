@@ -4,11 +4,11 @@
 
 #include "history/HistoryDatabase.h"
 
+#include "base/UuidText.h"
 #include "history/TextSearch.h"
 
 #include <QFile>
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
@@ -374,39 +374,16 @@ std::optional<ClipItem> readEntry(const Statement& rows)
     return item;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The ids as this program writes them (36 characters, no braces) are read
-// directly: QUuid's own parser takes a third of a start of 100,000 entries.
+// The ids as this program writes them are read by the data files' own
+// reader: QUuid's general parser takes a third of a start of 100,000 entries.
 QUuid uuidAt(const Statement& rows, int column)
 {
-    const QByteArrayView text(
+    const std::string_view text(
         reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), column)),
-        sqlite3_column_bytes(rows.get(), column));
-    std::array<char, 16> bytes;
-    qsizetype at = 0;
-    for (char& byte : bytes) {
-        if (at == 8 || at == 13 || at == 18 || at == 23)
-            at += at < text.size() && text[at] == '-' ? 1 : text.size();
-        const int high = at + 1 < text.size() ? hexDigit(text[at]) : -1;
-        const int low = high >= 0 ? hexDigit(text[at + 1]) : -1;
-        if (low < 0)
-            return QUuid::fromString(QLatin1StringView(text));
-        byte = char(high << 4 | low);
-        at += 2;
-    }
-    if (at != text.size())
-        return QUuid::fromString(QLatin1StringView(text));
-    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), bytes.size()));
+        size_t(sqlite3_column_bytes(rows.get(), column)));
+    if (const auto id = UuidText::parse(text))
+        return *id;
+    return QUuid::fromString(QLatin1StringView(text.data(), qsizetype(text.size())));
 }
 
 } // namespace
