@@ -46,10 +46,11 @@ public:
         (void)keyboard;
     }
 
-    // Where, of its rectangle, the window takes the pointer. False where
-    // the window's own mask must do that (X11 shapes the whole window by
-    // it); true where the window is always blended and this sets the input
-    // region alone, the window painting clear whatever lies outside.
+    // Where, of its rectangle, the window takes the pointer. True where
+    // this shapes the window on the server (X11: its bounding shape, which
+    // bounds the input too), or where the window is always blended and this
+    // sets the input region alone, the window painting clear whatever lies
+    // outside; false where the window's own mask must do it.
     virtual bool setInputShape(QWindow* window, const QRegion& shape)
     {
         (void)window;

@@ -170,9 +170,10 @@ void NotchRoot::followMotion()
     // Only what the shape and its shadow cover now or covered before: the
     // rest of the window stays clear, and a window without a mask (always
     // blended) repaints no more than one with one.
+    const double blur = m_options.drawsShadow ? NotchShape::shadowBlur : 0;
+    const double drop = m_options.drawsShadow ? NotchShape::shadowOffset : 0;
     const QRect covered = shapeRect(shape())
-                              .adjusted(-NotchShape::shadowBlur, 0, NotchShape::shadowBlur,
-                                        NotchShape::shadowBlur + NotchShape::shadowOffset)
+                              .adjusted(-blur, 0, blur, blur + drop)
                               .toAlignedRect()
                               .adjusted(-1, 0, 1, 1);
     // With nothing to blend, the shape is black on black and the window's

@@ -132,19 +132,27 @@ void PanelWidget::updateMask()
     // The mask keeps everything outside the shape clear with or without a
     // compositor, and lets clicks beside the shape reach the windows below.
     // Only a compositor can blend the shadow, so only then is it inside.
+    // Shaped once the platform window exists: a mask given to Qt before
+    // would come back whenever Qt applies its own.
+    if (!windowHandle() || !windowHandle()->handle())
+        return;
     const NotchShape shape = m_motion->shape();
+    const bool withShadow = shape.shadow > 0 && m_composited;
+    // Whole pixels decide the region: near the end of a motion, and between
+    // most frames of a slow one, nothing changes.
+    const MaskKey key{shapeRect().toRect(), qRound(shape.top), qRound(shape.bottom), withShadow};
+    if (key == m_maskKey && isVisible())
+        return;
+    m_maskKey = key;
     QRegion region(shape.path(shapeRect()).toFillPolygon().toPolygon());
-    if (shape.shadow > 0 && m_composited) {
+    if (withShadow) {
         const double blur = NotchShape::shadowBlur;
         region +=
             shapeRect().adjusted(-blur, 0, blur, blur + NotchShape::shadowOffset).toAlignedRect();
     }
-    // Near the end of a motion most frames round to the same region.
-    if (region == m_maskRegion && isVisible())
+    if (m_input.setInputShape(windowHandle(), region))
         return;
-    m_maskRegion = region;
-    if (!m_input.setInputShape(windowHandle(), region))
-        setMask(region);
+    setMask(region);
     // A new visible shape gives a window its pointer input back under Qt's
     // xcb back-end, so the input region is set again after every mask.
     m_input.setPassesPointerThrough(windowHandle(), m_ignoresMouse);
@@ -170,11 +178,13 @@ void PanelWidget::setOpacity(double opacity)
     }
     if (isVisible() || m_placing)
         return;
+    winId(); // placing and the window's shape need the platform window
     updateMask();
     watchInput(true);
-    winId(); // placing needs the platform window
     m_placing = true;
     QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (screen)
+        m_motion->paceTo(screen->refreshRate());
     m_input.placeOnTop(windowHandle(), screen, [this] {
         m_placing = false;
         show();

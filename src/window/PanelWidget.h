@@ -78,7 +78,15 @@ private:
     QWidget* m_content = nullptr;
     double m_opacity = 0;
     bool m_ignoresMouse = true;
-    QRegion m_maskRegion;
+    struct MaskKey
+    {
+        QRect rect;
+        int top = 0;
+        int bottom = 0;
+        bool shadow = false;
+        friend bool operator==(const MaskKey&, const MaskKey&) = default;
+    };
+    MaskKey m_maskKey;
     bool m_composited = false;
     bool m_watching = false;
     bool m_placing = false; // asked to show, waiting for the compositor

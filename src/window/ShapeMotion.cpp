@@ -34,7 +34,8 @@ ShapeMotion::ShapeMotion(const NotchModel& model)
       m_from(NotchShape::of(model.state(), model.notchSize())), m_to(m_from)
 {
     m_clock.start();
-    m_frames.setInterval(16);
+    m_frames.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
+    paceTo(60);
     connect(&m_frames, &QTimer::timeout, this, &ShapeMotion::tick);
     connect(&model, &NotchModel::stateChanged, this, &ShapeMotion::followModel);
     connect(&model, &NotchModel::notchSizeChanged, this, &ShapeMotion::followModel);
@@ -64,6 +65,12 @@ void ShapeMotion::followModel()
     if (m_spring)
         m_frames.start();
     Q_EMIT frame();
+}
+
+void ShapeMotion::paceTo(double hertz)
+{
+    if (hertz > 0)
+        m_frames.setInterval(int(std::ceil(1000 / hertz)));
 }
 
 double ShapeMotion::secondsSinceChange() const

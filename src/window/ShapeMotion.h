@@ -29,6 +29,8 @@ public:
     double progress() const;
     double secondsSinceChange() const;
     bool moving() const { return m_frames.isActive(); }
+    // Frames no faster than a screen of `hertz` shows them.
+    void paceTo(double hertz);
 
 Q_SIGNALS:
     // A new frame to draw: after a change of state and on every animation tick.

@@ -4,13 +4,40 @@
 
 #include "platform/x11/X11WindowInput.h"
 
+#include <QRegion>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <xcb/shape.h>
 
-X11WindowInput::X11WindowInput(xcb_connection_t* connection) : m_connection(connection) {}
+X11WindowInput::X11WindowInput(xcb_connection_t* connection)
+    : m_connection(connection), m_atoms(connection)
+{
+}
+
+bool X11WindowInput::setInputShape(QWindow* window, const QRegion& shape)
+{
+    if (!window || !window->handle())
+        return false;
+    // The window's bounding shape, set here rather than through Qt's mask:
+    // it bounds the pointer input as well, and an input region made empty
+    // by setPassesPointerThrough stays empty through it.
+    const auto id = xcb_window_t(window->winId());
+    if (shape.isEmpty()) {
+        xcb_shape_mask(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, XCB_NONE);
+    } else {
+        m_rectangles.clear();
+        for (const QRect& r : shape)
+            m_rectangles.push_back(
+                {int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+        xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                             XCB_CLIP_ORDERING_UNSORTED, id, 0, 0, uint32_t(m_rectangles.size()),
+                             m_rectangles.data());
+    }
+    xcb_flush(m_connection);
+    return true;
+}
 
 void X11WindowInput::setPassesPointerThrough(QWindow* window, bool through)
 {
@@ -49,15 +76,6 @@ void X11WindowInput::useScreenColormap(QWindow* window)
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return result;
-}
-
 void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
                          uint32_t a, uint32_t b, uint32_t c)
 {
@@ -84,13 +102,13 @@ void X11WindowInput::keepOnAllDesktops(QWindow* window)
         return;
     xcb_connection_t* connection = m_connection;
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t state = m_atoms("_NET_WM_STATE");
     constexpr uint32_t add = 1;
-    sendToWindowManager(connection, id, state, add, atom(connection, "_NET_WM_STATE_STICKY"),
-                        atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"));
-    sendToWindowManager(connection, id, state, add, atom(connection, "_NET_WM_STATE_SKIP_PAGER"),
-                        atom(connection, "_NET_WM_STATE_ABOVE"));
-    sendToWindowManager(connection, id, atom(connection, "_NET_WM_DESKTOP"), 0xFFFFFFFF, 0, 0);
+    sendToWindowManager(connection, id, state, add, m_atoms("_NET_WM_STATE_STICKY"),
+                        m_atoms("_NET_WM_STATE_SKIP_TASKBAR"));
+    sendToWindowManager(connection, id, state, add, m_atoms("_NET_WM_STATE_SKIP_PAGER"),
+                        m_atoms("_NET_WM_STATE_ABOVE"));
+    sendToWindowManager(connection, id, m_atoms("_NET_WM_DESKTOP"), 0xFFFFFFFF, 0, 0);
     xcb_flush(connection);
 }
 
@@ -98,7 +116,7 @@ bool X11WindowInput::compositorRunning() const
 {
     xcb_connection_t* connection = m_connection;
     // The compositing manager owns _NET_WM_CM_S<screen>.
-    const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
+    const xcb_atom_t selection = m_atoms("_NET_WM_CM_S0");
     xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, selection), nullptr);
     const bool owned = reply && reply->owner != XCB_NONE;
@@ -131,9 +149,9 @@ bool X11WindowInput::onCurrentDesktop(QWindow* window) const
     xcb_connection_t* connection = m_connection;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::optional<uint32_t> desktop =
-        cardinal(connection, xcb_window_t(window->winId()), atom(connection, "_NET_WM_DESKTOP"));
+        cardinal(connection, xcb_window_t(window->winId()), m_atoms("_NET_WM_DESKTOP"));
     const std::optional<uint32_t> current =
-        cardinal(connection, root, atom(connection, "_NET_CURRENT_DESKTOP"));
+        cardinal(connection, root, m_atoms("_NET_CURRENT_DESKTOP"));
     // No desktops at all, or a window on every desktop, or on this one.
     return !desktop || !current || *desktop == 0xFFFFFFFF || *desktop == *current;
 }

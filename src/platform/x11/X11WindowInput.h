@@ -5,6 +5,9 @@
 #pragma once
 
 #include "platform/WindowInput.h"
+#include "platform/x11/XcbAtoms.h"
+
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -15,6 +18,7 @@ class X11WindowInput final : public WindowInput
 public:
     explicit X11WindowInput(xcb_connection_t* connection);
 
+    bool setInputShape(QWindow* window, const QRegion& shape) override;
     void setPassesPointerThrough(QWindow* window, bool through) override;
     void keepOnAllDesktops(QWindow* window) override;
     void useScreenColormap(QWindow* window) override;
@@ -24,4 +28,6 @@ public:
 
 private:
     xcb_connection_t* m_connection;
+    mutable XcbAtoms m_atoms;
+    std::vector<xcb_rectangle_t> m_rectangles; // kept between frames: no allocation per frame
 };

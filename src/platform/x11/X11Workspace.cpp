@@ -21,7 +21,8 @@ template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 } // namespace
 
-X11Workspace::X11Workspace(xcb_connection_t* connection) : m_connection(connection)
+X11Workspace::X11Workspace(xcb_connection_t* connection)
+    : m_connection(connection), m_atoms(connection)
 {
     if (m_connection) {
         const xcb_setup_t* setup = xcb_get_setup(m_connection);
@@ -29,18 +30,11 @@ X11Workspace::X11Workspace(xcb_connection_t* connection) : m_connection(connecti
     }
 }
 
-xcb_atom_t X11Workspace::atom(const char* name) const
-{
-    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 1, uint16_t(strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindowInfo() const
 {
     if (!m_connection)
         return std::nullopt;
-    const xcb_atom_t activeAtom = atom("_NET_ACTIVE_WINDOW");
+    const xcb_atom_t activeAtom = m_atoms("_NET_ACTIVE_WINDOW");
     XcbReply<xcb_get_property_reply_t> active(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, m_root, activeAtom, XCB_ATOM_WINDOW, 0, 1),
         nullptr));
@@ -67,7 +61,7 @@ std::optional<X11Workspace::ActiveWindow> X11Workspace::activeWindowInfo() const
         result.windowClass = QString::fromLocal8Bit(parts.value(1));
     }
 
-    const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+    const xcb_atom_t pidAtom = m_atoms("_NET_WM_PID");
     XcbReply<xcb_get_property_reply_t> pid(xcb_get_property_reply(
         m_connection,
         xcb_get_property(m_connection, 0, result.window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
@@ -139,7 +133,7 @@ void X11Workspace::activate(quint64 window)
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = xcb_window_t(window);
-    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.type = m_atoms("_NET_ACTIVE_WINDOW");
     event.data.data32[0] = 2;
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(m_connection, 0, m_root,

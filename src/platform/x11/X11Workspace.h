@@ -4,8 +4,9 @@
 
 #pragma once
 
-#include "platform/desktop/PasteKeys.h"
 #include "platform/Workspace.h"
+#include "platform/desktop/PasteKeys.h"
+#include "platform/x11/XcbAtoms.h"
 
 #include <xcb/xcb.h>
 
@@ -32,8 +33,8 @@ private:
         bool ours = false;
     };
     std::optional<ActiveWindow> activeWindowInfo() const;
-    xcb_atom_t atom(const char* name) const;
 
     xcb_connection_t* m_connection;
+    mutable XcbAtoms m_atoms;
     xcb_window_t m_root = XCB_NONE;
 };
