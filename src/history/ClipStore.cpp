@@ -479,7 +479,7 @@ void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
         m_longTexts.insert(entry->id);
 }
 
-std::optional<QSet<QUuid>> ClipStore::matching(const TextSearch& search) const
+std::optional<EntryMatches> ClipStore::matching(const TextSearch& search) const
 {
     if (!m_reader)
         return std::nullopt;
@@ -495,10 +495,7 @@ std::optional<QSet<QUuid>> ClipStore::matching(const TextSearch& search) const
         const auto holds = [&](const std::optional<QString>& text) {
             return text && search.foundIn(*text);
         };
-        if (item && (holds(item->text) || holds(item->app) || holds(item->ocrText)))
-            found->insert(id);
-        else
-            found->remove(id);
+        found->set(id, item && (holds(item->text) || holds(item->app) || holds(item->ocrText)));
     };
     for (auto it = m_pending.keyBegin(); it != m_pending.keyEnd(); ++it)
         decide(*it);

@@ -98,7 +98,7 @@ public:
     // holds the query, as TextSearch finds it: from the database's index,
     // and in memory for entries changed since the last save and texts
     // longer than the index holds. Absent without a database to ask.
-    std::optional<QSet<QUuid>> matching(const TextSearch& search) const;
+    std::optional<EntryMatches> matching(const TextSearch& search) const;
 
     // Writes the changes now, cancelling a pending save, and returns once
     // they are on disk.

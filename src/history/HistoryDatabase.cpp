@@ -531,7 +531,7 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::openToRead(const QString& path
     return std::unique_ptr<HistoryDatabase>(new HistoryDatabase(db));
 }
 
-std::optional<QSet<QUuid>> HistoryDatabase::matching(const QString& folded) const
+std::optional<EntryMatches> HistoryDatabase::matching(const QString& folded) const
 {
     QString pattern = u"*"_s;
     for (const QChar c : folded) {
@@ -545,41 +545,57 @@ std::optional<QSet<QUuid>> HistoryDatabase::matching(const QString& folded) cons
     // to look up (and SQLite 3.40 finds nothing for two outside ASCII), and
     // for a query many entries hold, which the index finds more slowly
     // than a plain read of every row. Else the index, each column by
-    // itself: an OR would read every row.
-    const bool scan = QStringView(folded).toUcs4().size() < 3 || isCommon(folded);
-    Statement rows(prepared(scan ? "SELECT e.id FROM entry e JOIN search s ON s.rowid = e.rowid"
-                                   " WHERE instr(s.text, ?2) OR instr(s.app, ?2)"
-                                   " OR instr(s.ocr, ?2)"
-                                 : "SELECT e.id FROM entry e WHERE e.rowid IN ("
-                                   "SELECT rowid FROM search WHERE text GLOB ?1"
-                                   " UNION SELECT rowid FROM search WHERE app GLOB ?1"
-                                   " UNION SELECT rowid FROM search WHERE ocr GLOB ?1)"));
+    // itself: an OR would read every row. A query nearly every entry holds
+    // reads out the entries that do not hold it, the fewer.
+    //
+    // The plain read goes through the index's own table of contents, an
+    // ordinary table (through the index's interface every value is copied
+    // out, twice as slow), in its order, and looks up only the entries
+    // read out.
+    const double share = shareHolding(folded);
+    const bool scan = QStringView(folded).toUcs4().size() < 3 || share >= 1.0 / 8;
+    EntryMatches found;
+    // The newest entries may hold a query far more often than the rest do
+    // (a word of the day's work): only a clear majority of them counts.
+    found.allButListed = scan && share >= 0.75;
+    const char* sql = nullptr;
+    if (!scan)
+        sql = "SELECT e.id FROM entry e WHERE e.rowid IN ("
+              "SELECT rowid FROM search WHERE text GLOB ?1"
+              " UNION SELECT rowid FROM search WHERE app GLOB ?1"
+              " UNION SELECT rowid FROM search WHERE ocr GLOB ?1)";
+    else if (found.allButListed)
+        sql = "SELECT e.id FROM search_content s CROSS JOIN entry e ON e.rowid = s.id"
+              " WHERE (instr(s.c0, ?2) OR instr(s.c1, ?2) OR instr(s.c2, ?2)) IS NOT 1";
+    else
+        sql = "SELECT e.id FROM search_content s CROSS JOIN entry e ON e.rowid = s.id"
+              " WHERE instr(s.c0, ?2) OR instr(s.c1, ?2) OR instr(s.c2, ?2)";
+    Statement rows(prepared(sql));
     if (scan)
         rows.bind(2, folded);
     else
         rows.bind(1, pattern);
-    QSet<QUuid> found;
     int status;
     while ((status = rows.step()) == SQLITE_ROW)
-        found.insert(uuidAt(rows, 0));
+        found.listed.insert(uuidAt(rows, 0));
     if (status != SQLITE_DONE)
         return std::nullopt;
     return found;
 }
 
-bool HistoryDatabase::isCommon(const QString& folded) const
+double HistoryDatabase::shareHolding(const QString& folded) const
 {
     // The newest entries tell, in a millisecond: the index's own count
     // would read its whole lists first.
     Statement count(prepared("SELECT count(*),"
-                             " total(instr(text, ?1) OR instr(app, ?1) OR instr(ocr, ?1))"
-                             " FROM (SELECT text, app, ocr FROM search ORDER BY rowid DESC"
+                             " total(instr(c0, ?1) OR instr(c1, ?1) OR instr(c2, ?1))"
+                             " FROM (SELECT c0, c1, c2 FROM search_content ORDER BY id DESC"
                              " LIMIT 2000)"));
     count.bind(1, folded);
     if (count.step() != SQLITE_ROW)
-        return false;
+        return 0;
     const qint64 sampled = count.integer(0);
-    return sampled > 0 && sqlite3_column_double(count.get(), 1) * 8 >= double(sampled);
+    return sampled > 0 ? sqlite3_column_double(count.get(), 1) / double(sampled) : 0;
 }
 
 bool HistoryDatabase::compactSearch()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "history/ClipRecords.h"
+#include "history/EntryMatches.h"
 
 #include <QHash>
 #include <QList>
@@ -89,11 +90,11 @@ public:
     // once; left as it is, every later change rewrites the index's large
     // table of contents. False when SQLite refused.
     bool compactSearch();
-    // The ids of the entries whose text, application or recognised text
-    // (each folded by TextSearch::fold) holds `folded`, a folded query;
-    // absent when the database cannot answer. A query of fewer than three
-    // characters, which the index cannot find, reads every entry.
-    std::optional<QSet<QUuid>> matching(const QString& folded) const;
+    // The entries whose text, application or recognised text (each folded
+    // by TextSearch::fold) holds `folded`, a folded query; absent when the
+    // database cannot answer. A query of fewer than three characters, which
+    // the index cannot find, reads every entry.
+    std::optional<EntryMatches> matching(const QString& folded) const;
 
 private:
     explicit HistoryDatabase(sqlite3* db) : m_db(db) {}
@@ -104,8 +105,8 @@ private:
     bool write(const HistoryChange& change);
     // Runs `sql`, which sets one column of the entry's search row to `text` folded.
     bool setSearchable(const char* sql, const std::optional<QString>& text, const ClipItem& item);
-    // Whether one in eight of the newest entries or more hold `folded`.
-    bool isCommon(const QString& folded) const;
+    // The share of the newest entries that hold `folded`, 0 without entries.
+    double shareHolding(const QString& folded) const;
 
     sqlite3* m_db;
     mutable QHash<const char*, sqlite3_stmt*> m_statements;

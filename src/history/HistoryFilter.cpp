@@ -31,7 +31,7 @@ QList<QUuid> HistoryFilter::filter(const ClipStore& store, QStringView q)
     std::vector<char> match(static_cast<size_t>(ids.size()), 1);
     if (!q.isEmpty()) {
         const TextSearch search(q);
-        const std::optional<QSet<QUuid>> found = store.matching(search);
+        const std::optional<EntryMatches> found = store.matching(search);
         const auto holds = [&](const std::optional<QString>& text) {
             return text && search.foundIn(*text);
         };
@@ -55,8 +55,11 @@ QList<QUuid> HistoryFilter::filter(const ClipStore& store, QStringView q)
                 item && (textsHold || (titleNeeded && search.foundIn(item->title())));
         }
     }
+    const auto matched = std::count(match.cbegin(), match.cend(), 1);
+    if (matched == ids.size() && !store.anyPinned())
+        return ids;
     QList<QUuid> result;
-    result.reserve(std::count(match.cbegin(), match.cend(), 1));
+    result.reserve(matched);
     for (const bool pinnedPass : {true, false}) {
         for (qsizetype i = 0; i < ids.size(); ++i) {
             if (match[size_t(i)] && store.isPinned(ids[i]) == pinnedPass)

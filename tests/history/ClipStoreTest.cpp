@@ -79,6 +79,17 @@ protected:
         }
         return items;
     }
+    // The entries the store's search finds for `query`, newest first.
+    static QList<QUuid> found(const ClipStore& store, const QString& query)
+    {
+        const auto matches = store.matching(TextSearch(query));
+        QList<QUuid> ids;
+        for (const QUuid& id : store.order()) {
+            if (matches && matches->contains(id))
+                ids.append(id);
+        }
+        return ids;
+    }
     void writeFile(const QString& path, const QByteArray& bytes) const
     {
         QDir().mkpath(QFileInfo(path).path());
@@ -774,12 +785,10 @@ TEST_F(ClipStoreTest, AVeryLongTextIsFoundByItsEnd)
     }
     SaveQueue::waitForAll();
     auto store = openStore();
-    const auto found = store->matching(TextSearch(u"NEEDLE AT"_s));
-    ASSERT_TRUE(found);
-    ASSERT_EQ(found->size(), 1);
-    EXPECT_EQ(store->items()[1].id, *found->begin()) << "the long text is the older entry";
-    EXPECT_EQ(store->matching(TextSearch(u"needle"_s))->size(), 2);
-    EXPECT_TRUE(store->matching(TextSearch(u"haystack"_s))->isEmpty());
+    EXPECT_EQ(found(*store, u"NEEDLE AT"_s), QList<QUuid>{store->items()[1].id})
+        << "the long text is the older entry";
+    EXPECT_EQ(found(*store, u"needle"_s).size(), 2);
+    EXPECT_TRUE(found(*store, u"haystack"_s).isEmpty());
 }
 
 struct MatchingCase
@@ -811,16 +820,15 @@ TEST_P(Matching, FindsWhatASearchOfEveryTextFinds)
     SaveQueue::waitForAll();
     const auto store = openStore();
     const TextSearch search(QString::fromUtf8(GetParam().query));
-    QSet<QUuid> expected;
+    QList<QUuid> expected;
     for (const ClipItem& item : store->items()) {
-        for (const auto& field : {item.text, item.app, item.ocrText}) {
-            if (field && search.foundIn(*field))
-                expected.insert(item.id);
-        }
+        const auto holds = [&](const std::optional<QString>& field) {
+            return field && search.foundIn(*field);
+        };
+        if (holds(item.text) || holds(item.app) || holds(item.ocrText))
+            expected.append(item.id);
     }
-    const auto found = store->matching(search);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(*found, expected);
+    EXPECT_EQ(found(*store, QString::fromUtf8(GetParam().query)), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Matching,
