@@ -19,6 +19,9 @@ class WindowInput
 public:
     virtual ~WindowInput() = default;
 
+    // Whether every frame hands the display server a buffer of the whole
+    // window (Wayland's shared memory), so that a smaller window draws for less.
+    virtual bool framesCostTheWholeWindow() const { return false; }
     // Window flags a window placed on top must carry from its creation.
     virtual Qt::WindowFlags placedWindowFlags() const { return {}; }
     // Places a hidden window above every window at the top centre of

@@ -38,7 +38,8 @@ bool isModifierKey(Qt::Key key)
 } // namespace
 
 PanelWidget::PanelWidget(Workspace& workspace, WindowInput& input, const NotchModel& model)
-    : m_workspace(workspace), m_input(input), m_motion(std::make_unique<ShapeMotion>(model))
+    : m_workspace(workspace), m_input(input), m_model(model),
+      m_motion(std::make_unique<ShapeMotion>(model))
 {
     connect(m_motion.get(), &ShapeMotion::frame, this, &PanelWidget::updateMask);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
@@ -160,7 +161,9 @@ void PanelWidget::updateMask()
 
 void PanelWidget::setFrame(const QRectF& frame)
 {
-    setGeometry(frame.toRect());
+    m_frame = frame;
+    if (!m_peekSized)
+        setGeometry(frame.toRect());
 }
 
 void PanelWidget::setOpacity(double opacity)
@@ -178,7 +181,22 @@ void PanelWidget::setOpacity(double opacity)
     }
     if (isVisible() || m_placing)
         return;
+    place();
+}
+
+void PanelWidget::place()
+{
+    // Where every frame hands the compositor a buffer of the whole window,
+    // a peek (which takes no input) has a window of its own size: a frame
+    // then costs a twentieth.
     winId(); // placing and the window's shape need the platform window
+    if (m_input.framesCostTheWholeWindow()) {
+        m_peekSized = m_ignoresMouse;
+        setGeometry(m_peekSized ? peekFrame() : m_frame.toRect());
+        // A hidden widget passes its geometry on at the show; the
+        // compositor is told the size before.
+        windowHandle()->setGeometry(geometry());
+    }
     updateMask();
     watchInput(true);
     m_placing = true;
@@ -199,6 +217,24 @@ void PanelWidget::setIgnoresMouse(bool ignores)
 {
     m_ignoresMouse = ignores;
     m_input.setPassesPointerThrough(windowHandle(), ignores);
+    // A peek that opens grows into the whole window, placed anew.
+    if (!ignores && m_peekSized && (isVisible() || m_placing)) {
+        m_input.unplace(windowHandle());
+        m_placing = false;
+        hide();
+        place();
+    }
+}
+
+QRect PanelWidget::peekFrame() const
+{
+    // Room for the spring's overshoot beside and below the peek's shape.
+    constexpr double overshoot = 24;
+    const QSizeF size = NotchShape::of(NotchState::peek, m_model.notchSize()).size +
+                        QSizeF(2 * overshoot, overshoot);
+    return QRectF(m_frame.center().x() - size.width() / 2, m_frame.top(), size.width(),
+                  size.height())
+        .toAlignedRect();
 }
 
 void PanelWidget::setFocusable(bool allow)

@@ -68,16 +68,22 @@ protected:
 
 private:
     void updateMask();
+    void place();
+    // The window of a peek alone, where frames cost the whole window.
+    QRect peekFrame() const;
     void watchInput(bool watch);
     void checkKeyboardBack();
     void keyboardIsBack();
 
     Workspace& m_workspace;
     WindowInput& m_input;
+    const NotchModel& m_model;
     std::unique_ptr<ShapeMotion> m_motion;
     QWidget* m_content = nullptr;
     double m_opacity = 0;
     bool m_ignoresMouse = true;
+    QRectF m_frame;           // the whole window's place on the screen
+    bool m_peekSized = false; // shown at the peek's size
     struct MaskKey
     {
         QRect rect;

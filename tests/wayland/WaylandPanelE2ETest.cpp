@@ -11,6 +11,10 @@ namespace {
 // Places the desktop must show beside and below the open panel.
 constexpr QPoint besideOpenPanel(300, 250);
 constexpr QPoint belowOpenPanel(960, 600);
+// The open shape is 720 wide at the top centre: inside its left edge, and
+// right of it beyond its shadow.
+constexpr QPoint insideOpenPanelsLeftEdge(610, 200);
+constexpr QPoint rightOfOpenPanel(1360, 200);
 
 // A pointer of the compositor's seat, moved and pressed by the test. The
 // headless seat has no pointer until it exists, and a client binds its own
@@ -65,6 +69,9 @@ TEST_F(HeadlessSway, ThePeekAndTheOpenPanelAreTheShapeAtTheTopCentre)
     EXPECT_TRUE(QTest::qWaitFor([&] { return panelAt(inOpenPanel); }, 3000));
     EXPECT_TRUE(desktopAt(besideOpenPanel));
     EXPECT_TRUE(desktopAt(belowOpenPanel));
+    // The window a peek had, its own size, is not the one the panel opens in.
+    EXPECT_TRUE(panelAt(insideOpenPanelsLeftEdge));
+    EXPECT_TRUE(desktopAt(rightOfOpenPanel));
 
     ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"close"_s}).has_value());
     EXPECT_TRUE(QTest::qWaitFor(
@@ -72,6 +79,21 @@ TEST_F(HeadlessSway, ThePeekAndTheOpenPanelAreTheShapeAtTheTopCentre)
             return desktopAt(inOpenPanel) && desktopAt({960, 12});
         },
         3000));
+}
+
+// A peek has a window of its own size; opened then, the panel is placed
+// anew in the whole window.
+TEST_F(HeadlessSway, APanelOpenedDuringAPeekIsTheWholeShapeAtTheTopCentre)
+{
+    startProgram();
+    copy({}, "opened while peeking");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelAt({960, 12}); }, 3000));
+    ASSERT_TRUE(ran(QStringLiteral(KESTROVA_PROGRAM), {u"open"_s}).has_value());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panelAt(inOpenPanel) && panelAt(insideOpenPanelsLeftEdge); }, 3000));
+    EXPECT_TRUE(desktopAt(rightOfOpenPanel));
+    EXPECT_TRUE(desktopAt(besideOpenPanel));
+    EXPECT_TRUE(desktopAt(belowOpenPanel));
 }
 
 // Keys typed right after the panel opens reach its search field, not the

@@ -24,6 +24,7 @@ public:
     // Qt gives such a window a surface without a role, to take the layer
     // shell's.
     Qt::WindowFlags placedWindowFlags() const override { return Qt::BypassWindowManagerHint; }
+    bool framesCostTheWholeWindow() const override { return true; }
     void placeOnTop(QWindow* window, QScreen* screen, std::function<void()> show) override;
     void unplace(QWindow* window) override;
     void setKeyboard(QWindow* window, Keyboard keyboard) override;
