@@ -551,7 +551,9 @@ std::optional<EntryMatches> HistoryDatabase::matching(const QString& folded) con
     // The plain read goes through the index's own table of contents, an
     // ordinary table (through the index's interface every value is copied
     // out, twice as slow), in its order, and looks up only the entries
-    // read out.
+    // read out. Its conditions are a chain of ANDs, which stops at the
+    // first column that holds the query (an OR of values reads all three);
+    // a column without a text (NULL) holds nothing.
     const double share = shareHolding(folded);
     const bool scan = QStringView(folded).toUcs4().size() < 3 || share >= 1.0 / 8;
     EntryMatches found;
@@ -566,7 +568,8 @@ std::optional<EntryMatches> HistoryDatabase::matching(const QString& folded) con
               " UNION SELECT rowid FROM search WHERE ocr GLOB ?1)";
     else if (found.allButListed)
         sql = "SELECT e.id FROM search_content s CROSS JOIN entry e ON e.rowid = s.id"
-              " WHERE (instr(s.c0, ?2) OR instr(s.c1, ?2) OR instr(s.c2, ?2)) IS NOT 1";
+              " WHERE coalesce(instr(s.c0, ?2), 0) = 0 AND coalesce(instr(s.c1, ?2), 0) = 0"
+              " AND coalesce(instr(s.c2, ?2), 0) = 0";
     else
         sql = "SELECT e.id FROM search_content s CROSS JOIN entry e ON e.rowid = s.id"
               " WHERE instr(s.c0, ?2) OR instr(s.c1, ?2) OR instr(s.c2, ?2)";
