@@ -187,8 +187,8 @@ void PanelWidget::setOpacity(double opacity)
 void PanelWidget::place()
 {
     // Where every frame hands the compositor a buffer of the whole window,
-    // a peek (which takes no input) has a window of its own size: a frame
-    // then costs a twentieth.
+    // a peek (which takes no input) has a window of its own size: the
+    // buffer Qt copies for each of its frames is a twentieth of the panel's.
     winId(); // placing and the window's shape need the platform window
     if (m_input.framesCostTheWholeWindow()) {
         m_peekSized = m_ignoresMouse;
