@@ -308,7 +308,8 @@ TEST(ShelfSoak, NothingSavedIsLostWhenKilledWhileDropping)
             ASSERT_TRUE(source.waitForLine("ready"));
             dragToShelf();
             if (!last) {
-                EXPECT_TRUE(source.waitForLine("dropped", 5000)) << "round " << round;
+                EXPECT_TRUE(source.waitForLine("dropped", 5000))
+                    << "round " << round << ", the helper said: " << source.said();
                 QTest::qWait(soak.below(500));
                 continue;
             }

@@ -6,6 +6,7 @@
 
 #include "EndProcess.h"
 
+#include <QByteArrayList>
 #include <QProcess>
 #include <QTest>
 
@@ -28,13 +29,17 @@ public:
         return QTest::qWaitFor(
             [&] {
                 while (m_process.canReadLine()) {
-                    if (m_process.readLine().trimmed() == line)
+                    m_said.append(m_process.readLine().trimmed());
+                    if (m_said.last() == line)
                         return true;
                 }
                 return false;
             },
             ms);
     }
+
+    // Every line the helper has printed so far, for a failure's message.
+    std::string said() const { return m_said.join(" | ").toStdString(); }
 
     // How many times the helper prints `line` within `ms`, letting the event loop run.
     int countLines(const QByteArray& line, int ms)
@@ -54,4 +59,5 @@ public:
 
 private:
     QProcess m_process;
+    QByteArrayList m_said;
 };
