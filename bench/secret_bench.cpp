@@ -18,6 +18,8 @@
 #include <chrono>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Tally
@@ -68,6 +70,21 @@ int main(int argc, char** argv)
     for (const ClipItem& item : sampleHistory())
         history.check(item.text.value_or(QString()));
     history.report("sample history");
+
+    // A kilobyte of prose, and 16 MB of it: the head is all that is read.
+    QString prose;
+    while (prose.size() < 1024)
+        prose += u"The meeting moved to Thursday at 10:30, room 4B; bring the Q3 figures. "_s;
+    prose.truncate(1024);
+    Tally kilobyte;
+    for (int i = 0; i < 10000; ++i)
+        kilobyte.check(prose);
+    kilobyte.report("1 KB text");
+    Tally huge;
+    const QString sixteen = prose.repeated(16 * 1024);
+    for (int i = 0; i < 100; ++i)
+        huge.check(sixteen);
+    huge.report("16 MB text");
 
     QStringList folders = app.arguments().mid(1);
     if (folders.isEmpty())

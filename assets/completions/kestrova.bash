@@ -6,7 +6,7 @@
 _kestrova()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local commands="toggle open close list search print export copy paste pin delete clear pause resume quit shortcut add fix-layout transform calc clean-url json color"
+    local commands="toggle open close list search print export copy paste pin delete clear pause resume quit shortcut add forget-secrets fix-layout transform calc clean-url json color"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -15,6 +15,7 @@ _kestrova()
     open) COMPREPLY=($(compgen -W "--shelf --help" -- "$cur")) ;;
     list) COMPREPLY=($(compgen -W "--limit --json --help" -- "$cur")) ;;
     search) COMPREPLY=($(compgen -W "--json --help" -- "$cur")) ;;
+    add) COMPREPLY=($(compgen -W "--secret --help" -- "$cur")) ;;
     transform)
         ((COMP_CWORD == 2)) &&
             COMPREPLY=($(compgen -W "layout translit upper lower sentence oneLine" -- "$cur"))

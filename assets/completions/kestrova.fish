@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # fish completion for kestrova
-set -l commands toggle open close list search print export copy paste pin delete clear pause resume quit shortcut add fix-layout transform calc clean-url json color
+set -l commands toggle open close list search print export copy paste pin delete clear pause resume quit shortcut add forget-secrets fix-layout transform calc clean-url json color
 
 complete -c kestrova -f
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -l help -d 'show the help'
@@ -25,6 +25,7 @@ complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a resume -d
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a quit -d 'save the history and quit'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a shortcut -d 'bind Super+Shift+V in the desktop settings'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a add -d 'add standard input as a new entry'
+complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a forget-secrets -d 'forget every secret now'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a fix-layout -d 'retype text in the other layout'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a transform -d 'change the case or script of text'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a calc -d 'compute an arithmetic expression'
@@ -32,6 +33,7 @@ complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a clean-url
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a json -d 'reformat JSON'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a color -d 'a colour in hex, rgb() and hsl()'
 complete -c kestrova -n "__fish_seen_subcommand_from open" -l shelf -d 'open on the shelf'
+complete -c kestrova -n "__fish_seen_subcommand_from add" -l secret -d 'the text is a secret'
 complete -c kestrova -n "__fish_seen_subcommand_from list" -l limit -x -d 'at most N entries'
 complete -c kestrova -n "__fish_seen_subcommand_from list search" -l json -d 'one JSON array'
 complete -c kestrova -n "__fish_seen_subcommand_from transform" -a 'layout translit upper lower sentence oneLine'

@@ -61,7 +61,9 @@ AgentServer::Answer AgentCommands::perform(const Request& request)
     else if (command == u"export")
         return exportHistory();
     else if (command == u"add")
-        return add(request.input);
+        return add(request.input, request.secret);
+    else if (command == u"forget-secrets")
+        m_parts.store.forgetSecrets();
     else if (command == u"clear")
         m_parts.store.clear(true);
     else if (command == u"pause" || command == u"resume")
@@ -178,7 +180,7 @@ Reply AgentCommands::print(const ClipItem& item, const Request& request) const
     return success(file.readAll());
 }
 
-Reply AgentCommands::add(const QByteArray& input)
+Reply AgentCommands::add(const QByteArray& input, bool secret)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(input);
@@ -190,6 +192,11 @@ Reply AgentCommands::add(const QByteArray& input)
             L("Ничего не добавлено: на входе пусто", "Nothing added: the input is empty"));
     ClipItem item = ClipItem::ofText(text);
     item.date = m_parts.clock.now();
+    item.secret = secret ? std::optional(SecretKind::marked) : m_parts.store.secretIn(text);
+    if (item.secret && !secret && m_parts.store.secretRule() == SecretRule::skip)
+        return failure(L("Ничего не добавлено: текст похож на секрет, а секреты не записываются",
+                         "Nothing added: the text looks like a secret, and secrets are not "
+                         "recorded"));
     m_parts.store.add(item);
     return success();
 }

@@ -43,7 +43,7 @@ private:
     AgentProtocol::Reply onEntry(const AgentProtocol::Request& request);
     // The whole history in the history file's form.
     AgentProtocol::Reply exportHistory();
-    AgentProtocol::Reply add(const QByteArray& input);
+    AgentProtocol::Reply add(const QByteArray& input, bool secret);
     AgentProtocol::Reply setPaused(bool paused);
 
     Parts m_parts;

@@ -103,7 +103,7 @@ int main(int argc, char* argv[])
     const QString socketPath = AgentSocket::path(options.dataDir);
     AppDelegate delegate(dataDir, socketPath, std::move(options));
     TerminationSignals signals;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::saveNow);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::quitting);
     // A logout must not lose the last change waiting for its delayed save.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
                      [&delegate](QSessionManager&) { delegate.saveNow(); });

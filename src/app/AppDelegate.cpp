@@ -178,6 +178,9 @@ void AppDelegate::start()
         if (m_settings.flag(SettingsKey::peekOnCopy))
             m_notch->peek(item);
     });
+    // A forgotten secret leaves the clipboard too, unless something else was copied since.
+    connect(m_store.get(), &ClipStore::secretsForgotten, this,
+            [this](const QList<ClipRecord>& secrets) { m_watcher->clearIfHolding(secrets); });
     m_watcher->setPaused(m_settings.flag(SettingsKey::paused));
     m_watcher->start();
     qCDebug(lcStartup, "watching the clipboard");
@@ -312,5 +315,12 @@ void AppDelegate::listenForCommands()
 
 void AppDelegate::saveNow()
 {
+    m_store->saveNow();
+}
+
+void AppDelegate::quitting()
+{
+    // Secrets end with the program, and leave the clipboard with it.
+    m_store->forgetSecrets();
     m_store->saveNow();
 }

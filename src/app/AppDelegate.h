@@ -42,6 +42,8 @@ public:
     void start();
     // Saves the history at once; on quit, on a signal and at session end.
     void saveNow();
+    // The program ends: secrets are forgotten, the rest saved.
+    void quitting();
 
 private:
     void tellHowToUse() const;

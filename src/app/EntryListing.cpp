@@ -105,7 +105,12 @@ QByteArray json(const QList<Numbered>& entries)
         out += ',';
         JsonWriter::appendKey(out, "title");
         JsonWriter::appendString(out, item.title());
-        if (item.kind == ClipKind::text && item.text) {
+        if (item.secret) {
+            // Listed by its kind only; `print` gives the text.
+            out += ',';
+            JsonWriter::appendKey(out, "secret");
+            JsonWriter::appendString(out, SecretText::name(*item.secret));
+        } else if (item.kind == ClipKind::text && item.text) {
             out += ',';
             JsonWriter::appendKey(out, "text");
             JsonWriter::appendString(out, *item.text);

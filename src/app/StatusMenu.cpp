@@ -82,6 +82,8 @@ std::vector<MenuEntry> StatusMenu::build() const
     menu.push_back(
         flagItem("Вставлять сразу (Ctrl+V)", "Paste Immediately (Ctrl+V)", SettingsKey::autoPaste));
     menu.push_back(historySizeMenu());
+    menu.push_back(secretsMenu());
+    menu.push_back(forgetSecretsMenu());
     menu.push_back(languageMenu());
     MenuEntry login = item(L("Запускать при входе", "Launch at Login"), MenuAction::toggleLogin);
     login.checked = m_parts.login.isRegistered();
@@ -138,6 +140,50 @@ MenuEntry StatusMenu::historySizeMenu() const
     return menu;
 }
 
+MenuEntry StatusMenu::secretsMenu() const
+{
+    MenuEntry menu = submenu(L("Защита секретов", "Protect Secrets"));
+    const SecretRule current = m_parts.settings.secretRule();
+    const std::pair<QString, SecretRule> choices[] = {
+        {L("Только в памяти, скрытыми", "Keep in Memory Only, Masked"), SecretRule::protect},
+        {L("Никогда не записывать секреты", "Never Record Secrets"), SecretRule::skip},
+        {L("Выключена: записывать как всё", "Off: Record Like Any Copy"), SecretRule::record},
+    };
+    for (const auto& [title, rule] : choices) {
+        MenuEntry entry = item(title, MenuAction::setSecretRule, Settings::secretRuleName(rule));
+        entry.checked = rule == current;
+        menu.children.push_back(std::move(entry));
+    }
+    return menu;
+}
+
+MenuEntry StatusMenu::forgetSecretsMenu() const
+{
+    MenuEntry menu = submenu(L("Забывать секреты через", "Forget Secrets After"));
+    const int current = m_parts.settings.forgetSecretsAfter();
+    const std::pair<QString, int> choices[] = {
+        {L("30 секунд", "30 Seconds"), 30},
+        {L("2 минуты", "2 Minutes"), 120},
+        {L("10 минут", "10 Minutes"), 600},
+        {L("При выходе из Kestrova", "When Kestrova Quits"), 0},
+    };
+    for (const auto& [title, seconds] : choices) {
+        MenuEntry entry = item(title, MenuAction::setForgetAfter);
+        entry.tag = seconds;
+        entry.checked = seconds == current;
+        menu.children.push_back(std::move(entry));
+    }
+    menu.children.push_back(separator());
+    MenuEntry pinned = item(L("Закреплённый секрет — только в памяти, пока его не открепят или "
+                              "Kestrova не закроют",
+                              "A Pinned Secret Stays in Memory Only Until Unpinned or Kestrova "
+                              "Quits"),
+                            MenuAction::none);
+    pinned.enabled = false;
+    menu.children.push_back(std::move(pinned));
+    return menu;
+}
+
 MenuEntry StatusMenu::languageMenu() const
 {
     MenuEntry menu = submenu(L("Язык", "Language"));
@@ -171,6 +217,13 @@ void StatusMenu::perform(const MenuEntry& entry)
         return;
     case MenuAction::setLimit:
         m_parts.store.setMaxItems(entry.tag);
+        return;
+    case MenuAction::setSecretRule:
+        setSecretRule(entry.argument);
+        return;
+    case MenuAction::setForgetAfter:
+        if (store(QLatin1StringView(SettingsKey::forgetSecretsAfter), entry.tag))
+            m_parts.store.rescheduleSecrets();
         return;
     case MenuAction::setLanguage:
         m_parts.settings.set(QLatin1String(SettingsKey::language), entry.argument);
@@ -206,18 +259,34 @@ void StatusMenu::pickRecent(const QString& id)
     m_parts.autoPaste.pasteIntoFrontApp();
 }
 
+bool StatusMenu::store(const QString& key, const QJsonValue& value)
+{
+    // What the menu shows next time is what is stored: nothing changes
+    // unless the setting was.
+    if (m_parts.settings.set(key, value))
+        return true;
+    m_parts.alert(
+        L("Не получилось сохранить настройку", "Couldn’t save the setting"),
+        L("Файл настроек %1 недоступен для записи.", "The settings file %1 cannot be written.")
+            .arg(m_parts.settings.filePath()));
+    return false;
+}
+
+void StatusMenu::setSecretRule(const QString& rule)
+{
+    const bool wasRecorded = m_parts.settings.secretRule() == SecretRule::record;
+    if (!store(QLatin1StringView(SettingsKey::secrets), rule))
+        return;
+    // Secrets recorded while protection was off are taken off the disk now.
+    if (wasRecorded && m_parts.settings.secretRule() != SecretRule::record)
+        m_parts.store.sweepStoredSecrets();
+}
+
 void StatusMenu::toggleFlag(const MenuEntry& entry)
 {
     const bool value = !entry.checked.value_or(false);
-    // What the menu shows next time is what is stored: nothing changes
-    // unless the setting was.
-    if (!m_parts.settings.set(entry.argument, value)) {
-        m_parts.alert(
-            L("Не получилось сохранить настройку", "Couldn’t save the setting"),
-            L("Файл настроек %1 недоступен для записи.", "The settings file %1 cannot be written.")
-                .arg(m_parts.settings.filePath()));
+    if (!store(entry.argument, value))
         return;
-    }
     if (entry.argument == QLatin1String(SettingsKey::paused))
         m_parts.watcher.setPaused(value);
     if (entry.argument == QLatin1String(SettingsKey::ocr) && value)

@@ -25,6 +25,8 @@ enum class MenuAction
     pickRecent,
     toggleFlag,
     setLimit,
+    setSecretRule,
+    setForgetAfter,
     setLanguage,
     toggleLogin,
     grantAccess,
@@ -51,7 +53,7 @@ struct MenuEntry
     MenuAction action = MenuAction::none;
     // The settings key, entry id or language code the action works on.
     QString argument;
-    // The limit of a "History Size" item.
+    // The limit of a "History Size" item, the seconds of a "Forget Secrets After" one.
     int tag = 0;
     // Present for items that can carry a check mark.
     std::optional<bool> checked;
@@ -92,8 +94,13 @@ private:
     std::vector<MenuEntry> recentEntries() const;
     MenuEntry flagItem(const char* ru, const char* en, const char* key) const;
     MenuEntry historySizeMenu() const;
+    MenuEntry secretsMenu() const;
+    MenuEntry forgetSecretsMenu() const;
     MenuEntry languageMenu() const;
     void pickRecent(const QString& id);
+    // Stores a setting; says so and returns false when the file cannot be written.
+    bool store(const QString& key, const QJsonValue& value);
+    void setSecretRule(const QString& rule);
     void toggleFlag(const MenuEntry& entry);
     void toggleLogin();
 

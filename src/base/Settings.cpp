@@ -23,7 +23,8 @@ bool defaultFlag(QLatin1StringView key)
 {
     // Everything is on by default except pausing and the migration marker.
     return key != QLatin1StringView(SettingsKey::paused) &&
-           key != QLatin1StringView(SettingsKey::migratedFromVorbel);
+           key != QLatin1StringView(SettingsKey::migratedFromVorbel) &&
+           key != QLatin1StringView(SettingsKey::secretsSwept);
 }
 
 struct FileStamp
@@ -136,6 +137,41 @@ QString Settings::language() const
     m_state->refresh();
     const QJsonValue value = m_state->values.value(QLatin1StringView(SettingsKey::language));
     return value.isString() ? value.toString() : QStringLiteral("auto");
+}
+
+SecretRule Settings::secretRule() const
+{
+    std::lock_guard lock(m_state->mutex);
+    m_state->refresh();
+    const QString value = m_state->values.value(QLatin1StringView(SettingsKey::secrets)).toString();
+    for (const SecretRule rule : {SecretRule::skip, SecretRule::record}) {
+        if (value == secretRuleName(rule))
+            return rule;
+    }
+    return SecretRule::protect;
+}
+
+QString Settings::secretRuleName(SecretRule rule)
+{
+    switch (rule) {
+    case SecretRule::protect:
+        return QStringLiteral("protect");
+    case SecretRule::skip:
+        return QStringLiteral("skip");
+    case SecretRule::record:
+        return QStringLiteral("record");
+    }
+    return {};
+}
+
+int Settings::forgetSecretsAfter() const
+{
+    std::lock_guard lock(m_state->mutex);
+    m_state->refresh();
+    const QJsonValue value =
+        m_state->values.value(QLatin1StringView(SettingsKey::forgetSecretsAfter));
+    const qint64 seconds = value.isDouble() ? value.toInteger(-1) : -1;
+    return seconds == 0 || seconds == 30 || seconds == 120 || seconds == 600 ? int(seconds) : 120;
 }
 
 bool Settings::contains(const QString& key) const

@@ -20,7 +20,20 @@ inline constexpr char autoPaste[] = "autoPaste";
 inline constexpr char maxItems[] = "maxItems";
 inline constexpr char language[] = "language";
 inline constexpr char migratedFromVorbel[] = "migratedFromVorbel";
+inline constexpr char secrets[] = "secrets";
+inline constexpr char forgetSecretsAfter[] = "forgetSecretsAfter";
+// The history held before secrets were kept off the disk has been read for them.
+inline constexpr char secretsSwept[] = "secretsSwept";
 } // namespace SettingsKey
+
+// What happens to a copy that looks like a secret ("secrets"): kept in
+// memory only and masked, not recorded at all, or recorded like any copy.
+enum class SecretRule
+{
+    protect,
+    skip,
+    record,
+};
 
 // A typed key-value store kept as a JSON object in one file, written
 // atomically. Values are read from the file at every use (a stat tells
@@ -44,6 +57,12 @@ public:
     int maxItems() const;
     // "language": the stored string, "auto" when absent or not a string.
     QString language() const;
+    // "secrets": "protect", "skip" or "record"; protect when absent or unknown.
+    SecretRule secretRule() const;
+    static QString secretRuleName(SecretRule rule);
+    // "forgetSecretsAfter": 30, 120 or 600 seconds, or 0 for when the
+    // program quits; 120 when absent or another number.
+    int forgetSecretsAfter() const;
 
     bool contains(const QString& key) const;
     QJsonObject all() const;

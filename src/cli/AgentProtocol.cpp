@@ -33,6 +33,7 @@ QByteArray encode(const Request& request)
     QJsonObject header{{u"command"_s, request.command},
                        {u"json"_s, request.json},
                        {u"shelf"_s, request.shelf},
+                       {u"secret"_s, request.secret},
                        {u"terminal"_s, request.outputIsTerminal},
                        {u"inputSize"_s, double(request.input.size())}};
     if (request.index)
@@ -105,6 +106,7 @@ RequestReader::Status RequestReader::parseHeader(qsizetype end)
     m_request.query = header.value(u"query"_s).toString();
     m_request.json = header.value(u"json"_s).toBool();
     m_request.shelf = header.value(u"shelf"_s).toBool();
+    m_request.secret = header.value(u"secret"_s).toBool();
     m_request.outputIsTerminal = header.value(u"terminal"_s).toBool();
     m_inputSize = qsizetype(size);
     return valid ? Status::complete : Status::malformed;

@@ -27,6 +27,7 @@ struct Request
     QString query;
     bool json = false;
     bool shelf = false;
+    bool secret = false; // `add --secret`: the user says the text is a secret
     bool outputIsTerminal = false;
     QByteArray input;
 };

@@ -45,6 +45,8 @@ Invocation agentCommand(const QString& command, QStringList rest)
             request.json = true;
         } else if (word == u"--shelf" && command == u"open") {
             request.shelf = true;
+        } else if (word == u"--secret" && command == u"add") {
+            request.secret = true;
         } else if ((word == u"--limit" || word.startsWith(u"--limit=")) && command == u"list") {
             const QString value = word == u"--limit" ? rest.value(++i) : word.mid(8);
             request.limit = number(value, 0);

@@ -126,6 +126,8 @@ QString ClipItem::title() const
 {
     switch (kind) {
     case ClipKind::text:
+        if (secret)
+            return SecretText::masked(*secret, text.value_or(QString()));
         return textTitle(text.value_or(QString()));
     case ClipKind::image: {
         QString title = L("Картинка", "Image");

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "text/SecretText.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,9 @@ struct ClipItem
     std::optional<QString> appBundle;
     QString hash;                   // de-duplication key: "t:", "i:" or "f:" + SHA-256 hex
     std::optional<QString> ocrText; // absent: not recognised yet; empty: no text found
+    // A text that looks like a secret (or the user said it is one): kept in
+    // memory only, shown masked, forgotten on time. Never stored.
+    std::optional<SecretKind> secret;
 
     // A new entry of each kind with its de-duplication key; the caller adds
     // the time and the application.
@@ -51,7 +56,8 @@ struct ClipItem
     // names the picture's file.
     static ClipItem ofImage(const QString& digest, PixelSize size);
 
-    // One line for lists and menus, in the current interface language.
+    // One line for lists and menus, in the current interface language; a
+    // secret's kind and tail only.
     QString title() const;
     // The first recognised line of an image, for the line under its title.
     std::optional<QString> ocrLine() const;

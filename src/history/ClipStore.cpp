@@ -75,7 +75,12 @@ ClipStore::ClipStore(QString dir, Settings settings, Clock& clock, const AppIcon
 
 ClipStore::~ClipStore()
 {
-    if (m_saveWork)
+    // A picture that shows a secret is not left for the next run.
+    for (const QUuid& id : QList<QUuid>(m_secretPictures.cbegin(), m_secretPictures.cend())) {
+        if (const qsizetype index = m_order.indexOf(id); index >= 0)
+            removeAt(index);
+    }
+    if (m_saveWork || !m_unsaved.isEmpty())
         save();
     // The queued writes read this store's members.
     SaveQueue::waitForAll();
@@ -119,6 +124,8 @@ void ClipStore::load()
     if (!m_database)
         return;
     m_reader = HistoryDatabase::openToRead(databasePath());
+    if (secretRule() != SecretRule::record && !m_settings.flag(SettingsKey::secretsSwept))
+        sweepStoredSecrets();
 }
 
 void ClipStore::loadDatabase()
@@ -245,6 +252,8 @@ std::optional<ClipItem> ClipStore::addImage(const ClipItem& item, const QByteArr
 
 ClipItem ClipStore::add(const ClipItem& item)
 {
+    if (item.secret)
+        return addSecret(item);
     if (const ClipRecord existing = withHash(item.hash)) {
         ClipItem again = *existing;
         again.date = m_clock.now();
@@ -269,6 +278,150 @@ ClipItem ClipStore::add(const ClipItem& item)
     return item;
 }
 
+ClipItem ClipStore::addSecret(const ClipItem& item)
+{
+    if (const ClipRecord existing = withHash(item.hash)) {
+        const qsizetype index = m_order.indexOf(existing->id);
+        if (!m_secrets.contains(existing->id)) {
+            // Stored before it was known for a secret: off the disk now.
+            removeAt(index);
+        } else {
+            ClipItem again = *existing;
+            again.date = m_clock.now();
+            if (item.app) {
+                again.app = item.app;
+                again.appBundle = item.appBundle;
+            }
+            moveToFront(index);
+            record(HistoryChange::Kind::moveFront, std::make_shared<const ClipItem>(again));
+            changed();
+            return again;
+        }
+    }
+    m_order.prepend(item.id);
+    if (item.pinned)
+        m_pinned.insert(item.id);
+    m_secrets.insert(item.id, std::make_shared<const ClipItem>(item));
+    scheduleForgetting(item.id);
+    trim();
+    changed();
+    return item;
+}
+
+std::optional<SecretKind> ClipStore::secretIn(QStringView text) const
+{
+    if (secretRule() == SecretRule::record)
+        return std::nullopt;
+    return SecretText::recognize(text);
+}
+
+void ClipStore::scheduleForgetting(const QUuid& id)
+{
+    using namespace std::chrono;
+    const int seconds = m_settings.forgetSecretsAfter();
+    if (m_pinned.contains(id) || seconds == 0) {
+        m_forgetting.remove(id);
+        return;
+    }
+    m_forgetting.insert(id,
+                        m_clock.after(duration_cast<milliseconds>(std::chrono::seconds(seconds)),
+                                      [this, id] { forget({id}); }));
+}
+
+void ClipStore::rescheduleSecrets()
+{
+    for (auto it = m_secrets.keyBegin(); it != m_secrets.keyEnd(); ++it)
+        scheduleForgetting(*it);
+    for (const QUuid& id : std::as_const(m_secretPictures))
+        scheduleForgetting(id);
+}
+
+void ClipStore::forgetSecrets()
+{
+    QList<QUuid> ids = m_secrets.keys();
+    ids += QList<QUuid>(m_secretPictures.cbegin(), m_secretPictures.cend());
+    forget(ids);
+}
+
+void ClipStore::forget(const QList<QUuid>& ids)
+{
+    QList<ClipRecord> gone;
+    for (const QUuid& id : ids) {
+        m_forgetting.remove(id);
+        const qsizetype index = m_order.indexOf(id);
+        const ClipRecord entry = index < 0 ? nullptr : record(id);
+        if (!entry)
+            continue;
+        removeAt(index);
+        gone.append(entry);
+    }
+    if (gone.isEmpty())
+        return;
+    changed();
+    Q_EMIT secretsForgotten(gone);
+}
+
+void ClipStore::sweepStoredSecrets()
+{
+    if (secretRule() == SecretRule::record || !m_reader)
+        return;
+    // The entries not yet saved as they are now, then what the database holds.
+    QList<ClipItem> entries;
+    for (const Pending& pending : std::as_const(m_pending)) {
+        if (pending.entry)
+            entries.append(*pending.entry);
+    }
+    entries += m_reader->loadAll().value_or(QList<ClipItem>());
+    QSet<QUuid> found;
+    for (ClipItem& item : entries) {
+        // Removed since the last save, or seen already as it is now.
+        if (item.kind != ClipKind::text || !item.text || m_secrets.contains(item.id) ||
+            found.contains(item.id))
+            continue;
+        if (const auto pending = m_pending.constFind(item.id);
+            pending != m_pending.cend() && (!pending->entry || pending->entry->text != item.text))
+            continue;
+        item.secret = SecretText::recognize(*item.text);
+        if (!item.secret)
+            continue;
+        const QUuid id = item.id;
+        // Removed from the database first: once held here, changes stay here.
+        record(HistoryChange::Kind::remove, removal(id));
+        m_secrets.insert(id, std::make_shared<const ClipItem>(std::move(item)));
+        scheduleForgetting(id);
+        found.insert(id);
+    }
+    m_settings.set(QLatin1StringView(SettingsKey::secretsSwept), true);
+    if (found.isEmpty())
+        return;
+    qInfo("kestrova: %lld stored entries look like secrets; they are kept in memory only now",
+          qlonglong(found.size()));
+    removeFromImportedFile(found);
+    m_wipeAfterWrite = true;
+    changed();
+}
+
+void ClipStore::removeFromImportedFile(const QSet<QUuid>& ids)
+{
+    // The older history file, kept aside after its import, holds them too.
+    const QString path = historyFilePath() + u".imported";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    auto decoded = HistoryFile::decode(HistoryFile::readPadded(file));
+    file.close();
+    if (!decoded)
+        return;
+    const qsizetype before = decoded->size();
+    decoded->removeIf([&](const ClipItem& item) { return ids.contains(item.id); });
+    if (decoded->size() == before)
+        return;
+    if (const QString failure = writeFileAtomically(path, HistoryFile::encode(*decoded));
+        !failure.isEmpty())
+        qWarning("kestrova: %s still holds entries that look like secrets: %s", qPrintable(path),
+                 qPrintable(failure));
+}
+
 void ClipStore::bump(const QUuid& id)
 {
     const qsizetype index = m_order.indexOf(id);
@@ -284,9 +437,17 @@ void ClipStore::bump(const QUuid& id)
 
 std::optional<ClipItem> ClipStore::setOCR(const QUuid& id, const QString& text)
 {
-    const ClipRecord updated = changedEntry(id, [&text](ClipItem& item) { item.ocrText = text; });
+    // Text in a picture that holds a secret is not kept, and the picture
+    // goes like a secret.
+    const bool secret = secretIn(text).has_value();
+    const ClipRecord updated =
+        changedEntry(id, [&](ClipItem& item) { item.ocrText = secret ? QString() : text; });
     if (!updated)
         return std::nullopt;
+    if (secret) {
+        m_secretPictures.insert(id);
+        scheduleForgetting(id);
+    }
     record(HistoryChange::Kind::setOcr, updated);
     changed();
     return *updated;
@@ -335,6 +496,8 @@ void ClipStore::clear(bool keepPinned)
 
 ClipRecord ClipStore::record(const QUuid& id) const
 {
+    if (const auto secret = m_secrets.constFind(id); secret != m_secrets.cend())
+        return *secret;
     if (const auto pending = m_pending.constFind(id); pending != m_pending.cend())
         return pending->entry;
     if (const ClipRecord* recent = m_recent.object(id))
@@ -384,6 +547,10 @@ ClipRecord ClipStore::withHash(const QString& hash) const
     };
     if (const auto pending = m_pendingHashes.constFind(hash); pending != m_pendingHashes.cend())
         consider(*pending);
+    for (const ClipRecord& secret : m_secrets) {
+        if (secret->hash == hash)
+            consider(secret->id);
+    }
     if (m_reader) {
         for (const QUuid& id : m_reader->withHash(hash))
             consider(id);
@@ -461,6 +628,20 @@ void ClipStore::backfillOCR()
 
 void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
 {
+    if (kind == HistoryChange::Kind::remove) {
+        m_forgetting.remove(entry->id);
+        m_secretPictures.remove(entry->id);
+    }
+    // A secret's changes stay in memory: the database never hears of it.
+    if (const auto secret = m_secrets.find(entry->id); secret != m_secrets.end()) {
+        if (kind == HistoryChange::Kind::remove) {
+            m_secrets.erase(secret);
+        } else {
+            *secret = entry;
+            scheduleForgetting(entry->id);
+        }
+        return;
+    }
     m_unsaved.append({kind, entry});
     if (kind == HistoryChange::Kind::remove) {
         if (const auto before = m_pending.constFind(entry->id);
@@ -503,6 +684,9 @@ std::optional<EntryMatches> ClipStore::matching(const TextSearch& search) const
         if (!found->contains(id))
             decide(id);
     }
+    // A secret is found by what it is, never by what it says.
+    for (const ClipRecord& secret : m_secrets)
+        found->set(secret->id, search.foundIn(SecretText::label(*secret->secret)));
     return found;
 }
 
@@ -553,9 +737,12 @@ QString ClipStore::write(QList<HistoryChange> changes)
     if (m_unwritten.isEmpty())
         return {};
     const QString failure = m_database->apply(m_unwritten);
-    if (failure.isEmpty())
-        m_unwritten.clear();
-    return failure;
+    if (!failure.isEmpty())
+        return failure;
+    m_unwritten.clear();
+    if (m_wipeAfterWrite.exchange(false) && !m_database->wipeRemoved())
+        qWarning("kestrova: the history file could not be rewritten without its removed entries");
+    return {};
 }
 
 void ClipStore::confirm(quint64 upTo)

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
+#include <atomic>
 #include <functional>
 
 class AppIconSource;
@@ -106,6 +107,22 @@ public:
     // Why the history could not be saved; empty while saves succeed.
     const QString& saveProblem() const { return m_saveRetry.problem(); }
 
+    // What happens to copies that look like secrets, as the settings say.
+    SecretRule secretRule() const { return m_settings.secretRule(); }
+    // The kind of secret `text` looks like, unless secrets are recorded
+    // like any copy.
+    std::optional<SecretKind> secretIn(QStringView text) const;
+    bool isSecret(const QUuid& id) const { return m_secrets.contains(id); }
+    bool anySecrets() const { return !m_secrets.isEmpty() || !m_secretPictures.isEmpty(); }
+    // Forgets every secret now, pinned ones too, and the pictures that show one.
+    void forgetSecrets();
+    // Starts every secret's time again from now: the delay was changed.
+    void rescheduleSecrets();
+    // Takes the entries the database holds that look like secrets into
+    // memory, where they are forgotten on time, and wipes them from the
+    // file. Once per switch to protecting secrets.
+    void sweepStoredSecrets();
+
     // Text recognition of image entries; without a recognizer nothing is recognised.
     void setRecognizer(TextRecognizer* recognizer) { m_recognizer = recognizer; }
     // Recognises an image entry that has no text yet and is not being
@@ -119,6 +136,8 @@ Q_SIGNALS:
     void itemsChanged();
     // A save failed for a new reason (it is retried), or saves succeed again (empty).
     void saveProblemChanged(const QString& problem);
+    // Secrets just forgotten: the clipboard may still hold one of them.
+    void secretsForgotten(const QList<ClipRecord>& secrets);
 
 private:
     void load();
@@ -147,6 +166,12 @@ private:
     // The frontmost entry whose de-duplication key is `hash`.
     ClipRecord withHash(const QString& hash) const;
     void removeAt(qsizetype index);
+    // A secret kept in memory only, at the front.
+    ClipItem addSecret(const ClipItem& item);
+    // (Re)starts the time after which `id` is forgotten; pinned ones wait.
+    void scheduleForgetting(const QUuid& id);
+    void forget(const QList<QUuid>& ids);
+    void removeFromImportedFile(const QSet<QUuid>& ids);
     void moveToFront(qsizetype index);
     void keep(const ClipRecord& entry) const;
     QString historyFilePath() const;
@@ -193,4 +218,13 @@ private:
     mutable QHash<QString, QImage> m_appIcons;
     TextRecognizer* m_recognizer = nullptr;
     QSet<QUuid> m_ocrPending;
+    // Secrets, held here and nowhere else, and when each is forgotten.
+    QHash<QUuid, ClipRecord> m_secrets;
+    QHash<QUuid, std::shared_ptr<ScheduledTask>> m_forgetting;
+    // Pictures whose recognised text held a secret: stored like any
+    // picture, but forgotten like a secret (at the latest when the store goes).
+    QSet<QUuid> m_secretPictures;
+    // Entries that looked like secrets were removed: the next write wipes
+    // the file's free pages. Set on the main thread, taken on the save thread.
+    std::atomic<bool> m_wipeAfterWrite = false;
 };

@@ -125,7 +125,11 @@ bool ClipboardWatcher::recordText(const std::optional<RunningApplication>& app)
     const auto text = m_pasteboard.string();
     if (!text || QStringView(*text).trimmed().isEmpty())
         return false;
-    record(stamped(ClipItem::ofText(*text), m_clock.now(), app));
+    ClipItem item = ClipItem::ofText(*text);
+    item.secret = m_store.secretIn(*text);
+    if (item.secret && m_store.secretRule() == SecretRule::skip)
+        return true; // handled: not recorded, and not read as a picture either
+    record(stamped(std::move(item), m_clock.now(), app));
     return true;
 }
 
@@ -155,10 +159,10 @@ void ClipboardWatcher::recordImage(const std::optional<RunningApplication>& app)
         const auto bytes = isPng ? std::optional(data) : encodePng(image);
         if (!bytes || bytes->size() >= imageByteLimit)
             return;
-        const ClipItem item = stamped(
-            ClipItem::ofImage(ClipStore::hash(*bytes),
-                              PixelSize{double(image.width()), double(image.height())}),
-            date, app);
+        const ClipItem item =
+            stamped(ClipItem::ofImage(ClipStore::hash(*bytes),
+                                      PixelSize{double(image.width()), double(image.height())}),
+                    date, app);
         // Direct when decoded on the main thread, else queued to it.
         QMetaObject::invokeMethod(qApp, [this, alive, item, bytes] {
             if (alive.lock())
@@ -183,6 +187,9 @@ bool ClipboardWatcher::write(const ClipItem& item)
     switch (item.kind) {
     case ClipKind::text:
         m_pasteboard.setString(item.text.value_or(QString()));
+        // Other clipboard tools leave it out of their histories too.
+        if (item.secret)
+            m_pasteboard.markConcealed();
         break;
     case ClipKind::image: {
         m_pasteboard.setData(bytes, Pasteboard::ImageType::png);
@@ -219,11 +226,33 @@ bool ClipboardWatcher::publishOwnWrite()
 
 bool ClipboardWatcher::writeText(const QString& text)
 {
+    ClipItem item = ClipItem::ofText(text);
+    item.secret = m_store.secretIn(text);
     m_pasteboard.clearContents();
     m_pasteboard.setString(text);
+    if (item.secret)
+        m_pasteboard.markConcealed();
     if (!publishOwnWrite())
         return false;
-    m_store.add(stamped(ClipItem::ofText(text), m_clock.now(),
+    if (item.secret && m_store.secretRule() == SecretRule::skip)
+        return true;
+    m_store.add(stamped(std::move(item), m_clock.now(),
                         RunningApplication{QStringLiteral("Kestrova"), {}}));
     return true;
+}
+
+void ClipboardWatcher::clearIfHolding(const QList<ClipRecord>& secrets)
+{
+    const std::optional<QString> held = m_pasteboard.string();
+    if (!held || !m_pasteboard.fileURLs().isEmpty())
+        return;
+    const QString hash = u"t:" + ClipStore::hashText(*held);
+    const bool holdsOne = std::any_of(secrets.cbegin(), secrets.cend(), [&](const ClipRecord& s) {
+        return s->kind == ClipKind::text && s->hash == hash;
+    });
+    if (!holdsOne)
+        return;
+    // An empty clipboard of our own, whoever held the secret before.
+    m_pasteboard.clearContents();
+    publishOwnWrite();
 }

@@ -6,6 +6,7 @@
 
 #include "base/Clock.h"
 #include "history/ClipItem.h"
+#include "history/ClipRecords.h"
 
 #include "platform/Workspace.h"
 #include <QStringList>
@@ -54,6 +55,9 @@ public:
     // Puts a text made by this program on the clipboard and into the
     // history; false, with neither changed, when the clipboard is refused.
     bool writeText(const QString& text);
+    // Empties the clipboard when it still holds the text of one of
+    // `secrets` (ours or its first owner's), and leaves anything else.
+    void clearIfHolding(const QList<ClipRecord>& secrets);
 
 private:
     bool recordFiles(const std::optional<RunningApplication>& app);

@@ -605,3 +605,9 @@ bool HistoryDatabase::compactSearch()
 {
     return run(m_db, "INSERT INTO search(search) VALUES('optimize')");
 }
+
+bool HistoryDatabase::wipeRemoved()
+{
+    // The index keeps removed rows' pieces until its segments are merged.
+    return compactSearch() && run(m_db, "VACUUM") && run(m_db, "PRAGMA wal_checkpoint(TRUNCATE)");
+}

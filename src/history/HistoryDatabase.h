@@ -90,6 +90,10 @@ public:
     // once; left as it is, every later change rewrites the index's large
     // table of contents. False when SQLite refused.
     bool compactSearch();
+    // Rewrites the file without its free pages and empties the journal, so
+    // that the text of removed entries does not linger on disk. False when
+    // SQLite refused.
+    bool wipeRemoved();
     // The entries whose text, application or recognised text (each folded
     // by TextSearch::fold) holds `folded`, a folded query; absent when the
     // database cannot answer. A query of fewer than three characters, which

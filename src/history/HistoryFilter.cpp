@@ -49,6 +49,10 @@ QList<QUuid> HistoryFilter::filter(const ClipStore& store, QStringView q)
                 continue;
             }
             const ClipRecord item = store.record(id);
+            if (item && item->secret) {
+                match[size_t(i)] = search.foundIn(SecretText::label(*item->secret));
+                continue;
+            }
             const bool textsHold =
                 item && !found && (holds(item->text) || holds(item->app) || holds(item->ocrText));
             match[size_t(i)] =

@@ -36,6 +36,7 @@ constexpr std::array table{
     KeyBinding{history, ctrl | Qt::Key_9, quickPick},
     KeyBinding{history, ctrl | Qt::Key_T, pasteRecognisedText},
     KeyBinding{history, ctrl | Qt::Key_L, fixLayout},
+    KeyBinding{history, ctrl | Qt::Key_R, revealSecret},
     KeyBinding{history, ctrl | Qt::Key_P, togglePin},
     KeyBinding{history, ctrl | Qt::Key_Backspace, remove},
     KeyBinding{history, QKeyCombination(Qt::Key_Escape), back},
@@ -99,13 +100,13 @@ QStringList parts(QKeyCombination keys)
 Qt::Key usLayoutKey(quint32 keycode)
 {
     // XKB keycodes are evdev codes + 8.
-    static constexpr std::array<std::pair<quint32, Qt::Key>, 21> keys{{
-        {23, Qt::Key_Tab},     {28, Qt::Key_T},       {33, Qt::Key_P},    {46, Qt::Key_L},
-        {36, Qt::Key_Return},  {104, Qt::Key_Enter},  {22, Qt::Key_Backspace},
-        {9, Qt::Key_Escape},   {113, Qt::Key_Left},   {114, Qt::Key_Right},
-        {116, Qt::Key_Down},   {111, Qt::Key_Up},     {10, Qt::Key_1},    {11, Qt::Key_2},
-        {12, Qt::Key_3},       {13, Qt::Key_4},       {14, Qt::Key_5},    {15, Qt::Key_6},
-        {16, Qt::Key_7},       {17, Qt::Key_8},       {18, Qt::Key_9},
+    static constexpr std::array<std::pair<quint32, Qt::Key>, 22> keys{{
+        {23, Qt::Key_Tab},   {28, Qt::Key_T},      {33, Qt::Key_P},      {46, Qt::Key_L},
+        {27, Qt::Key_R},     {36, Qt::Key_Return}, {104, Qt::Key_Enter}, {22, Qt::Key_Backspace},
+        {9, Qt::Key_Escape}, {113, Qt::Key_Left},  {114, Qt::Key_Right}, {116, Qt::Key_Down},
+        {111, Qt::Key_Up},   {10, Qt::Key_1},      {11, Qt::Key_2},      {12, Qt::Key_3},
+        {13, Qt::Key_4},     {14, Qt::Key_5},      {15, Qt::Key_6},      {16, Qt::Key_7},
+        {17, Qt::Key_8},     {18, Qt::Key_9},
     }};
     for (const auto& [code, key] : keys) {
         if (code == keycode)
@@ -116,9 +117,9 @@ Qt::Key usLayoutKey(quint32 keycode)
 
 Qt::Key panelKey(Qt::Key typed, quint32 keycode)
 {
-    static constexpr std::array named{Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Enter,
+    static constexpr std::array named{Qt::Key_Tab,       Qt::Key_Return, Qt::Key_Enter,
                                       Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Left,
-                                      Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down};
+                                      Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down};
     const auto isNamed = [](Qt::Key key) {
         return std::find(named.begin(), named.end(), key) != named.end();
     };

@@ -46,6 +46,7 @@ enum class KeyCommand
     quickPick,
     pasteRecognisedText,
     fixLayout,
+    revealSecret, // shows a secret's text while its entry stays selected
     togglePin,
     remove,
     back, // clear the search, else close

@@ -69,6 +69,11 @@ bool NotchController::runHistoryCommand(const KeyBinding& binding, const KeyPres
         if (entry && entry->ocrText && !entry->ocrText->isEmpty())
             pickText(*entry->ocrText, paste);
         return true;
+    case KeyCommand::revealSecret:
+        if (!entry || !entry->secret)
+            return false;
+        m_model.setSecretRevealed(!m_model.secretRevealed());
+        return true;
     case KeyCommand::togglePin:
         if (entry)
             m_store.togglePin(entry->id);
@@ -78,7 +83,8 @@ bool NotchController::runHistoryCommand(const KeyBinding& binding, const KeyPres
             pick(*entry, paste);
         return true;
     case KeyCommand::fixLayout:
-        if (entry && entry->kind == ClipKind::text && entry->text) {
+        // A secret retyped would be a new text, stored in the clear.
+        if (entry && entry->kind == ClipKind::text && entry->text && !entry->secret) {
             const auto fix = SmartCache::shared().layoutFix(*entry);
             pickText(fix.value_or(KeyboardLayout::flip(*entry->text)), paste);
         }

@@ -12,7 +12,17 @@ void NotchModel::setState(NotchState state, bool animated)
         return;
     m_state = state;
     m_stateAnimated = animated;
+    if (state != NotchState::open)
+        setSecretRevealed(false);
     Q_EMIT stateChanged(state);
+}
+
+void NotchModel::setSecretRevealed(bool revealed)
+{
+    if (revealed == m_secretRevealed)
+        return;
+    m_secretRevealed = revealed;
+    Q_EMIT secretRevealedChanged(revealed);
 }
 
 void NotchModel::setQuery(const QString& query)
@@ -29,6 +39,7 @@ void NotchModel::setSelected(int index)
     if (index == m_selected)
         return;
     m_selected = index;
+    setSecretRevealed(false);
     Q_EMIT selectedChanged(index);
 }
 

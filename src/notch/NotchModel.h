@@ -55,6 +55,10 @@ public:
     void setQuery(const QString& query);
     int selected() const { return m_selected; }
     void setSelected(int index);
+    // Whether the selected secret's text is shown; hidden again as soon as
+    // another entry is selected or the panel closes.
+    bool secretRevealed() const { return m_secretRevealed; }
+    void setSecretRevealed(bool revealed);
     const std::optional<ClipItem>& peekItem() const { return m_peekItem; }
     // Every call is news: the same text copied again peeks again.
     void setPeekItem(std::optional<ClipItem> item);
@@ -80,6 +84,7 @@ Q_SIGNALS:
     void stateChanged(NotchState state);
     void queryChanged(const QString& query);
     void selectedChanged(int index);
+    void secretRevealedChanged(bool revealed);
     void peekItemChanged();
     void tabChanged(NotchTab tab);
     void shelfSelectedChanged(int index);
@@ -94,6 +99,7 @@ private:
     bool m_stateAnimated = false;
     QString m_query;
     int m_selected = 0;
+    bool m_secretRevealed = false;
     std::optional<ClipItem> m_peekItem;
     NotchTab m_tab = NotchTab::history;
     int m_shelfSelected = 0;

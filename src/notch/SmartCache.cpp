@@ -58,7 +58,8 @@ void SmartCache::setOpensDictionariesAside(bool aside, std::chrono::milliseconds
 
 std::optional<Smart> SmartCache::smart(const ClipItem& item)
 {
-    if (item.kind != ClipKind::text || !item.text)
+    // A secret's text is not read out in any form.
+    if (item.kind != ClipKind::text || !item.text || item.secret)
         return std::nullopt;
     if (const auto cached = m_smart.constFind(item.hash); cached != m_smart.cend())
         return *cached;
@@ -69,7 +70,7 @@ std::optional<Smart> SmartCache::smart(const ClipItem& item)
 
 std::optional<QString> SmartCache::layoutFix(const ClipItem& item)
 {
-    if (item.kind != ClipKind::text || !item.text || smart(item))
+    if (item.kind != ClipKind::text || !item.text || item.secret || smart(item))
         return std::nullopt;
     if (const auto cached = m_layout.constFind(item.hash); cached != m_layout.cend())
         return *cached;

@@ -11,7 +11,6 @@
 namespace {
 
 const QString concealedType = QStringLiteral("org.nspasteboard.ConcealedType");
-const QString passwordHint = QStringLiteral("x-kde-passwordManagerHint");
 const QString gnomeFiles = QStringLiteral("x-special/gnome-copied-files");
 const QString uriList = QStringLiteral("text/uri-list");
 const QString utf8String = QStringLiteral("UTF8_STRING");
@@ -99,9 +98,10 @@ bool hasFiles(const SelectionContent& content)
 // hand over (refused, empty) counts as secret.
 bool isSecret(const SelectionContent& content)
 {
-    if (!content.targets.contains(passwordHint))
+    if (!content.targets.contains(ClipboardTargets::passwordHint()))
         return false;
-    const QByteArray value = content.data.value(passwordHint).trimmed().toLower();
+    const QByteArray value =
+        content.data.value(ClipboardTargets::passwordHint()).trimmed().toLower();
     return value.isEmpty() || value == "secret";
 }
 
@@ -152,10 +152,16 @@ bool hasVisibleText(const SelectionContent& content)
 
 namespace ClipboardTargets {
 
+const QString& passwordHint()
+{
+    static const QString hint = QStringLiteral("x-kde-passwordManagerHint");
+    return hint;
+}
+
 bool consulted(const QString& target)
 {
     return textTargets().contains(target) || target.startsWith(u"image/") ||
-           target == passwordHint || target == uriList || target == gnomeFiles ||
+           target == passwordHint() || target == uriList || target == gnomeFiles ||
            Pasteboard::ignoredTypes().contains(target);
 }
 
@@ -166,9 +172,9 @@ QString next(const SelectionContent& content)
         if (content.targets.contains(type))
             return {};
     }
-    if (content.targets.contains(passwordHint)) {
-        if (!fetched(passwordHint))
-            return passwordHint;
+    if (content.targets.contains(passwordHint())) {
+        if (!fetched(passwordHint()))
+            return passwordHint();
         if (isSecret(content))
             return {}; // the text of a secret is never fetched
     }

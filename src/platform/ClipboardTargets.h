@@ -46,6 +46,10 @@ struct SelectionReading
 // copied text never costs the transfer of a picture offered beside it.
 namespace ClipboardTargets {
 
+// "x-kde-passwordManagerHint": offered with the value "secret" by password
+// managers, and by us with a secret.
+const QString& passwordHint();
+
 // The next target worth fetching; empty when nothing more is needed.
 QString next(const SelectionContent& content);
 // Whether the rules ever look at `target`: what a reader keeps of an offer

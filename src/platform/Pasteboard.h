@@ -74,6 +74,9 @@ public:
     virtual void setData(const QByteArray& bytes, ImageType type) = 0;
     virtual void writeFileURLs(const QList<QUrl>& urls) = 0;
     virtual void writeURL(const QUrl& url) = 0;
+    // Marks what is written as a secret, the way password managers do, so
+    // that clipboard tools leave it out of their histories.
+    virtual void markConcealed() {}
     // Puts what was written on the clipboard now; false, with the clipboard
     // left as it was, when the system refused it.
     virtual bool publish() = 0;

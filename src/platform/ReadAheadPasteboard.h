@@ -42,6 +42,7 @@ public:
     void setData(const QByteArray& bytes, ImageType type) override;
     void writeFileURLs(const QList<QUrl>& urls) override;
     void writeURL(const QUrl& url) override;
+    void markConcealed() override { m_written.concealed = true; }
     bool publish() override
     {
         publishPending();
@@ -61,6 +62,7 @@ protected:
         bool filesCopied = false;
         std::optional<QByteArray> png;
         std::optional<QByteArray> tiff;
+        bool concealed = false; // offered with the password managers' hint
     };
 
     using QObject::QObject;

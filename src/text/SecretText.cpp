@@ -482,24 +482,35 @@ struct KindText
     const char* name;
     const char* ru;
     const char* en;
+    const char* enCopied; // after "Copied"; Russian puts the label as it is
 };
 
 constexpr KindText kindTexts[] = {
-    {SecretKind::privateKey, "private-key", "Закрытый ключ", "Private key"},
-    {SecretKind::githubToken, "github-token", "Токен GitHub", "GitHub token"},
-    {SecretKind::gitlabToken, "gitlab-token", "Токен GitLab", "GitLab token"},
-    {SecretKind::slackToken, "slack-token", "Токен Slack", "Slack token"},
-    {SecretKind::awsKey, "aws-key", "Ключ доступа AWS", "AWS access key"},
-    {SecretKind::stripeKey, "stripe-key", "Ключ Stripe", "Stripe key"},
-    {SecretKind::googleApiKey, "google-api-key", "Ключ Google API", "Google API key"},
-    {SecretKind::npmToken, "npm-token", "Токен npm", "npm token"},
-    {SecretKind::pypiToken, "pypi-token", "Токен PyPI", "PyPI token"},
-    {SecretKind::apiKey, "api-key", "Ключ API", "API key"},
-    {SecretKind::webToken, "web-token", "Веб-токен (JWT)", "JSON Web Token"},
-    {SecretKind::cardNumber, "card-number", "Номер карты", "Card number"},
-    {SecretKind::password, "password", "Пароль", "Password"},
-    {SecretKind::marked, "secret", "Секрет", "Secret"},
+    {SecretKind::privateKey, "private-key", "Закрытый ключ", "Private key", "a private key"},
+    {SecretKind::githubToken, "github-token", "Токен GitHub", "GitHub token", "a GitHub token"},
+    {SecretKind::gitlabToken, "gitlab-token", "Токен GitLab", "GitLab token", "a GitLab token"},
+    {SecretKind::slackToken, "slack-token", "Токен Slack", "Slack token", "a Slack token"},
+    {SecretKind::awsKey, "aws-key", "Ключ доступа AWS", "AWS access key", "an AWS access key"},
+    {SecretKind::stripeKey, "stripe-key", "Ключ Stripe", "Stripe key", "a Stripe key"},
+    {SecretKind::googleApiKey, "google-api-key", "Ключ Google API", "Google API key",
+     "a Google API key"},
+    {SecretKind::npmToken, "npm-token", "Токен npm", "npm token", "an npm token"},
+    {SecretKind::pypiToken, "pypi-token", "Токен PyPI", "PyPI token", "a PyPI token"},
+    {SecretKind::apiKey, "api-key", "Ключ API", "API key", "an API key"},
+    {SecretKind::webToken, "web-token", "Веб-токен (JWT)", "JSON Web Token", "a JSON Web Token"},
+    {SecretKind::cardNumber, "card-number", "Номер карты", "Card number", "a card number"},
+    {SecretKind::password, "password", "Пароль", "Password", "a password"},
+    {SecretKind::marked, "secret", "Секрет", "Secret", "a secret"},
 };
+
+const KindText& textsOf(SecretKind kind)
+{
+    for (const KindText& text : kindTexts) {
+        if (text.kind == kind)
+            return text;
+    }
+    return kindTexts[std::size(kindTexts) - 1];
+}
 
 } // namespace
 
@@ -521,20 +532,20 @@ std::optional<SecretKind> recognize(QStringView text)
 
 QString label(SecretKind kind)
 {
-    for (const KindText& text : kindTexts) {
-        if (text.kind == kind)
-            return L(text.ru, text.en);
-    }
-    return {};
+    return L(textsOf(kind).ru, textsOf(kind).en);
+}
+
+QString copiedLabel(SecretKind kind)
+{
+    const KindText& text = textsOf(kind);
+    // Lower case inside the sentence, except for names: "токен GitHub".
+    return L(QString::fromUtf8(text.ru).left(1).toLower() + QString::fromUtf8(text.ru).mid(1),
+             QString::fromLatin1(text.enCopied));
 }
 
 QString name(SecretKind kind)
 {
-    for (const KindText& text : kindTexts) {
-        if (text.kind == kind)
-            return QString::fromLatin1(text.name);
-    }
-    return {};
+    return QString::fromLatin1(textsOf(kind).name);
 }
 
 std::optional<SecretKind> fromName(QStringView name)
@@ -548,15 +559,17 @@ std::optional<SecretKind> fromName(QStringView name)
 
 QString masked(SecretKind kind, QStringView text)
 {
+    return label(kind) + u" · "_s + hidden(kind, text);
+}
+
+QString hidden(SecretKind kind, QStringView text)
+{
     const QStringView token = text.trimmed();
     // The tail tells two tokens apart; a short password or a key block's
     // closing line would give too much or nothing away.
     const bool tail =
         kind == SecretKind::cardNumber || (kind != SecretKind::privateKey && token.size() >= 20);
-    QString shown = label(kind) + u" · ••••••"_s;
-    if (tail)
-        shown += token.right(4);
-    return shown;
+    return tail ? u"••••••"_s + token.right(4) : u"••••••"_s;
 }
 
 } // namespace SecretText

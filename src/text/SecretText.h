@@ -38,6 +38,8 @@ std::optional<SecretKind> recognize(QStringView text);
 
 // "GitHub token", in the interface language.
 QString label(SecretKind kind);
+// What the peek after a copy says beside "Copied": "a GitHub token".
+QString copiedLabel(SecretKind kind);
 // The stored name of a kind ("github-token"), and back.
 QString name(SecretKind kind);
 std::optional<SecretKind> fromName(QStringView name);
@@ -45,5 +47,7 @@ std::optional<SecretKind> fromName(QStringView name);
 // The text as lists show it: the kind and the last four characters,
 // "GitHub token · ••••••3f9a".
 QString masked(SecretKind kind, QStringView text);
+// The same without the kind: "••••••3f9a".
+QString hidden(SecretKind kind, QStringView text);
 
 } // namespace SecretText

@@ -48,7 +48,9 @@ PeekContent::PeekContent(const ClipItem& item, const ViewContext& context, QSize
     : m_item(item), m_context(context), m_notch(notch), m_wing(wing),
       m_fix(context.smart.layoutFix(item)), m_smart(context.smart.smart(item))
 {
-    if (m_fix)
+    if (item.secret)
+        m_right = Right::secret;
+    else if (m_fix)
         m_right = Right::layoutFix;
     else if (m_smart && std::holds_alternative<SmartMath>(m_smart->value))
         m_right = Right::math;
@@ -74,6 +76,8 @@ QString PeekContent::rightText() const
         return std::get<SmartColor>(m_smart->value).hex();
     case Right::hasText:
         return L("есть текст", "has text");
+    case Right::secret:
+        return SecretText::copiedLabel(*m_item.secret);
     case Right::icon:
         break;
     }
@@ -118,7 +122,8 @@ void PeekContent::paintRight(QPainter& painter, const QRectF& part) const
     const double midY = part.center().y();
     const auto alignedRight = [&](double width) { return part.right() - width; };
     switch (m_right) {
-    case Right::layoutFix: {
+    case Right::layoutFix:
+    case Right::secret: {
         const QFont font = Fonts::system(11, QFont::Medium);
         const double width = textWidth(rightText(), font, part.width());
         drawLine(painter, rightText(), font, Colors::white(1), alignedRight(width), midY,

@@ -28,6 +28,7 @@ public:
         hasText,   // an image in which text was recognised
         color,     // the colour's hex and a swatch
         icon,      // the clip's icon
+        secret,    // what kind of secret was copied, never its text
     };
 
     PeekContent(const ClipItem& item, const ViewContext& context, QSizeF notch, double wing);

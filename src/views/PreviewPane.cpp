@@ -10,6 +10,7 @@
 #include "history/ClipStore.h"
 #include "history/OcrLinks.h"
 #include "notch/KeyTable.h"
+#include "notch/NotchModel.h"
 #include "notch/SmartCache.h"
 #include "text/DisplayHost.h"
 #include "text/TextTransform.h"
@@ -85,12 +86,20 @@ PreviewPane::PreviewPane(const ViewContext& context, QWidget* parent)
         if (m_item && m_item->kind == ClipKind::text)
             rebuild();
     });
+    connect(&m_context.model, &NotchModel::secretRevealedChanged, this, [this] {
+        if (m_item && m_item->secret)
+            rebuild();
+    });
 }
 
 void PreviewPane::setItem(std::optional<ClipItem> item)
 {
-    const bool same = item && m_item && item->id == m_item->id &&
-                      item->ocrText == m_item->ocrText && item->pinned == m_item->pinned;
+    const bool sameEntry = item && m_item && item->id == m_item->id;
+    // What was shown of one secret is never shown of the next.
+    if (!sameEntry)
+        m_context.model.setSecretRevealed(false);
+    const bool same =
+        sameEntry && item->ocrText == m_item->ocrText && item->pinned == m_item->pinned;
     m_item = std::move(item);
     if (!same || !m_content)
         rebuild();
@@ -104,7 +113,8 @@ QString PreviewPane::details(const ClipItem& item, const QDateTime& now)
     if (item.app && !item.app->isEmpty())
         parts << L(u"из "_s + *item.app, u"from "_s + *item.app);
     parts << ClipRowText::age(item.date, now);
-    if (item.kind == ClipKind::text)
+    // A secret's length is part of what it gives away.
+    if (item.kind == ClipKind::text && !item.secret)
         parts << QString::number(Graphemes::count(item.text.value_or(QString()))) +
                      L(" симв.", " chars");
     return parts.join(u" · "_s);
@@ -125,11 +135,12 @@ void PreviewPane::rebuild()
                                   [this, text = *fix] { m_context.actions.pasteText(text, true); });
         }
     }
-    QWidget* card = item.kind == ClipKind::text    ? textCard(item)
+    QWidget* card = item.secret                    ? secretCard(item)
+                    : item.kind == ClipKind::text  ? textCard(item)
                     : item.kind == ClipKind::image ? imageCard(item)
                                                    : fileList(item);
     parts << card;
-    if (item.kind == ClipKind::text && item.text && !m_context.smart.smart(item))
+    if (item.kind == ClipKind::text && item.text && !item.secret && !m_context.smart.smart(item))
         parts << transforms(*item.text);
     m_details = label(details(item, m_context.now()), Fonts::system(10.5), Colors::white(0.4));
     parts << m_details;
@@ -216,6 +227,32 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
             8);
     }
     return code(text);
+}
+
+QWidget* PreviewPane::secretCard(const ClipItem& item)
+{
+    const bool revealed = m_context.model.secretRevealed();
+    const QString text = item.text.value_or(QString());
+    QWidget* shown =
+        revealed ? textView(text.left(plainTextLimit), Fonts::system(12.5), Colors::white(0.9))
+                 : label(SecretText::hidden(*item.secret, text), Fonts::system(12.5),
+                         Colors::white(0.9));
+    const QString keep =
+        item.pinned ? L("Закреплён: хранится только в памяти, пока не открепите или не выйдете "
+                        "из Kestrova",
+                        "Pinned: kept in memory only until you unpin it or quit Kestrova")
+                    : L("Хранится только в памяти и скоро забудется",
+                        "Kept in memory only, and forgotten soon");
+    return stack(
+        {glyphLabel(u"eye.slash"_s, SecretText::label(*item.secret),
+                    Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45)),
+         shown,
+         row({new Chip(revealed ? L("Скрыть", "Hide") : L("Показать", "Show"), std::nullopt,
+                       KeyTable::keycap(KeyScope::history, KeyCommand::revealSecret),
+                       [this, revealed] { m_context.model.setSecretRevealed(!revealed); })},
+             6),
+         label(keep, Fonts::system(10.5), Colors::white(0.4))},
+        8, revealed ? shown : nullptr);
 }
 
 QWidget* PreviewPane::transforms(const QString& text)

@@ -35,6 +35,8 @@ public:
 private:
     void rebuild();
     QWidget* textCard(const ClipItem& item);
+    // A secret: its kind, its text masked until the user asks, and how it is kept.
+    QWidget* secretCard(const ClipItem& item);
     QWidget* fileList(const ClipItem& item);
     QWidget* imageCard(const ClipItem& item);
     QWidget* transforms(const QString& text);

@@ -147,6 +147,18 @@ TEST_F(StatusMenuTest, EmptyHistoryInEnglish)
                                           u"    [ ] 10000"_s,
                                           u"    [ ] 50000"_s,
                                           u"    [ ] 100000"_s,
+                                          u"Protect Secrets"_s,
+                                          u"    [x] Keep in Memory Only, Masked"_s,
+                                          u"    [ ] Never Record Secrets"_s,
+                                          u"    [ ] Off: Record Like Any Copy"_s,
+                                          u"Forget Secrets After"_s,
+                                          u"    [ ] 30 Seconds"_s,
+                                          u"    [x] 2 Minutes"_s,
+                                          u"    [ ] 10 Minutes"_s,
+                                          u"    [ ] When Kestrova Quits"_s,
+                                          u"    ---"_s,
+                                          u"    A Pinned Secret Stays in Memory Only Until "
+                                          u"Unpinned or Kestrova Quits (off)"_s,
                                           u"Language"_s,
                                           u"    [x] System"_s,
                                           u"    [ ] English"_s,
@@ -168,6 +180,8 @@ TEST_F(StatusMenuTest, RussianWithoutPastePermissionAndWithStoredSettings)
     m_settings.set(u"autoPaste"_s, false);
     m_settings.set(u"maxItems"_s, 300); // taken over from the older product
     m_settings.set(u"language"_s, u"ru"_s);
+    m_settings.set(u"secrets"_s, u"skip"_s);
+    m_settings.set(u"forgetSecretsAfter"_s, 0);
     ASSERT_EQ(m_login.setRegistered(true), QString());
     text(u"запись"_s);
 
@@ -191,6 +205,18 @@ TEST_F(StatusMenuTest, RussianWithoutPastePermissionAndWithStoredSettings)
                                           u"    [ ] 10000"_s,
                                           u"    [ ] 50000"_s,
                                           u"    [ ] 100000"_s,
+                                          u"Защита секретов"_s,
+                                          u"    [ ] Только в памяти, скрытыми"_s,
+                                          u"    [x] Никогда не записывать секреты"_s,
+                                          u"    [ ] Выключена: записывать как всё"_s,
+                                          u"Забывать секреты через"_s,
+                                          u"    [ ] 30 секунд"_s,
+                                          u"    [ ] 2 минуты"_s,
+                                          u"    [ ] 10 минут"_s,
+                                          u"    [x] При выходе из Kestrova"_s,
+                                          u"    ---"_s,
+                                          u"    Закреплённый секрет — только в памяти, пока его "
+                                          u"не открепят или Kestrova не закроют (off)"_s,
                                           u"Язык"_s,
                                           u"    [ ] Как в системе"_s,
                                           u"    [ ] English"_s,
@@ -433,3 +459,23 @@ TEST(TrayActionText, KeysGoToTheShortcutColumn)
 }
 
 } // namespace
+
+TEST_F(StatusMenuTest, SecretChoicesAreStoredAndActAtOnce)
+{
+    ClipItem secret = ClipItem::ofText(u"Xk#9mP!2qR$wLz"_s);
+    secret.secret = SecretKind::password;
+    m_store.add(secret);
+    choose(u"30 Seconds"_s);
+    EXPECT_EQ(m_settings.forgetSecretsAfter(), 30);
+    m_clock.advance(31s);
+    EXPECT_EQ(m_store.count(), 0); // the time counts from the choice
+
+    // Turned back on from "Off": what was recorded meanwhile leaves the disk.
+    choose(u"Off: Record Like Any Copy"_s);
+    ClipItem recorded = ClipItem::ofText(u"ghp_16C7e42F292c6912E7710c838347Ae178B4a"_s);
+    m_store.add(recorded);
+    EXPECT_FALSE(m_store.isSecret(recorded.id));
+    choose(u"Keep in Memory Only, Masked"_s);
+    EXPECT_EQ(m_settings.secretRule(), SecretRule::protect);
+    EXPECT_TRUE(m_store.isSecret(recorded.id));
+}

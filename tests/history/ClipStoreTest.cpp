@@ -5,6 +5,7 @@
 #include "history/ClipStore.h"
 #include "CaseName.h"
 #include "FakeClock.h"
+#include "ScopedLanguage.h"
 #include "base/SaveQueue.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryFile.h"
@@ -13,6 +14,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -899,3 +901,143 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 } // namespace
+
+namespace {
+
+const QString token = u"ghp_16C7e42F292c6912E7710c838347Ae178B4a"_s;
+
+// The first file under `dir` (the database, its journal, the settings
+// beside it) whose bytes hold `needle`; empty when none does.
+std::string fileHolding(const QString& dir, const QString& needle)
+{
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(needle.toUtf8()))
+            return file.fileName().toStdString();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(ClipStoreTest, ASecretStaysInMemoryAndOutOfEveryFile)
+{
+    auto store = openStore();
+    ClipItem secret = text(token);
+    secret.secret = SecretKind::githubToken;
+    store->add(text(u"ordinary"_s));
+    store->add(secret);
+    store->saveNow();
+
+    ASSERT_EQ(shown(*store).size(), 2);
+    EXPECT_EQ(shown(*store).first().text, token); // `print` reads it whole
+    const ScopedLanguage english("en");
+    EXPECT_EQ(shown(*store).first().title(), u"GitHub token · ••••••8B4a"_s);
+    EXPECT_EQ(saved().size(), 1);
+    EXPECT_EQ(store->items().size(), 1); // an export leaves it out too
+    // Copied again: still one entry, still nowhere on disk.
+    store->add(secret);
+    EXPECT_EQ(store->count(), 2);
+    store->saveNow();
+    EXPECT_EQ(fileHolding(m_dir.path(), token), "");
+
+    store.reset();
+    EXPECT_EQ(fileHolding(m_dir.path(), token), "");
+    EXPECT_EQ(openStore()->count(), 1);
+}
+
+TEST_F(ClipStoreTest, ASecretIsForgottenOnTimeUnlessPinned)
+{
+    m_settings.set(QLatin1StringView(SettingsKey::forgetSecretsAfter), 30);
+    auto store = openStore();
+    QSignalSpy forgotten(store.get(), &ClipStore::secretsForgotten);
+    ClipItem first = text(token);
+    first.secret = SecretKind::githubToken;
+    ClipItem pinned = text(u"Xk#9mP!2qR$wLz"_s);
+    pinned.secret = SecretKind::password;
+    store->add(first);
+    store->add(pinned);
+    store->togglePin(pinned.id);
+
+    m_clock.advance(29s);
+    EXPECT_EQ(store->count(), 2);
+    m_clock.advance(2s);
+    ASSERT_EQ(store->order(), QList<QUuid>{pinned.id});
+    ASSERT_EQ(forgotten.size(), 1);
+    EXPECT_EQ(forgotten.first().first().value<QList<ClipRecord>>().first()->id, first.id);
+
+    // Unpinned, its time starts then.
+    m_clock.advance(60s);
+    store->togglePin(pinned.id);
+    m_clock.advance(29s);
+    EXPECT_EQ(store->count(), 1);
+    m_clock.advance(2s);
+    EXPECT_EQ(store->count(), 0);
+
+    // "When Kestrova quits": no timer at all.
+    m_settings.set(QLatin1StringView(SettingsKey::forgetSecretsAfter), 0);
+    store->add(first);
+    m_clock.advance(3600s);
+    EXPECT_EQ(store->count(), 1);
+    store->forgetSecrets();
+    EXPECT_EQ(store->count(), 0);
+}
+
+TEST_F(ClipStoreTest, ASecretIsFoundByItsKindNeverByItsText)
+{
+    auto store = openStore();
+    ClipItem secret = text(token);
+    secret.secret = SecretKind::githubToken;
+    store->add(secret);
+    const ScopedLanguage english("en");
+    EXPECT_EQ(found(*store, u"token"_s), QList<QUuid>{secret.id});
+    EXPECT_TRUE(found(*store, u"16C7e42"_s).isEmpty());
+    store->saveNow();
+    EXPECT_TRUE(found(*store, u"ghp_"_s).isEmpty());
+}
+
+TEST_F(ClipStoreTest, SecretsStoredBeforeAreTakenOffTheDiskOnce)
+{
+    m_settings.set(QLatin1StringView(SettingsKey::secrets), u"record"_s);
+    {
+        auto store = openStore();
+        store->add(text(u"ordinary"_s));
+        store->add(text(token));
+        store->saveNow();
+    }
+    ASSERT_NE(fileHolding(dataDir(), token), "") << "the fixture holds the token on disk";
+
+    m_settings.set(QLatin1StringView(SettingsKey::secrets), u"protect"_s);
+    {
+        auto store = openStore();
+        ASSERT_EQ(store->count(), 2);
+        const ClipRecord front = store->record(store->order().first());
+        ASSERT_TRUE(front && front->secret);
+        EXPECT_EQ(*front->secret, SecretKind::githubToken);
+        store->saveNow();
+        EXPECT_EQ(saved().size(), 1);
+        EXPECT_EQ(fileHolding(dataDir(), token), "");
+    }
+    EXPECT_TRUE(m_settings.flag(SettingsKey::secretsSwept));
+    EXPECT_EQ(openStore()->count(), 1);
+}
+
+TEST_F(ClipStoreTest, APictureWhoseTextHoldsASecretKeepsNoTextAndGoesOnTime)
+{
+    auto store = openStore();
+    const QByteArray bytes = png(Qt::red);
+    const auto picture = store->addImage(image(bytes), bytes);
+    ASSERT_TRUE(picture);
+    const auto updated = store->setOCR(picture->id, u"token: "_s + token);
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(updated->ocrText, QString());
+    store->saveNow();
+    EXPECT_EQ(fileHolding(dataDir(), token), "");
+    const QString file = *store->imageURL(*picture);
+    EXPECT_TRUE(QFile::exists(file));
+
+    m_clock.advance(121s);
+    EXPECT_EQ(store->count(), 0);
+    EXPECT_FALSE(QFile::exists(file));
+}

@@ -443,3 +443,71 @@ TEST_F(AutoPasteTest, WithoutPermissionAsksOnceAndNeverPastes)
 }
 
 } // namespace
+
+namespace {
+
+const QString githubToken = u"ghp_16C7e42F292c6912E7710c838347Ae178B4a"_s;
+
+TEST_F(WatcherTest, ACopyThatLooksLikeASecretIsKeptAsOneOrSkipped)
+{
+    m_watcher.start();
+    copyAndPoll({.string = githubToken});
+    ASSERT_EQ(m_store.count(), 1);
+    const ClipRecord kept = m_store.record(m_store.order().first());
+    ASSERT_TRUE(kept->secret);
+    EXPECT_TRUE(m_store.isSecret(kept->id));
+
+    // Put back: offered with the password managers' hint.
+    ASSERT_TRUE(m_watcher.write(*kept));
+    EXPECT_TRUE(m_pasteboard.content().types.contains(u"x-kde-passwordManagerHint"_s));
+
+    m_settings.set(QLatin1StringView(SettingsKey::secrets), u"skip"_s);
+    copyAndPoll({.string = u"glpat-xK3b9ZqT2mW7nR4vY8pL"_s});
+    EXPECT_EQ(m_store.count(), 1);
+
+    m_settings.set(QLatin1StringView(SettingsKey::secrets), u"record"_s);
+    copyAndPoll({.string = u"glpat-xK3b9ZqT2mW7nR4vY8pL"_s});
+    ASSERT_EQ(m_store.count(), 2);
+    EXPECT_FALSE(m_store.record(m_store.order().first())->secret);
+}
+
+struct ClearCase
+{
+    const char* name;
+    FakePasteboard::Content nowOnTheClipboard;
+    bool cleared;
+};
+
+class WatcherClearsForgottenSecrets : public WatcherTest,
+                                      public ::testing::WithParamInterface<ClearCase>
+{
+};
+
+TEST_P(WatcherClearsForgottenSecrets, OnlyWhenTheClipboardStillHoldsOne)
+{
+    QObject::connect(&m_store, &ClipStore::secretsForgotten,
+                     [this](const QList<ClipRecord>& gone) { m_watcher.clearIfHolding(gone); });
+    m_watcher.start();
+    copyAndPoll({.string = githubToken});
+    m_pasteboard.offer(GetParam().nowOnTheClipboard);
+    const qint64 before = m_pasteboard.changeCount();
+    m_store.forgetSecrets();
+    EXPECT_EQ(m_store.count(), 0);
+    EXPECT_EQ(m_pasteboard.changeCount() != before, GetParam().cleared);
+    if (GetParam().cleared) {
+        EXPECT_FALSE(m_pasteboard.content().string);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WatcherClearsForgottenSecrets,
+    ::testing::Values(ClearCase{"TheFirstOwnerStillHoldsIt", {.string = githubToken}, true},
+                      ClearCase{"SomethingElseWasCopiedSince", {.string = u"lunch?"_s}, false},
+                      ClearCase{
+                          "FilesWereCopiedSince",
+                          {.fileURLs = {QUrl::fromLocalFile(u"/tmp/a"_s)}, .string = githubToken},
+                          false},
+                      ClearCase{"TheClipboardIsEmpty", {}, false}),
+    CaseName());
+
+} // namespace

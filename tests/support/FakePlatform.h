@@ -69,6 +69,10 @@ public:
         m_content.urls = {url};
         ++m_count;
     }
+    void markConcealed() override
+    {
+        m_content.types.append(QStringLiteral("x-kde-passwordManagerHint"));
+    }
     bool publish() override { return !refuses; }
     bool refuses = false; // a clipboard another program holds on to
 

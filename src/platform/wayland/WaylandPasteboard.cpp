@@ -83,6 +83,8 @@ bool WaylandPasteboard::publishWritten(const Written& written) const
         add(u"image/png"_s, *written.png);
     if (written.tiff)
         add(u"image/tiff"_s, *written.tiff);
+    if (written.concealed)
+        add(ClipboardTargets::passwordHint(), "secret");
     m_control.publish(std::move(offered));
     return true;
 }

@@ -133,6 +133,8 @@ QMimeData* X11Pasteboard::writtenMimeData(const Written& written) const
         mime->setData(QStringLiteral("image/png"), *written.png);
     if (written.tiff)
         mime->setData(QStringLiteral("image/tiff"), *written.tiff);
+    if (written.concealed)
+        mime->setData(ClipboardTargets::passwordHint(), "secret");
     return mime;
 }
 
