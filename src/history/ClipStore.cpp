@@ -252,9 +252,11 @@ std::optional<ClipItem> ClipStore::addImage(const ClipItem& item, const QByteArr
 
 ClipItem ClipStore::add(const ClipItem& item)
 {
-    if (item.secret)
-        return addSecret(item);
-    if (const ClipRecord existing = withHash(item.hash)) {
+    const ClipRecord existing = withHash(item.hash);
+    if (existing && item.secret && !m_secrets.contains(existing->id)) {
+        // Stored before it was known for a secret: off the disk now.
+        removeAt(m_order.indexOf(existing->id));
+    } else if (existing) {
         ClipItem again = *existing;
         again.date = m_clock.now();
         if (item.app) {
@@ -272,37 +274,11 @@ ClipItem ClipStore::add(const ClipItem& item)
         m_pinned.insert(item.id);
     if (item.kind != ClipKind::text)
         m_nonText.insert(item.id);
-    record(HistoryChange::Kind::insertFront, std::make_shared<const ClipItem>(item));
-    trim();
-    changed();
-    return item;
-}
-
-ClipItem ClipStore::addSecret(const ClipItem& item)
-{
-    if (const ClipRecord existing = withHash(item.hash)) {
-        const qsizetype index = m_order.indexOf(existing->id);
-        if (!m_secrets.contains(existing->id)) {
-            // Stored before it was known for a secret: off the disk now.
-            removeAt(index);
-        } else {
-            ClipItem again = *existing;
-            again.date = m_clock.now();
-            if (item.app) {
-                again.app = item.app;
-                again.appBundle = item.appBundle;
-            }
-            moveToFront(index);
-            record(HistoryChange::Kind::moveFront, std::make_shared<const ClipItem>(again));
-            changed();
-            return again;
-        }
-    }
-    m_order.prepend(item.id);
-    if (item.pinned)
-        m_pinned.insert(item.id);
-    m_secrets.insert(item.id, std::make_shared<const ClipItem>(item));
-    scheduleForgetting(item.id);
+    const auto entry = std::make_shared<const ClipItem>(item);
+    // Held here before it is recorded: its changes then stay in memory.
+    if (item.secret)
+        m_secrets.insert(item.id, entry);
+    record(HistoryChange::Kind::insertFront, entry);
     trim();
     changed();
     return item;

@@ -166,8 +166,6 @@ private:
     // The frontmost entry whose de-duplication key is `hash`.
     ClipRecord withHash(const QString& hash) const;
     void removeAt(qsizetype index);
-    // A secret kept in memory only, at the front.
-    ClipItem addSecret(const ClipItem& item);
     // (Re)starts the time after which `id` is forgotten; pinned ones wait.
     void scheduleForgetting(const QUuid& id);
     void forget(const QList<QUuid>& ids);

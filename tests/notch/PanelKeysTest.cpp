@@ -197,6 +197,33 @@ TEST_F(PanelKeyTable, TabSwitchesWithAnyModifiersAndEscapeCloses)
     EXPECT_FALSE(m_controller.handleKey(plain(Qt::Key_Return)));
 }
 
+TEST_F(PanelKeyTable, CtrlRShowsTheSelectedSecretUntilAnotherIsSelected)
+{
+    ClipItem secret = ClipItem::ofText(u"ghp_16C7e42F292c6912E7710c838347Ae178B4a"_s);
+    secret.secret = SecretKind::githubToken;
+    m_store.add(secret);
+    m_controller.open(false);
+    m_clock.advance(0ms);
+    NotchModel& model = m_controller.model();
+    ASSERT_EQ(model.visible().item(0)->id, secret.id);
+
+    EXPECT_TRUE(m_controller.handleKey(cmd(Qt::Key_R)));
+    EXPECT_TRUE(model.secretRevealed());
+    // Ctrl+L would retype it as a new text, kept in the clear: refused.
+    EXPECT_TRUE(m_controller.handleKey(cmd(Qt::Key_L)));
+    EXPECT_TRUE(m_events.isEmpty());
+    EXPECT_TRUE(m_controller.handleKey(plain(Qt::Key_Down)));
+    EXPECT_FALSE(model.secretRevealed());
+    // An ordinary entry has nothing to show.
+    EXPECT_FALSE(m_controller.handleKey(cmd(Qt::Key_R)));
+    EXPECT_FALSE(model.secretRevealed());
+
+    EXPECT_TRUE(m_controller.handleKey(plain(Qt::Key_Up)));
+    EXPECT_TRUE(m_controller.handleKey(cmd(Qt::Key_R)));
+    m_controller.close();
+    EXPECT_FALSE(model.secretRevealed());
+}
+
 TEST_F(PanelKeyTable, ShelfActionsClearAndRevealOnlyFiles)
 {
     NotchActions actions = m_controller.makeActions();
