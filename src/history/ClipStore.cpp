@@ -299,9 +299,12 @@ void ClipStore::scheduleForgetting(const QUuid& id)
         m_forgetting.remove(id);
         return;
     }
-    m_forgetting.insert(id,
-                        m_clock.after(duration_cast<milliseconds>(std::chrono::seconds(seconds)),
-                                      [this, id] { forget({id}); }));
+    m_forgetting.insert(
+        id, m_clock.after(duration_cast<milliseconds>(std::chrono::seconds(seconds)), [this, id] {
+            // A picture pinned since waits like a pinned secret.
+            if (!m_pinned.contains(id))
+                forget({id});
+        }));
 }
 
 void ClipStore::rescheduleSecrets()
@@ -438,6 +441,9 @@ void ClipStore::togglePin(const QUuid& id)
         m_pinned.insert(id);
     else
         m_pinned.remove(id);
+    // Pinned, a picture that shows a secret waits; unpinned, its time starts again.
+    if (m_secretPictures.contains(id))
+        scheduleForgetting(id);
     record(HistoryChange::Kind::setPinned, toggled);
     changed();
 }

@@ -41,10 +41,6 @@ bool isWordChar(QChar c)
 {
     return isAlnum(c) || c == u'_' || c == u'-';
 }
-bool isBase64Url(QChar c)
-{
-    return isAlnum(c) || c == u'_' || c == u'-';
-}
 bool isBase64(QChar c)
 {
     return isAlnum(c) || c == u'+' || c == u'/';
@@ -138,7 +134,7 @@ bool webTokenAt(QStringView s)
         const QStringView rest = s.mid(at);
         if (part < 2 && !rest.startsWith(u"eyJ"))
             return false;
-        const qsizetype length = countWhile(rest, isBase64Url);
+        const qsizetype length = countWhile(rest, isWordChar);
         if (length < (part < 2 ? 10 : 16))
             return false;
         at += length;
@@ -525,7 +521,7 @@ std::optional<SecretKind> recognize(QStringView text)
     const QStringView token = text.trimmed();
     if (cardNumber(token))
         return SecretKind::cardNumber;
-    if (generated(token) || (token.size() <= headLength && secretInQuery(token)))
+    if (generated(token) || secretInQuery(token))
         return SecretKind::password;
     return std::nullopt;
 }

@@ -1037,7 +1037,13 @@ TEST_F(ClipStoreTest, APictureWhoseTextHoldsASecretKeepsNoTextAndGoesOnTime)
     const QString file = *store->imageURL(*picture);
     EXPECT_TRUE(QFile::exists(file));
 
+    store->togglePin(picture->id);
     m_clock.advance(121s);
+    EXPECT_EQ(store->count(), 1);
+    store->togglePin(picture->id);
+    m_clock.advance(119s);
+    EXPECT_EQ(store->count(), 1);
+    m_clock.advance(2s);
     EXPECT_EQ(store->count(), 0);
     EXPECT_FALSE(QFile::exists(file));
 }
