@@ -23,8 +23,7 @@ bool defaultFlag(QLatin1StringView key)
 {
     // Everything is on by default except pausing and the migration marker.
     return key != QLatin1StringView(SettingsKey::paused) &&
-           key != QLatin1StringView(SettingsKey::migratedFromVorbel) &&
-           key != QLatin1StringView(SettingsKey::secretsSwept);
+           key != QLatin1StringView(SettingsKey::migratedFromVorbel);
 }
 
 struct FileStamp

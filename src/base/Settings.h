@@ -22,7 +22,7 @@ inline constexpr char language[] = "language";
 inline constexpr char migratedFromVorbel[] = "migratedFromVorbel";
 inline constexpr char secrets[] = "secrets";
 inline constexpr char forgetSecretsAfter[] = "forgetSecretsAfter";
-// The history held before secrets were kept off the disk has been read for them.
+// The data folders whose stored history has been read for secrets.
 inline constexpr char secretsSwept[] = "secretsSwept";
 } // namespace SettingsKey
 

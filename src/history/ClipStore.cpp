@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
 #include <memory>
@@ -124,7 +125,9 @@ void ClipStore::load()
     if (!m_database)
         return;
     m_reader = HistoryDatabase::openToRead(databasePath());
-    if (secretRule() != SecretRule::record && !m_settings.flag(SettingsKey::secretsSwept))
+    if (secretRule() == SecretRule::record)
+        markSwept(false); // what is recorded from now on is read again when protection returns
+    else if (firstStart || !swept())
         sweepStoredSecrets();
 }
 
@@ -256,6 +259,7 @@ ClipItem ClipStore::add(const ClipItem& item)
     if (existing && item.secret && !m_secrets.contains(existing->id)) {
         // Stored before it was known for a secret: off the disk now.
         removeAt(m_order.indexOf(existing->id));
+        m_wipeAfterWrite = true;
     } else if (existing) {
         ClipItem again = *existing;
         again.date = m_clock.now();
@@ -334,10 +338,8 @@ void ClipStore::forget(const QList<QUuid>& ids)
         removeAt(index);
         gone.append(entry);
     }
-    if (gone.isEmpty())
-        return;
-    changed();
-    Q_EMIT secretsForgotten(gone);
+    if (!gone.isEmpty())
+        changed();
 }
 
 void ClipStore::sweepStoredSecrets()
@@ -352,7 +354,11 @@ void ClipStore::sweepStoredSecrets()
     }
     entries += m_reader->loadAll().value_or(QList<ClipItem>());
     QSet<QUuid> found;
+    QList<std::pair<QUuid, QString>> pictures;
     for (ClipItem& item : entries) {
+        if (item.kind == ClipKind::image && item.ocrText && !m_secretPictures.contains(item.id) &&
+            SecretText::recognize(*item.ocrText))
+            pictures.append({item.id, *item.ocrText});
         // Removed since the last save, or seen already as it is now.
         if (item.kind != ClipKind::text || !item.text || m_secrets.contains(item.id) ||
             found.contains(item.id))
@@ -370,14 +376,41 @@ void ClipStore::sweepStoredSecrets()
         scheduleForgetting(id);
         found.insert(id);
     }
-    m_settings.set(QLatin1StringView(SettingsKey::secretsSwept), true);
-    if (found.isEmpty())
+    // Pictures whose recognised text holds one go like any such picture.
+    for (const auto& [id, text] : std::as_const(pictures))
+        setOCR(id, text);
+    markSwept(true);
+    if (found.isEmpty() && pictures.isEmpty())
         return;
     qInfo("kestrova: %lld stored entries look like secrets; they are kept in memory only now",
           qlonglong(found.size()));
     removeFromImportedFile(found);
     m_wipeAfterWrite = true;
     changed();
+}
+
+bool ClipStore::swept() const
+{
+    const QJsonArray folders =
+        m_settings.all().value(QLatin1StringView(SettingsKey::secretsSwept)).toArray();
+    return folders.contains(QJsonValue(m_dir));
+}
+
+void ClipStore::markSwept(bool swept)
+{
+    if (this->swept() == swept)
+        return;
+    QJsonArray folders =
+        m_settings.all().value(QLatin1StringView(SettingsKey::secretsSwept)).toArray();
+    if (swept) {
+        folders.append(m_dir);
+    } else {
+        for (qsizetype i = folders.size() - 1; i >= 0; --i) {
+            if (folders.at(i) == QJsonValue(m_dir))
+                folders.removeAt(i);
+        }
+    }
+    m_settings.set(QLatin1StringView(SettingsKey::secretsSwept), folders);
 }
 
 void ClipStore::removeFromImportedFile(const QSet<QUuid>& ids)
@@ -418,9 +451,10 @@ std::optional<ClipItem> ClipStore::setOCR(const QUuid& id, const QString& text)
 {
     // Text in a picture that holds a secret is not kept, and the picture
     // goes like a secret.
+    // Stored as not recognised yet: after a crash the next run finds it again.
     const bool secret = secretIn(text).has_value();
-    const ClipRecord updated =
-        changedEntry(id, [&](ClipItem& item) { item.ocrText = secret ? QString() : text; });
+    const ClipRecord updated = changedEntry(
+        id, [&](ClipItem& item) { item.ocrText = secret ? std::nullopt : std::optional(text); });
     if (!updated)
         return std::nullopt;
     if (secret) {
@@ -577,7 +611,8 @@ void ClipStore::recognizeIfNeeded(const ClipItem& item, std::function<void(const
 {
     if (!m_settings.flag(SettingsKey::ocr) || !m_recognizer)
         return;
-    if (item.kind != ClipKind::image || item.ocrText || m_ocrPending.contains(item.id))
+    if (item.kind != ClipKind::image || item.ocrText || m_ocrPending.contains(item.id) ||
+        m_secretPictures.contains(item.id))
         return;
     const auto path = imageURL(item);
     if (!path)
@@ -617,6 +652,7 @@ void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
     // A secret's changes stay in memory: the database never hears of it.
     if (const auto secret = m_secrets.find(entry->id); secret != m_secrets.end()) {
         if (kind == HistoryChange::Kind::remove) {
+            m_secretsGone.append(*secret);
             m_secrets.erase(secret);
         } else {
             *secret = entry;
@@ -677,6 +713,9 @@ void ClipStore::changed()
     ++m_revision;
     scheduleSave();
     Q_EMIT itemsChanged();
+    // Deleted, trimmed or forgotten: the clipboard may still hold them.
+    if (!m_secretsGone.isEmpty())
+        Q_EMIT secretsForgotten(std::exchange(m_secretsGone, {}));
 }
 
 void ClipStore::scheduleSave()

@@ -170,6 +170,10 @@ private:
     void scheduleForgetting(const QUuid& id);
     void forget(const QList<QUuid>& ids);
     void removeFromImportedFile(const QSet<QUuid>& ids);
+    // Whether this data folder's stored history was read for secrets, as
+    // the settings' list of such folders says.
+    bool swept() const;
+    void markSwept(bool swept);
     void moveToFront(qsizetype index);
     void keep(const ClipRecord& entry) const;
     QString historyFilePath() const;
@@ -225,4 +229,6 @@ private:
     // Entries that looked like secrets were removed: the next write wipes
     // the file's free pages. Set on the main thread, taken on the save thread.
     std::atomic<bool> m_wipeAfterWrite = false;
+    // Secrets removed since the last change was announced.
+    QList<ClipRecord> m_secretsGone;
 };

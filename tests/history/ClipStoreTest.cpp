@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <condition_variable>
@@ -941,6 +942,13 @@ TEST_F(ClipStoreTest, ASecretStaysInMemoryAndOutOfEveryFile)
     EXPECT_EQ(store->count(), 2);
     store->saveNow();
     EXPECT_EQ(fileHolding(m_dir.path(), token), "");
+    // Deleted, it is announced like a forgotten one: the clipboard may hold it.
+    QSignalSpy gone(store.get(), &ClipStore::secretsForgotten);
+    ClipItem other = text(u"Xk#9mP!2qR$wLz"_s);
+    other.secret = SecretKind::password;
+    store->add(other);
+    store->deleteItem(other.id);
+    ASSERT_EQ(gone.size(), 1);
 
     store.reset();
     EXPECT_EQ(fileHolding(m_dir.path(), token), "");
@@ -1003,6 +1011,10 @@ TEST_F(ClipStoreTest, SecretsStoredBeforeAreTakenOffTheDiskOnce)
     {
         auto store = openStore();
         store->add(text(u"ordinary"_s));
+        const QByteArray bytes = png(Qt::blue);
+        const auto picture = store->addImage(image(bytes), bytes);
+        ASSERT_TRUE(picture);
+        store->setOCR(picture->id, u"a screenshot of "_s + token);
         store->add(text(token));
         store->saveNow();
     }
@@ -1011,15 +1023,16 @@ TEST_F(ClipStoreTest, SecretsStoredBeforeAreTakenOffTheDiskOnce)
     m_settings.set(QLatin1StringView(SettingsKey::secrets), u"protect"_s);
     {
         auto store = openStore();
-        ASSERT_EQ(store->count(), 2);
+        ASSERT_EQ(store->count(), 3);
         const ClipRecord front = store->record(store->order().first());
         ASSERT_TRUE(front && front->secret);
         EXPECT_EQ(*front->secret, SecretKind::githubToken);
         store->saveNow();
-        EXPECT_EQ(saved().size(), 1);
+        EXPECT_EQ(saved().size(), 2); // "ordinary", and the picture without its text
         EXPECT_EQ(fileHolding(dataDir(), token), "");
     }
-    EXPECT_TRUE(m_settings.flag(SettingsKey::secretsSwept));
+    EXPECT_EQ(m_settings.all().value(u"secretsSwept"_s).toArray(), QJsonArray{dataDir()});
+    // The picture went with the store that found it.
     EXPECT_EQ(openStore()->count(), 1);
 }
 
@@ -1031,7 +1044,8 @@ TEST_F(ClipStoreTest, APictureWhoseTextHoldsASecretKeepsNoTextAndGoesOnTime)
     ASSERT_TRUE(picture);
     const auto updated = store->setOCR(picture->id, u"token: "_s + token);
     ASSERT_TRUE(updated);
-    EXPECT_EQ(updated->ocrText, QString());
+    // Not kept, and recognised again after a crash, which finds it again.
+    EXPECT_FALSE(updated->ocrText);
     store->saveNow();
     EXPECT_EQ(fileHolding(dataDir(), token), "");
     const QString file = *store->imageURL(*picture);
