@@ -41,10 +41,7 @@ QString previewText(const QString& png)
 {
     const QString crop = png + u".preview.png"_s;
     QImage(png).copy(QRect(2 * 380, 2 * 80, 2 * 385, 2 * 330)).save(crop);
-    QProcess tesseract;
-    tesseract.start(u"tesseract"_s, {crop, u"-"_s, u"-l"_s, u"eng"_s});
-    tesseract.waitForFinished(60000);
-    return QString::fromUtf8(tesseract.readAllStandardOutput()).simplified();
+    return readText(crop);
 }
 
 struct CardCase

@@ -82,6 +82,15 @@ inline QString printed(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The words tesseract reads in a picture, in its `languages` ("eng+rus").
+inline QString readText(const QString& png, const QString& languages = u"eng"_s)
+{
+    QProcess tesseract;
+    tesseract.start(u"tesseract"_s, {png, u"-"_s, u"-l"_s, languages});
+    tesseract.waitForFinished(60000);
+    return QString::fromUtf8(tesseract.readAllStandardOutput()).simplified();
+}
+
 // Whether the peek (or the open panel) is showing: the panel window is mapped.
 inline bool panelShown()
 {

@@ -139,15 +139,6 @@ TEST_F(SecretsTest, ASecretIsForgottenWhenItsTimeIsUp)
     EXPECT_TRUE(QTest::qWaitFor([&] { return clipboard().isEmpty(); }, 3000));
 }
 
-// The words tesseract reads in a snapshot.
-QString readText(const QString& png)
-{
-    QProcess tesseract;
-    tesseract.start(u"tesseract"_s, {png, u"-"_s, u"-l"_s, u"eng"_s});
-    tesseract.waitForFinished(60000);
-    return QString::fromUtf8(tesseract.readAllStandardOutput()).simplified();
-}
-
 struct ShotCase
 {
     const char* name;

@@ -133,15 +133,6 @@ TEST(Snapshot, RecordsNothingFromTheClipboard)
     EXPECT_FALSE(saved.contains("copied meanwhile"));
 }
 
-// The words tesseract reads in a snapshot.
-QString readText(const QString& png, const QString& languages)
-{
-    QProcess tesseract;
-    tesseract.start(u"tesseract"_s, {png, u"-"_s, u"-l"_s, languages});
-    tesseract.waitForFinished(60000);
-    return QString::fromUtf8(tesseract.readAllStandardOutput()).simplified();
-}
-
 void writeRows(const QTemporaryDir& home)
 {
     QDir().mkpath(home.path() + u"/own"_s);
