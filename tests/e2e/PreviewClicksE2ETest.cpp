@@ -54,6 +54,15 @@ std::optional<QRect> findInPreview(const QString& prefix)
     return std::nullopt;
 }
 
+// The same once the preview shows it: under load the panel may still be
+// following the search when it is first looked at.
+std::optional<QRect> waitInPreview(const QString& prefix)
+{
+    std::optional<QRect> found;
+    (void)QTest::qWaitFor([&] { return bool(found = findInPreview(prefix)); }, 8000);
+    return found;
+}
+
 bool click(QPoint at)
 {
     return xdotool(
@@ -93,7 +102,7 @@ TEST_P(PreviewClick, PastesIntoTheFocusedWindow)
     ASSERT_TRUE(openPanel());
     ASSERT_TRUE(xdotool({u"type"_s, u"--delay"_s, u"40"_s, c.query}));
     QTest::qWait(600); // until the panel has settled and the preview follows the search
-    const auto word = findInPreview(c.word);
+    const auto word = waitInPreview(c.word);
     ASSERT_TRUE(word) << c.word.toStdString() << " is not on the screen";
     ASSERT_TRUE(click(word->center()));
     EXPECT_TRUE(window.waitForLine(c.pasted));
@@ -114,8 +123,8 @@ TEST(PreviewText, IsSelectedWithTheMouseAndCopiedWithoutClosingThePanel)
     ASSERT_TRUE(openPanel());
     ASSERT_TRUE(xdotool({u"type"_s, u"--delay"_s, u"40"_s, u"Selectable"_s}));
     QTest::qWait(600);
-    const auto first = findInPreview(u"Selectable"_s);
-    const auto last = findInPreview(u"copied"_s);
+    const auto first = waitInPreview(u"Selectable"_s);
+    const auto last = waitInPreview(u"copied"_s);
     ASSERT_TRUE(first && last);
     const QPoint from(first->left() + 1, first->center().y());
     const QPoint to(last->right() - 1, last->center().y());
