@@ -10,10 +10,13 @@
 #include "history/ClipboardWatcher.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryFilter.h"
+#include "import/ImportJob.h"
 #include "notch/NotchController.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringDecoder>
 
@@ -59,7 +62,9 @@ AgentServer::Answer AgentCommands::perform(const Request& request)
     else if (command == u"list" || command == u"search")
         return list(request);
     else if (command == u"export")
-        return exportHistory();
+        return exportHistory(request);
+    else if (command == u"import")
+        return importHistory(request);
     else if (command == u"add")
         return add(request.input, request.secret);
     else if (command == u"forget-secrets")
@@ -106,14 +111,59 @@ Reply AgentCommands::list(const Request& request)
                                 : EntryListing::lines(entries, m_parts.clock.now()));
 }
 
-Reply AgentCommands::exportHistory()
+Reply AgentCommands::exportHistory(const Request& request)
 {
+    const ClipRecords items = m_parts.store.items();
+    if (!request.imagesDir.isEmpty()) {
+        if (const QString problem = copyPictures(items, request.imagesDir); !problem.isEmpty())
+            return failure(problem);
+    }
     // From the store's shared records: no copy of every entry on the way.
     QByteArray json;
     QBuffer out(&json);
     out.open(QIODevice::WriteOnly);
-    HistoryFile::writeRecords(out, m_parts.store.items());
+    HistoryFile::writeRecords(out, items);
     return success(std::move(json));
+}
+
+QString AgentCommands::copyPictures(const ClipRecords& items, const QString& folder) const
+{
+    if (!QDir().mkpath(folder))
+        return L("Папку %1 нельзя создать", "The folder %1 cannot be made").arg(folder);
+    for (const ClipRecord& item : items) {
+        const auto picture = m_parts.store.imageURL(*item);
+        if (!picture)
+            continue;
+        const QString copy = QDir(folder).filePath(*item->imageName);
+        // The same name is the same picture: a second export into the folder adds the new ones.
+        if (QFileInfo::exists(copy))
+            continue;
+        if (QFileInfo::exists(*picture) && !QFile::copy(*picture, copy))
+            return L("Картинку нельзя записать в %1", "A picture cannot be written to %1")
+                .arg(copy);
+    }
+    return {};
+}
+
+AgentServer::Answer AgentCommands::importHistory(const Request& request)
+{
+    const std::optional<ImportSource> source = ImportSources::fromName(request.source);
+    if (!source)
+        return failure(L("Неизвестный источник: %1", "Unknown source: %1").arg(request.source));
+    AgentServer::Answer answer = Reply{};
+    answer.later = [this, request, source](std::function<void(Reply)> reply) {
+        ImportJob::start(
+            m_parts.store, *source, request.path, request.imagesDir,
+            [reply](const ImportJob::Outcome& outcome) {
+                if (const auto* refusal = std::get_if<ImportRefusal>(&outcome))
+                    reply(failure(refusal->reason));
+                else
+                    reply(success(
+                        (HistoryIntake::summary(std::get<HistoryIntake::Counts>(outcome)) + u'\n')
+                            .toUtf8()));
+            });
+    };
+    return answer;
 }
 
 Reply AgentCommands::onEntry(const Request& request)

@@ -8,6 +8,7 @@
 #include "base/Settings.h"
 #include "cli/AgentProtocol.h"
 #include "cli/AgentServer.h"
+#include "history/ClipRecords.h"
 #include "history/HistoryFilter.h"
 
 #include <functional>
@@ -41,8 +42,12 @@ private:
     AgentProtocol::Reply list(const AgentProtocol::Request& request);
     AgentProtocol::Reply print(const ClipItem& item, const AgentProtocol::Request& request) const;
     AgentProtocol::Reply onEntry(const AgentProtocol::Request& request);
-    // The whole history in the history file's form.
-    AgentProtocol::Reply exportHistory();
+    // The whole history in the history file's form, the pictures copied
+    // into a folder when the request names one.
+    AgentProtocol::Reply exportHistory(const AgentProtocol::Request& request);
+    // Empty, or why not every picture is in `folder`.
+    QString copyPictures(const ClipRecords& items, const QString& folder) const;
+    AgentServer::Answer importHistory(const AgentProtocol::Request& request);
     AgentProtocol::Reply add(const QByteArray& input, bool secret);
     AgentProtocol::Reply setPaused(bool paused);
 

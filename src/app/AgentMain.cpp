@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/AppDelegate.h"
+#include "app/ImportAlone.h"
 #include "app/LaunchOptions.h"
 #include "app/SessionChoice.h"
 #include "app/SingleInstance.h"
@@ -25,12 +26,16 @@
 // The agent, started by `kestrova` without a command.
 int main(int argc, char* argv[])
 {
+    LaunchOptions options = LaunchOptions::fromEnvironment();
+    Lang::setOverride(options.language);
+    if (argc > 1 && std::strcmp(argv[1], "--import") == 0) {
+        QCoreApplication app(argc, argv);
+        return ImportAlone::run(QCoreApplication::arguments().mid(2), options);
+    }
     if (argc > 1) {
         std::fputs("kestrova-agent takes no arguments: commands go to kestrova\n", stderr);
         return 2;
     }
-    LaunchOptions options = LaunchOptions::fromEnvironment();
-    Lang::setOverride(options.language);
 
     // A snapshot is drawn offscreen and needs no display server.
     const SessionChoice::Choice session =

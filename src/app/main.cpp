@@ -8,6 +8,8 @@
 #include "cli/CommandEnvironment.h"
 #include "cli/CommandLine.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,18 @@ std::optional<std::string> agentProgram()
     return ::access(beside.c_str(), X_OK) == 0 ? beside : folder + KESTROVA_AGENT_FROM_BIN;
 }
 
+int cannotFindAgent()
+{
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    std::fprintf(stderr, "kestrova: %s\n",
+                 qPrintable(L("программа агента не найдена: путь этой программы не читается "
+                              "(/proc/self/exe: %1)",
+                              "cannot find the agent program: this program's own path "
+                              "cannot be read (/proc/self/exe: %1)")
+                                .arg(why)));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -40,19 +55,26 @@ int main(int argc, char* argv[])
     if (argc > 1) {
         const CommandEnvironment environment = CommandEnvironment::read();
         Lang::setOverride(environment.language);
-        return CommandLine::run(argc, argv, environment.dataDir);
+        return CommandLine::run(argc, argv, environment.dataDir, [](const QStringList& arguments) {
+            const std::optional<std::string> agent = agentProgram();
+            if (!agent)
+                return cannotFindAgent();
+            std::vector<QByteArray> words{QByteArrayLiteral("kestrova-agent")};
+            for (const QString& argument : arguments)
+                words.push_back(argument.toLocal8Bit());
+            std::vector<char*> pointers;
+            for (QByteArray& word : words)
+                pointers.push_back(word.data());
+            pointers.push_back(nullptr);
+            ::execv(agent->c_str(), pointers.data());
+            std::fprintf(stderr, "kestrova: cannot start %s: %s\n", agent->c_str(),
+                         std::strerror(errno));
+            return 1;
+        });
     }
     const std::optional<std::string> agent = agentProgram();
-    if (!agent) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        std::fprintf(stderr, "kestrova: %s\n",
-                     qPrintable(L("программа агента не найдена: путь этой программы не читается "
-                                  "(/proc/self/exe: %1)",
-                                  "cannot find the agent program: this program's own path "
-                                  "cannot be read (/proc/self/exe: %1)")
-                                    .arg(why)));
-        return 1;
-    }
+    if (!agent)
+        return cannotFindAgent();
     ::execv(agent->c_str(), argv);
     std::fprintf(stderr, "kestrova: cannot start %s: %s\n", agent->c_str(), std::strerror(errno));
     return 1;

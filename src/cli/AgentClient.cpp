@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 
 constexpr auto connectTimeout = 2s;
 constexpr auto answerTimeout = 20s;
+// Reading another program's whole history may take minutes for a large one.
+constexpr auto importTimeout = 10min;
 
 class Socket
 {
@@ -106,7 +108,7 @@ std::variant<AgentProtocol::Reply, Failure> send(const AgentProtocol::Request& r
     Socket socket;
     if (!socket.connectTo(socketPath))
         return Failure::notRunning;
-    const QDeadlineTimer deadline(answerTimeout);
+    const QDeadlineTimer deadline(request.command == u"import" ? importTimeout : answerTimeout);
     // An agent that refuses a request still says why before it closes, so
     // its answer is read even when not all of the request went out.
     socket.writeAll(AgentProtocol::encode(request), deadline);

@@ -40,8 +40,13 @@ QByteArray encode(const Request& request)
         header.insert(u"index"_s, *request.index);
     if (request.limit)
         header.insert(u"limit"_s, *request.limit);
-    if (!request.query.isEmpty())
-        header.insert(u"query"_s, request.query);
+    for (const auto& [key, value] : {std::pair{u"query"_s, &request.query},
+                                     {u"source"_s, &request.source},
+                                     {u"path"_s, &request.path},
+                                     {u"imagesDir"_s, &request.imagesDir}}) {
+        if (!value->isEmpty())
+            header.insert(key, *value);
+    }
     return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + request.input;
 }
 
@@ -104,6 +109,9 @@ RequestReader::Status RequestReader::parseHeader(qsizetype end)
     m_request.index = optionalInt(header, u"index"_s, valid);
     m_request.limit = optionalInt(header, u"limit"_s, valid);
     m_request.query = header.value(u"query"_s).toString();
+    m_request.source = header.value(u"source"_s).toString();
+    m_request.path = header.value(u"path"_s).toString();
+    m_request.imagesDir = header.value(u"imagesDir"_s).toString();
     m_request.json = header.value(u"json"_s).toBool();
     m_request.shelf = header.value(u"shelf"_s).toBool();
     m_request.secret = header.value(u"secret"_s).toBool();

@@ -28,6 +28,9 @@ struct Request
     bool json = false;
     bool shelf = false;
     bool secret = false; // `add --secret`: the user says the text is a secret
+    QString source;      // `import`: the program whose history is read
+    QString path;        // `import`: the file, absolute; empty for where the source keeps it
+    QString imagesDir;   // `export`/`import --images`: the pictures' folder, absolute
     bool outputIsTerminal = false;
     QByteArray input;
 };

@@ -238,12 +238,17 @@ void AgentServer::carryOut(Client& client)
     const quint64 number = client.number;
     Answer made = m_handler(client.reader.request());
     // Looked up again: the request may have run events that removed it.
-    auto send = [this, fd, number, reply = std::move(made.reply)] {
+    auto deliver = [this, fd, number](const AgentProtocol::Reply& reply) {
         const auto found = m_clients.find(fd);
         if (found == m_clients.end() || found->second->number != number || found->second->dropping)
             return;
         answer(*found->second, reply);
     };
+    if (made.later) {
+        made.later(deliver);
+        return;
+    }
+    auto send = [deliver, reply = std::move(made.reply)] { deliver(reply); };
     if (made.when)
         made.when(std::move(send));
     else

@@ -32,6 +32,9 @@ public:
         // The reply goes out once this calls `send` back (at once when
         // absent); the caller must, and soon.
         std::function<void(std::function<void()> send)> when;
+        // Or the reply is made later, by work off this turn of the event
+        // loop, which calls `reply` once.
+        std::function<void(std::function<void(AgentProtocol::Reply)> reply)> later;
     };
     using Handler = std::function<Answer(const AgentProtocol::Request&)>;
 

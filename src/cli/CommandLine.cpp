@@ -78,7 +78,8 @@ int runFilter(const CommandParser::FilterCommand& command)
     return 0;
 }
 
-int runAgentCommand(CommandParser::AgentCommand command, const QString& socketPath)
+int runAgentCommand(CommandParser::AgentCommand command, const QString& socketPath,
+                    const std::function<int(const QStringList&)>& importAlone)
 {
     if (command.readsInput) {
         const auto bytes = readInput(AgentProtocol::inputLimit);
@@ -93,6 +94,9 @@ int runAgentCommand(CommandParser::AgentCommand command, const QString& socketPa
     command.request.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     const auto answer = AgentClient::send(command.request, socketPath);
     if (const auto* failure = std::get_if<AgentClient::Failure>(&answer)) {
+        if (*failure == AgentClient::Failure::notRunning && command.request.command == u"import")
+            return importAlone({u"--import"_s, command.request.source, command.request.path,
+                                command.request.imagesDir});
         if (*failure == AgentClient::Failure::notRunning)
             return fail(L("kestrova: Kestrova не запущена (запустите: %1)",
                           "kestrova: Kestrova is not running (start it with: %1)")
@@ -110,7 +114,8 @@ int runAgentCommand(CommandParser::AgentCommand command, const QString& socketPa
 
 namespace CommandLine {
 
-int run(int argc, char* argv[], const std::optional<QString>& ownDataDir)
+int run(int argc, char* argv[], const std::optional<QString>& ownDataDir,
+        const std::function<int(const QStringList& arguments)>& importAlone)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Kestrova"_s);
@@ -136,7 +141,8 @@ int run(int argc, char* argv[], const std::optional<QString>& ownDataDir)
     const QString socketPath = AgentSocket::path(ownDataDir);
     if (const auto problem = AgentSocket::problem(socketPath))
         return fail(u"kestrova: "_s + *problem);
-    return runAgentCommand(std::get<CommandParser::AgentCommand>(invocation), socketPath);
+    return runAgentCommand(std::get<CommandParser::AgentCommand>(invocation), socketPath,
+                           importAlone);
 }
 
 } // namespace CommandLine

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 // `kestrova COMMAND ...`: the text filters run here; every other command
@@ -13,6 +15,9 @@ namespace CommandLine {
 
 // Exit status 0 on success, 1 on a failure, 2 on wrong usage. An agent with
 // a data folder of its own (`ownDataDir`) has a socket of its own.
-int run(int argc, char* argv[], const std::optional<QString>& ownDataDir);
+// `importAlone` carries out an import without a running agent, with these
+// arguments for the agent program.
+int run(int argc, char* argv[], const std::optional<QString>& ownDataDir,
+        const std::function<int(const QStringList& arguments)>& importAlone);
 
 } // namespace CommandLine

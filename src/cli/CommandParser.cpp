@@ -6,6 +6,9 @@
 
 #include "base/Lang.h"
 #include "cli/CommandHelp.h"
+#include "cli/ImportSources.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +31,12 @@ std::optional<int> number(const QString& text, int least)
     return ok && value >= least ? std::optional(value) : std::nullopt;
 }
 
+// The agent runs in another folder: paths go to it whole.
+QString absolute(const QString& path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
 // Options of `list`, `search` and `open`; whatever else is a plain word.
 Invocation agentCommand(const QString& command, QStringList rest)
 {
@@ -47,6 +56,12 @@ Invocation agentCommand(const QString& command, QStringList rest)
             request.shelf = true;
         } else if (word == u"--secret" && command == u"add") {
             request.secret = true;
+        } else if (word == u"--shelf" && command == u"export") {
+            request.shelf = true;
+        } else if (word == u"--images" && (command == u"export" || command == u"import")) {
+            request.imagesDir = absolute(rest.value(++i));
+            if (request.imagesDir.isEmpty())
+                return usage(command, L("--images ждёт папку", "--images takes a folder"));
         } else if ((word == u"--limit" || word.startsWith(u"--limit=")) && command == u"list") {
             const QString value = word == u"--limit" ? rest.value(++i) : word.mid(8);
             request.limit = number(value, 0);
@@ -67,6 +82,16 @@ Invocation agentCommand(const QString& command, QStringList rest)
         if (!request.index)
             return usage(command, L("номер записи — целое число от 1", "an entry number is a "
                                                                        "whole number from 1"));
+    } else if (command == u"import") {
+        if (words.isEmpty() || words.size() > 2)
+            return usage(command, L("нужен источник и, может быть, файл",
+                                    "takes a source and, perhaps, a file"));
+        request.source = words.first();
+        if (!ImportSources::fromName(request.source))
+            return usage(command, L("источник — одно из: %1", "SOURCE is one of %1")
+                                      .arg(ImportSources::names().join(u", "_s)));
+        if (words.size() == 2)
+            request.path = absolute(words.at(1));
     } else if (!words.isEmpty()) {
         return usage(command, L("лишний аргумент %1", "unexpected argument %1").arg(words.first()));
     }

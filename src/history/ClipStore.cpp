@@ -237,20 +237,60 @@ void ClipStore::setMaxItems(int limit)
     changed();
 }
 
-std::optional<ClipItem> ClipStore::addImage(const ClipItem& item, const QByteArray& imageBytes)
+bool ClipStore::writeImageFile(const ClipItem& item, const QByteArray& imageBytes)
 {
     const auto path = imageURL(item);
     if (!path)
-        return std::nullopt;
+        return false;
     if (!withHash(item.hash) || !QFileInfo::exists(*path)) {
         const QString failure = writeFileAtomically(*path, imageBytes);
         if (!failure.isEmpty()) {
-            qWarning("kestrova: a copied picture was not recorded: %s", qPrintable(failure));
-            return std::nullopt;
+            qWarning("kestrova: a picture was not recorded: %s", qPrintable(failure));
+            return false;
         }
         m_thumbs.remove(*item.imageName);
     }
+    return true;
+}
+
+std::optional<ClipItem> ClipStore::addImage(const ClipItem& item, const QByteArray& imageBytes)
+{
+    if (!writeImageFile(item, imageBytes))
+        return std::nullopt;
     return add(item);
+}
+
+bool ClipStore::addBehind(const ClipItem& item)
+{
+    if (const ClipRecord existing = withHash(item.hash)) {
+        if (item.pinned && !existing->pinned)
+            togglePin(existing->id);
+        return false;
+    }
+    m_order.append(item.id);
+    if (item.pinned)
+        m_pinned.insert(item.id);
+    if (item.kind != ClipKind::text)
+        m_nonText.insert(item.id);
+    record(HistoryChange::Kind::insertBack, std::make_shared<const ClipItem>(item));
+    return true;
+}
+
+std::optional<bool> ClipStore::addImageBehind(const ClipItem& item, const QByteArray& imageBytes)
+{
+    if (!writeImageFile(item, imageBytes))
+        return std::nullopt;
+    return addBehind(item);
+}
+
+qsizetype ClipStore::finishAddingBehind(const QList<QUuid>& added)
+{
+    trim();
+    changed();
+    // Trimming takes the back first, where the added ones are.
+    const QSet<QUuid> kept(m_order.cend() - std::min(m_order.size(), added.size()), m_order.cend());
+    return std::count_if(added.cbegin(), added.cend(),
+                         [&](const QUuid& id) { return kept.contains(id); });
 }
 
 ClipItem ClipStore::add(const ClipItem& item)
@@ -673,8 +713,9 @@ void ClipStore::record(HistoryChange::Kind kind, const ClipRecord& entry)
     m_recent.remove(entry->id);
     if (kind == HistoryChange::Kind::remove)
         m_longTexts.remove(entry->id);
-    else if (kind == HistoryChange::Kind::insertFront && entry->text &&
-             entry->text->size() > HistoryDatabase::indexedLength)
+    else if ((kind == HistoryChange::Kind::insertFront ||
+              kind == HistoryChange::Kind::insertBack) &&
+             entry->text && entry->text->size() > HistoryDatabase::indexedLength)
         m_longTexts.insert(entry->id);
 }
 

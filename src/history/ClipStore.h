@@ -65,6 +65,9 @@ public:
     // Whether the entry is a picture or files, whose title is searched too.
     bool hasTitleOfItsOwn(const QUuid& id) const { return m_nonText.contains(id); }
     bool anyPinned() const { return !m_pinned.isEmpty(); }
+    qsizetype pinnedCount() const { return m_pinned.size(); }
+    // Whether an entry has the de-duplication key `hash`.
+    bool holds(const QString& hash) const { return bool(withHash(hash)); }
     // Every entry read whole, newest first: for an export, not for a view.
     ClipRecords items() const;
     // Moves on with every change of the entries.
@@ -83,6 +86,15 @@ public:
     // entry with the same hash lost its file). Absent when the file could not
     // be written: an entry without its picture is not added.
     std::optional<ClipItem> addImage(const ClipItem& item, const QByteArray& imageBytes);
+    // An older entry from another history, behind every entry: merged into
+    // an entry with the same hash instead (pinned when `item` is), and
+    // untrimmed until finishAddingBehind(). False when it was merged.
+    bool addBehind(const ClipItem& item);
+    // The same for a picture; absent when its file could not be written.
+    std::optional<bool> addImageBehind(const ClipItem& item, const QByteArray& imageBytes);
+    // Trims to the limit and announces the change. Returns how many of the
+    // `added` entries, the last ones added, the history still holds.
+    qsizetype finishAddingBehind(const QList<QUuid>& added);
     void bump(const QUuid& id);
     std::optional<ClipItem> setOCR(const QUuid& id, const QString& text);
     void togglePin(const QUuid& id);
@@ -178,6 +190,8 @@ private:
     void keep(const ClipRecord& entry) const;
     QString historyFilePath() const;
     QString databasePath() const;
+    // Writes a picture's PNG file unless an entry already has it; false on failure.
+    bool writeImageFile(const ClipItem& item, const QByteArray& imageBytes);
 
     QList<QUuid> m_order; // newest first
     QSet<QUuid> m_pinned;

@@ -6,6 +6,7 @@
 
 #include "base/DetachedPool.h"
 #include "history/ClipStore.h"
+#include "history/CopiedPicture.h"
 #include "history/ImageDecode.h"
 #include "platform/Pasteboard.h"
 #include "platform/Workspace.h"
@@ -32,15 +33,6 @@ QThreadPool& decodePool()
 // Offered as TIFF too only up to this many pixels: the TIFF is made when the
 // entry is picked, and uncompressed it is four bytes a pixel.
 constexpr qint64 maxTiffPixels = qint64(16) * 1000 * 1000;
-
-std::optional<QByteArray> encodePng(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return std::nullopt;
-    return bytes;
-}
 
 // A new entry as copied at `date` in `app`.
 ClipItem stamped(ClipItem item, const QDateTime& date, const std::optional<RunningApplication>& app)
@@ -139,32 +131,19 @@ void ClipboardWatcher::recordImage(const std::optional<RunningApplication>& app)
     const auto data = png ? png : m_pasteboard.data(Pasteboard::ImageType::tiff);
     if (!data)
         return;
-    // Refuse before decoding: a huge image costs memory to decode, not just to store.
-    if (png && png->size() >= imageByteLimit)
+    if (CopiedPicture::refusedUndecoded(*data, png.has_value(), "a copied picture"))
         return;
-    const QSize size = ImageDecode::headerSize(*data);
-    if (size.isValid() && qint64(size.width()) * size.height() > ImageDecode::maxRecordedPixels) {
-        qWarning("kestrova: a copied picture of %d x %d pixels was not recorded: over %lld "
-                 "megapixels",
-                 size.width(), size.height(), ImageDecode::maxRecordedPixels / 1000000);
-        return;
-    }
     // Decoding checks that the bytes are a picture and, for a PNG, is all the
     // work: off the main thread, which keeps answering meanwhile.
     m_decode([this, alive = std::weak_ptr(m_alive), date = m_clock.now(), app, data = *data,
               isPng = png.has_value()] {
-        const QImage image = ImageDecode::fromData(data);
-        if (image.isNull())
-            return;
-        const auto bytes = isPng ? std::optional(data) : encodePng(image);
-        if (!bytes || bytes->size() >= imageByteLimit)
+        auto picture = CopiedPicture::prepare(data, isPng);
+        if (!picture)
             return;
         const ClipItem item =
-            stamped(ClipItem::ofImage(ClipStore::hash(*bytes),
-                                      PixelSize{double(image.width()), double(image.height())}),
-                    date, app);
+            stamped(ClipItem::ofImage(ClipStore::hash(picture->png), picture->size), date, app);
         // Direct when decoded on the main thread, else queued to it.
-        QMetaObject::invokeMethod(qApp, [this, alive, item, bytes] {
+        QMetaObject::invokeMethod(qApp, [this, alive, item, bytes = std::move(picture->png)] {
             if (alive.lock())
                 record(item, bytes);
         });

@@ -33,9 +33,6 @@ public:
     ClipboardWatcher(const ClipboardWatcher&) = delete;
     ClipboardWatcher& operator=(const ClipboardWatcher&) = delete;
 
-    // PNG files of this size or more are not recorded.
-    static constexpr qsizetype imageByteLimit = 40'000'000;
-
     // Checks on every change the clipboard reports from now on, else every 0.35 s.
     void start();
     // One poll: consume the change first, then decide whether to record it.

@@ -174,11 +174,18 @@ bool HistoryDatabase::write(const HistoryChange& change)
     sqlite3* db = m_db;
     const ClipItem& item = *change.entry;
     switch (change.kind) {
-    case HistoryChange::Kind::insertFront: {
-        Statement entry(prepared("INSERT INTO entry(position, id, kind, hash, date, pinned, app,"
-                                 " app_bundle, image_name, image_width, image_height)"
-                                 " VALUES(coalesce((SELECT max(position) FROM entry), 0) + 1,"
-                                 " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    case HistoryChange::Kind::insertFront:
+    case HistoryChange::Kind::insertBack: {
+        Statement entry(prepared(
+            change.kind == HistoryChange::Kind::insertFront
+                ? "INSERT INTO entry(position, id, kind, hash, date, pinned, app, app_bundle,"
+                  " image_name, image_width, image_height)"
+                  " VALUES(coalesce((SELECT max(position) FROM entry), 0) + 1,"
+                  " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                : "INSERT INTO entry(position, id, kind, hash, date, pinned, app, app_bundle,"
+                  " image_name, image_width, image_height)"
+                  " VALUES(coalesce((SELECT min(position) FROM entry), 0) - 1,"
+                  " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         entry.bind(1, idText(item));
         entry.bind(2, clipKindName(item.kind));
         entry.bind(3, item.hash);

@@ -24,6 +24,7 @@ struct HistoryChange
     enum class Kind
     {
         insertFront, // a new entry, in front of every other
+        insertBack,  // an imported entry, behind every other
         moveFront,   // copied again: in front, with its new date and application
         setPinned,
         setOcr,

@@ -8,6 +8,7 @@
 #include "FakePlatform.h"
 #include "history/AutoPaste.h"
 #include "history/ClipStore.h"
+#include "history/CopiedPicture.h"
 #include "platform/null/NullAppIconSource.h"
 
 #include <QBuffer>
@@ -240,7 +241,7 @@ TEST_F(WatcherTest, ImagesOfFortyMillionBytesAreSkipped)
     m_watcher.start();
     // A valid PNG padded with trailing bytes keeps decoding but crosses the limit.
     QByteArray big = encoded(4, 4, "PNG");
-    big.append(QByteArray(ClipboardWatcher::imageByteLimit - big.size(), '\0'));
+    big.append(QByteArray(CopiedPicture::byteLimit - big.size(), '\0'));
     copyAndPoll({.png = big});
     EXPECT_TRUE(m_store.items().isEmpty());
     big.chop(1);

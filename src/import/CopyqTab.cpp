@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "import/CopyqTab.h"
+
+#include "base/Lang.h"
+#include "import/QtStream.h"
+#include "import/UriList.h"
+
+#include <QHash>
+#include <QtEndian>
+
+namespace CopyqTab {
+
+namespace {
+
+// A MIME type is written with its common beginning as one digit.
+QString expandedMime(const QString& written)
+{
+    static const QHash<QChar, QString> beginnings = {
+        {u'0', QString()},
+        {u'7', u"image/"_qs},
+        {u'8', u"text/"_qs},
+        {u'9', u"application/"_qs},
+    };
+    if (written.isEmpty())
+        return written;
+    const auto beginning = beginnings.constFind(written.front());
+    return beginning == beginnings.cend() ? written : *beginning + written.mid(1);
+}
+
+// qUncompress trusts the size it finds first; a larger one is a bomb, not a copy.
+std::optional<QByteArray> uncompressed(const QByteArray& data)
+{
+    constexpr quint32 limit = 128 * 1024 * 1024;
+    if (data.size() < 4 || qFromBigEndian<quint32>(data.constData()) > limit)
+        return std::nullopt;
+    QByteArray bytes = qUncompress(data);
+    return bytes.isEmpty() && data.size() > 4 ? std::nullopt : std::optional(bytes);
+}
+
+using Formats = QHash<QString, QByteArray>;
+
+std::optional<Formats> readItem(QtStream& stream)
+{
+    const auto version = stream.int32();
+    // -2 tells each format whether it is compressed; -1 was before that.
+    if (!version || (*version != -1 && *version != -2))
+        return std::nullopt;
+    const auto count = stream.count(8);
+    if (!count)
+        return std::nullopt;
+    Formats formats;
+    for (qint32 i = 0; i < *count; ++i) {
+        const auto mime = stream.string();
+        const auto compressed = *version == -2 ? stream.boolean() : std::optional(false);
+        auto data = stream.bytes();
+        if (!mime || !compressed || !data)
+            return std::nullopt;
+        if (*compressed) {
+            data = uncompressed(*data);
+            if (!data)
+                return std::nullopt;
+        }
+        formats.insert(expandedMime(*mime), *data);
+    }
+    return formats;
+}
+
+std::optional<ImportedEntry> entryOf(const Formats& formats)
+{
+    ImportedEntry entry;
+    entry.pinned = formats.contains(u"application/x-copyq-item-pinned"_qs);
+    entry.concealed = formats.value(u"x-kde-passwordManagerHint"_qs) == "secret";
+    if (const QStringList paths = UriList::localPaths(formats.value(u"text/uri-list"_qs));
+        !paths.isEmpty()) {
+        entry.kind = ClipKind::files;
+        entry.paths = paths;
+        return entry;
+    }
+    for (const QString& type : {u"text/plain;charset=utf-8"_qs, u"text/plain"_qs}) {
+        if (formats.contains(type)) {
+            entry.text = QString::fromUtf8(formats.value(type));
+            return entry;
+        }
+    }
+    // PNG first: the others are decoded and turned into one.
+    QString picture = formats.contains(u"image/png"_qs) ? u"image/png"_qs : QString();
+    for (auto format = formats.cbegin(); picture.isEmpty() && format != formats.cend(); ++format) {
+        if (format.key().startsWith(u"image/") && format.key() != u"image/svg+xml")
+            picture = format.key();
+    }
+    if (picture.isEmpty())
+        return std::nullopt;
+    entry.kind = ClipKind::image;
+    entry.picture = formats.value(picture);
+    return entry;
+}
+
+} // namespace
+
+ImportRead read(const QByteArray& bytes)
+{
+    QtStream stream(bytes);
+    const auto count = stream.count(8);
+    if (!count)
+        return ImportRefusal{L("это не файл вкладки CopyQ (или он повреждён)",
+                               "this is not a CopyQ tab file (or it is damaged)")};
+    ImportedHistory history;
+    for (qint32 i = 0; i < *count; ++i) {
+        const auto formats = readItem(stream);
+        if (!formats)
+            return ImportRefusal{L("файл вкладки CopyQ повреждён (запись %1)",
+                                   "the CopyQ tab file is damaged (item %1)")
+                                     .arg(i + 1)};
+        if (auto entry = entryOf(*formats))
+            history.entries.append(std::move(*entry));
+        else
+            ++history.passedOver;
+    }
+    if (!stream.atEnd())
+        return ImportRefusal{L("файл вкладки CopyQ повреждён (лишние байты в конце)",
+                               "the CopyQ tab file is damaged (bytes after its end)")};
+    return history;
+}
+
+} // namespace CopyqTab

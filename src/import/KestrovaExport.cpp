@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Kestrova developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "import/KestrovaExport.h"
+
+#include "base/Lang.h"
+#include "history/HistoryFile.h"
+#include "import/SourceFile.h"
+
+namespace KestrovaExport {
+
+ImportRead read(const QByteArray& json, const std::optional<QString>& imagesDir)
+{
+    const std::optional<QList<ClipItem>> items = HistoryFile::decode(json);
+    if (!items)
+        return ImportRefusal{L("это не экспорт истории Kestrova (или он повреждён)",
+                               "this is not a Kestrova history export (or it is damaged)")};
+    ImportedHistory history;
+    for (const ClipItem& item : *items) {
+        ImportedEntry entry;
+        entry.kind = item.kind;
+        entry.date = item.date;
+        entry.pinned = item.pinned;
+        entry.app = item.app;
+        switch (item.kind) {
+        case ClipKind::text:
+            entry.text = item.text.value_or(QString());
+            break;
+        case ClipKind::files:
+            entry.paths = item.paths();
+            break;
+        case ClipKind::image:
+            if (imagesDir && item.imageName)
+                entry.picture = SourceFile::pictureIn(*imagesDir, *item.imageName);
+            entry.ocrText = item.ocrText;
+            break;
+        }
+        history.entries.append(std::move(entry));
+    }
+    return history;
+}
+
+} // namespace KestrovaExport
