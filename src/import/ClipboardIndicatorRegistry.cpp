@@ -8,6 +8,7 @@
 #include "import/SourceFile.h"
 #include "import/UriList.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,7 +38,8 @@ std::optional<ImportedEntry> entryOf(const QJsonValue& value, const QString& fol
         entry.text = contents.toString();
     } else if (type.startsWith(u"image/")) {
         entry.kind = ClipKind::image;
-        entry.picture = SourceFile::pictureIn(folder, contents.toString());
+        // Named by its full path, but only ever read from beside the registry.
+        entry.picture = SourceFile::fileIn(folder, QFileInfo(contents.toString()).fileName());
     } else {
         return std::nullopt;
     }

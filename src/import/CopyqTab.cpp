@@ -6,6 +6,7 @@
 
 #include "base/Lang.h"
 #include "import/QtStream.h"
+#include "import/SourceFile.h"
 #include "import/UriList.h"
 
 #include <QHash>
@@ -15,14 +16,23 @@ namespace CopyqTab {
 
 namespace {
 
-// A MIME type is written with its common beginning as one digit.
+// A MIME type is written with its common beginning as one digit; which of
+// two that fit is the program's choice, so every one is read.
 QString expandedMime(const QString& written)
 {
     static const QHash<QChar, QString> beginnings = {
         {u'0', QString()},
+        {u'1', u"application/x-copyq-owner-window-title"_qs},
+        {u'2', u"application/x-copyq-item-notes"_qs},
+        {u'3', u"application/x-copyq-"_qs},
+        {u'4', u"text/plain"_qs},
+        {u'5', u"text/html"_qs},
+        {u'6', u"text/uri-list"_qs},
         {u'7', u"image/"_qs},
         {u'8', u"text/"_qs},
         {u'9', u"application/"_qs},
+        {u'a', u"audio/"_qs},
+        {u'b', u"video/"_qs},
     };
     if (written.isEmpty())
         return written;
@@ -42,7 +52,30 @@ std::optional<QByteArray> uncompressed(const QByteArray& data)
 
 using Formats = QHash<QString, QByteArray>;
 
-std::optional<Formats> readItem(QtStream& stream)
+// Later versions keep a large format in a file of its own under "items/",
+// naming it by its whole path; it is looked for under the same four names
+// in `itemFolders`, never anywhere else.
+QByteArray itemFile(const QByteArray& storedPath, const QStringList& itemFolders)
+{
+    const QString path = QString::fromUtf8(storedPath);
+    const qsizetype items = path.lastIndexOf(u"/items/");
+    const QStringList names = path.mid(items + 7).split(u'/');
+    if (items < 0 || names.size() != 4)
+        return {};
+    for (const QString& folder : itemFolders) {
+        QString inside = folder;
+        for (qsizetype i = 0; i < 3; ++i) {
+            if (names[i].isEmpty() || names[i] == u"." || names[i] == u"..")
+                return {};
+            inside += u'/' + names[i];
+        }
+        if (QByteArray data = SourceFile::fileIn(inside, names[3]); !data.isEmpty())
+            return data;
+    }
+    return {};
+}
+
+std::optional<Formats> readItem(QtStream& stream, const QStringList& itemFolders)
 {
     const auto version = stream.int32();
     // -2 tells each format whether it is compressed; -1 was before that.
@@ -63,7 +96,12 @@ std::optional<Formats> readItem(QtStream& stream)
             if (!data)
                 return std::nullopt;
         }
-        formats.insert(expandedMime(*mime), *data);
+        QString type = expandedMime(*mime);
+        if (type.startsWith(u"FILE:")) {
+            type = type.mid(5);
+            data = itemFile(*data, itemFolders);
+        }
+        formats.insert(type, *data);
     }
     return formats;
 }
@@ -100,7 +138,7 @@ std::optional<ImportedEntry> entryOf(const Formats& formats)
 
 } // namespace
 
-ImportRead read(const QByteArray& bytes)
+ImportRead read(const QByteArray& bytes, const QStringList& itemFolders)
 {
     QtStream stream(bytes);
     const auto count = stream.count(8);
@@ -109,7 +147,7 @@ ImportRead read(const QByteArray& bytes)
                                "this is not a CopyQ tab file (or it is damaged)")};
     ImportedHistory history;
     for (qint32 i = 0; i < *count; ++i) {
-        const auto formats = readItem(stream);
+        const auto formats = readItem(stream, itemFolders);
         if (!formats)
             return ImportRefusal{L("файл вкладки CopyQ повреждён (запись %1)",
                                    "the CopyQ tab file is damaged (item %1)")

@@ -52,7 +52,7 @@ std::optional<ImportedEntry> entryOf(QStringView kind, const QString& value, qin
         entry.paths = value.split(u'\n', Qt::SkipEmptyParts);
     } else if (kind == u"Image") {
         entry.kind = ClipKind::image;
-        entry.picture = SourceFile::pictureIn(imagesFolder, QFileInfo(value).fileName());
+        entry.picture = SourceFile::fileIn(imagesFolder, QFileInfo(value).fileName());
     } else {
         // Passwords are never written to the file; any other kind is not ours to read.
         return std::nullopt;

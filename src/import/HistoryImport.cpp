@@ -44,7 +44,9 @@ ImportRead readFile(ImportSource source, const QString& path, const QString& ima
     const QString folder = QFileInfo(path).absolutePath();
     switch (source) {
     case ImportSource::copyq:
-        return CopyqTab::read(data);
+        return CopyqTab::read(data,
+                              {QDir(folder).filePath(u"items"_qs),
+                               home(QStandardPaths::GenericDataLocation, u"copyq/copyq/items"_qs)});
     case ImportSource::klipper:
         return KlipperHistory::read(path, data);
     case ImportSource::gpaste:

@@ -32,7 +32,7 @@ ImportRead read(const QByteArray& json, const std::optional<QString>& imagesDir)
             break;
         case ClipKind::image:
             if (imagesDir && item.imageName)
-                entry.picture = SourceFile::pictureIn(*imagesDir, *item.imageName);
+                entry.picture = SourceFile::fileIn(*imagesDir, *item.imageName);
             entry.ocrText = item.ocrText;
             break;
         }

@@ -64,10 +64,10 @@ std::optional<std::optional<ImportedEntry>> readItem(QtStream& stream)
         if (!count)
             return std::nullopt;
         for (qint32 i = 0; i < *count; ++i) {
-            const auto url = stream.string();
+            const auto url = stream.bytes(); // encoded
             if (!url)
                 return std::nullopt;
-            if (const QUrl parsed(*url); parsed.isLocalFile())
+            if (const QUrl parsed = QUrl::fromEncoded(*url); parsed.isLocalFile())
                 entry.paths.append(parsed.toLocalFile());
         }
         // The metadata map and whether the files were cut.

@@ -27,7 +27,7 @@ std::variant<QByteArray, ImportRefusal> read(const QString& path, qint64 limit)
     return bytes;
 }
 
-QByteArray pictureIn(const QString& folder, const QString& name)
+QByteArray fileIn(const QString& folder, const QString& name)
 {
     // A bare file name only: "../", an absolute path or a link out are refused.
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")

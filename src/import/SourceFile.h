@@ -17,9 +17,9 @@ namespace SourceFile {
 constexpr qint64 byteLimit = qint64(1) << 30;
 
 std::variant<QByteArray, ImportRefusal> read(const QString& path, qint64 limit = byteLimit);
-// A picture the source keeps in a file of its own, only from inside
-// `folder` (no name leads out of it); empty when absent or unreadable, which
-// counts it as an unreadable picture.
-QByteArray pictureIn(const QString& folder, const QString& name);
+// A file the source keeps beside its history (a picture, a large item),
+// only from inside `folder`: a bare name, no link. Empty when absent,
+// unreadable or larger than a picture may be, which counts it as unreadable.
+QByteArray fileIn(const QString& folder, const QString& name);
 
 } // namespace SourceFile

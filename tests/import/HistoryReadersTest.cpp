@@ -5,6 +5,7 @@
 #include "CaseName.h"
 #include "import/HistoryImport.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +57,15 @@ struct RealFile
     int passedOver = 0;
 };
 
+// The 1,140 bytes a later CopyQ keeps in a file of its own.
+std::string longCopyqText()
+{
+    std::string text = "text ";
+    for (int i = 0; i < 20; ++i)
+        text += "line of a long text that crosses the 1024-byte threshold\n";
+    return text;
+}
+
 class RealFiles : public ::testing::TestWithParam<RealFile>
 {
 };
@@ -90,6 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         RealFile{
             "CopyqEmptyTab", ImportSource::copyq, u"copyq/copyq_tab_JmNsaXBib2FyZA==.dat"_s, {}},
+        RealFile{"CopyqLargeItemInItsOwnFile",
+                 ImportSource::copyq,
+                 u"copyq8/copyq_tab_JmNsaXBib2FyZA==.dat"_s,
+                 {longCopyqText(), "text small inline text"}},
+        RealFile{"KlipperPlasma5",
+                 ImportSource::klipper,
+                 u"klipper/history2.lst"_s,
+                 {"text second text — Ünïcödé 👋", "image 4x4", "files /tmp/a.txt|/tmp/b c.txt",
+                  "text first text"}},
+        RealFile{"KlipperPlasma6",
+                 ImportSource::klipper,
+                 u"klipper/history3.sqlite"_s,
+                 {"text second text — Ünïcödé 👋", "image 4x4", "files /tmp/a.txt|/tmp/b c.txt",
+                  "text first text (pinned)"}},
+        RealFile{"ClipboardIndicator",
+                 ImportSource::clipboardIndicator,
+                 u"clipboard-indicator/registry.txt"_s,
+                 {"text Привет, мир 👋\nsecond line \"quoted\"", "image 4x4",
+                  "text favourite note (pinned)", "text plain ascii text"}},
         RealFile{"GpasteHistory",
                  ImportSource::gpaste,
                  u"gpaste/history.xml"_s,
@@ -138,6 +167,18 @@ QByteArray copyqHeader(qint32 items)
     return bytes;
 }
 
+// One CopyQ item whose text claims to unpack to 4 GB.
+QByteArray copyqCompressionBomb()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    QByteArray bomb(4, '\xff');
+    bomb += QByteArray(16, 'x');
+    out << qint32(1) << qint32(-2) << qint32(1) << u"8plain"_s << true << bomb;
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sources, BadFiles,
     ::testing::Values(
@@ -146,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two billion items in four bytes: nothing is reserved for them.
         BadFile{"CopyqHugeCount", ImportSource::copyq, copyqHeader(0x7fffffff)},
         BadFile{"CopyqNotATab", ImportSource::copyq, "<history/>"},
+        BadFile{"CopyqCompressionBomb", ImportSource::copyq, copyqCompressionBomb()},
         BadFile{"GpasteCutShort", ImportSource::gpaste, truncated(u"gpaste/history.xml"_s)},
         BadFile{"GpasteEmpty", ImportSource::gpaste, {}},
         BadFile{"GpasteOtherXml", ImportSource::gpaste, "<?xml version=\"1.0\"?><html/>"},
@@ -156,6 +198,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"IndicatorObject", ImportSource::clipboardIndicator, "{}"},
         BadFile{"KestrovaNotAnExport", ImportSource::kestrova, "[{\"kind\": \"text\"}]"},
         BadFile{"KestrovaEmpty", ImportSource::kestrova, {}}),
+    CaseName());
+
+struct OutsidePicture
+{
+    std::string name;
+    ImportSource source;
+    QString file;           // the source file's name
+    QByteArray text;        // its contents, naming the picture
+    QString picturesFolder; // where the source keeps its pictures, inside the folder
+};
+
+class PicturesOutsideTheirFolder : public ::testing::TestWithParam<OutsidePicture>
+{
+};
+
+// A picture named by a path that leads out of the source's own folder is
+// not read, even where a picture lies there: it counts as unreadable.
+TEST_P(PicturesOutsideTheirFolder, AreNotRead)
+{
+    const OutsidePicture& row = GetParam();
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    root.mkpath(u"source/"_s + row.picturesFolder);
+    root.mkpath(u"outside"_s);
+    QFile::copy(fixture(u"red_blue_4x4.png"_s), root.filePath(u"outside/secret.png"_s));
+    QFile file(root.filePath(u"source/"_s + row.file));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(row.text).replace("OUTSIDE", root.filePath(u"outside"_s).toUtf8()));
+    file.close();
+
+    const auto prepared = HistoryImport::prepare(row.source, file.fileName(),
+                                                 root.filePath(u"source/"_s + row.picturesFolder),
+                                                 SecretRule::protect);
+    ASSERT_TRUE(std::holds_alternative<HistoryIntake::Prepared>(prepared));
+    const auto& result = std::get<HistoryIntake::Prepared>(prepared);
+    EXPECT_TRUE(result.items.isEmpty());
+    EXPECT_EQ(result.counts.pictures, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, PicturesOutsideTheirFolder,
+    ::testing::Values(
+        OutsidePicture{"GpasteAbsolutePath", ImportSource::gpaste, u"history.xml"_s,
+                       "<history version=\"2.0\"><item kind=\"Image\" uuid=\"u\">"
+                       "<value><![CDATA[OUTSIDE/secret.png]]></value></item></history>",
+                       u"images"_s},
+        OutsidePicture{
+            "IndicatorRelativePath", ImportSource::clipboardIndicator, u"registry.txt"_s,
+            R"([{"favorite":false,"mimetype":"image/png","contents":"../outside/secret.png"}])",
+            u"."_s},
+        OutsidePicture{"KestrovaExportName", ImportSource::kestrova, u"export.json"_s,
+                       R"([{"id":"2b6c1f7e-5f0e-4c41-9d2a-3f1c8d7b6a50","kind":"image",)"
+                       R"("imageName":"../outside/secret.png","date":"2026-01-01T00:00:00Z",)"
+                       R"("pinned":false,"hash":"i:00"}])",
+                       u"images"_s}),
     CaseName());
 
 } // namespace
