@@ -130,11 +130,11 @@ QString AgentCommands::copyPictures(const ClipRecords& items, const QString& fol
 {
     if (!QDir().mkpath(folder))
         return L("Папку %1 нельзя создать", "The folder %1 cannot be made").arg(folder);
-    for (const ClipRecord& item : items) {
-        const auto picture = m_parts.store.imageURL(*item);
+    for (const ClipItem& item : items) {
+        const auto picture = m_parts.store.imageURL(item);
         if (!picture)
             continue;
-        const QString copy = QDir(folder).filePath(*item->imageName);
+        const QString copy = QDir(folder).filePath(*item.imageName);
         // The same name is the same picture: a second export into the folder adds the new ones.
         if (QFileInfo::exists(copy))
             continue;

@@ -15,13 +15,15 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace ImportAlone {
 
 namespace {
 
 int fail(const QString& message)
 {
-    std::fputs(("kestrova: " + message + u'\n').toUtf8().constData(), stderr);
+    std::fputs((u"kestrova: "_s + message + u'\n').toUtf8().constData(), stderr);
     return 1;
 }
 

@@ -39,11 +39,18 @@ constexpr Command commands[] = {
      "the entries that contain QUERY, numbered as in list"},
     {"print", "print N", "вывести запись N как есть (картинку — в PNG, не в терминал)",
      "write entry N as stored (an image as PNG, not to a terminal)"},
-    {"export", "export",
+    {"export", "export [--images FOLDER]",
      "вся история в виде JSON (как прежний history.json): id, kind, text, imageName, date, "
-     "pinned, app, hash, ocrText",
+     "pinned, app, hash, ocrText; с --images картинки копируются в FOLDER",
      "the whole history as JSON (the form of the former history.json): id, kind, text, "
-     "imageName, date, pinned, app, hash, ocrText"},
+     "imageName, date, pinned, app, hash, ocrText; --images copies the pictures into FOLDER"},
+    {"import", "import SOURCE [FILE] [--images FOLDER]",
+     "добавить историю другой программы за своей: copyq, klipper, gpaste, clipboard-indicator "
+     "(из их файлов на этой машине или из FILE) или kestrova FILE (экспорт, картинки из "
+     "--images); работает и без запущенной Kestrova",
+     "add another program's history behind this one: copyq, klipper, gpaste, "
+     "clipboard-indicator (from their files on this machine, or FILE) or kestrova FILE (an "
+     "export, its pictures from --images); works with Kestrova not running too"},
     {"copy", "copy N", "положить запись N в буфер обмена и поднять наверх",
      "put entry N on the clipboard and move it to the front"},
     {"paste", "paste N", "то же и вставить в окно впереди (если включена автовставка)",
@@ -111,7 +118,8 @@ QString program()
             text += L("\nТекстовые фильтры (аргумент, или стандартный ввод без него или с «-»):\n",
                       "\nText filters (the argument, or standard input without one or with "
                       "\"-\"):\n");
-        text += u"  "_s + QString::fromLatin1(c.usage).leftJustified(34) + L(c.ru, c.en) + u'\n';
+        text +=
+            u"  "_s + QString::fromLatin1(c.usage).leftJustified(33) + u' ' + L(c.ru, c.en) + u'\n';
     }
     text += L("\n  --help          справка (и после команды)\n"
               "  --version       версия\n\n"
