@@ -7,6 +7,7 @@
 #include "app/AgentCommands.h"
 #include "app/Autotest.h"
 #include "app/HotKey.h"
+#include "app/ImportDialog.h"
 #include "app/LoginItem.h"
 #include "app/StatusMenu.h"
 #include "app/TrayIcon.h"
@@ -271,6 +272,7 @@ void AppDelegate::createTrayIcon()
                 m_notch->model().changeLanguage();
             },
         .revealData = [this] { showInFileManager(m_store->dir()); },
+        .importHistory = [this] { ImportDialog::run(*m_store, showMessage); },
         .quit = [] { QCoreApplication::quit(); },
         .alert = showAlert,
     });

@@ -92,6 +92,7 @@ std::vector<MenuEntry> StatusMenu::build() const
         menu.push_back(
             item(L("Разрешить автовставку…", "Allow Auto-Paste…"), MenuAction::grantAccess));
     menu.push_back(separator());
+    menu.push_back(item(L("Импорт истории…", "Import History…"), MenuAction::importHistory));
     menu.push_back(item(L("Очистить историю (кроме закреплённых)", "Clear History (Keep Pinned)"),
                         MenuAction::clearHistory));
     menu.push_back(
@@ -234,6 +235,9 @@ void StatusMenu::perform(const MenuEntry& entry)
         return;
     case MenuAction::grantAccess:
         m_parts.keys.askForAccessibility();
+        return;
+    case MenuAction::importHistory:
+        m_parts.importHistory();
         return;
     case MenuAction::clearHistory:
         m_parts.store.clear(true);

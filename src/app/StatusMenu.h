@@ -30,6 +30,7 @@ enum class MenuAction
     setLanguage,
     toggleLogin,
     grantAccess,
+    importHistory,
     clearHistory,
     revealData,
     quit,
@@ -80,6 +81,7 @@ public:
         // The panel redraws in the new language.
         std::function<void()> languageChanged;
         std::function<void()> revealData;
+        std::function<void()> importHistory;
         std::function<void()> quit;
         // A modal alert with a message and an informative text.
         std::function<void(const QString&, const QString&)> alert;

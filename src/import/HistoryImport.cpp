@@ -54,8 +54,8 @@ ImportRead readFile(ImportSource source, const QString& path, const QString& ima
     case ImportSource::clipboardIndicator:
         return ClipboardIndicatorRegistry::read(data, folder);
     case ImportSource::kestrova:
-        return KestrovaExport::read(data,
-                                    imagesDir.isEmpty() ? std::nullopt : std::optional(imagesDir));
+        // Without --images, the pictures are looked for beside the export.
+        return KestrovaExport::read(data, imagesDir.isEmpty() ? folder : imagesDir);
     }
     return ImportRefusal{};
 }

@@ -10,7 +10,7 @@
 
 namespace KestrovaExport {
 
-ImportRead read(const QByteArray& json, const std::optional<QString>& imagesDir)
+ImportRead read(const QByteArray& json, const QString& imagesDir)
 {
     const std::optional<QList<ClipItem>> items = HistoryFile::decode(json);
     if (!items)
@@ -31,8 +31,8 @@ ImportRead read(const QByteArray& json, const std::optional<QString>& imagesDir)
             entry.paths = item.paths();
             break;
         case ClipKind::image:
-            if (imagesDir && item.imageName)
-                entry.picture = SourceFile::fileIn(*imagesDir, *item.imageName);
+            if (item.imageName)
+                entry.picture = SourceFile::fileIn(imagesDir, *item.imageName);
             entry.ocrText = item.ocrText;
             break;
         }

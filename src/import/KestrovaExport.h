@@ -6,12 +6,9 @@
 
 #include "import/ImportedHistory.h"
 
-#include <optional>
-
-// `kestrova export`: the history's JSON, with the pictures in `imagesDir`
-// when it was given.
+// `kestrova export`: the history's JSON, its pictures in `imagesDir`.
 namespace KestrovaExport {
 
-ImportRead read(const QByteArray& json, const std::optional<QString>& imagesDir);
+ImportRead read(const QByteArray& json, const QString& imagesDir);
 
 } // namespace KestrovaExport

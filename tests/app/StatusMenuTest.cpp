@@ -108,6 +108,7 @@ protected:
     int m_opened = 0;
     int m_languageChanges = 0;
     int m_reveals = 0;
+    int m_imports = 0;
     int m_quits = 0;
     QStringList m_alerts;
     StatusMenu m_menu{{
@@ -120,6 +121,7 @@ protected:
         .openHistory = [this] { ++m_opened; },
         .languageChanged = [this] { ++m_languageChanges; },
         .revealData = [this] { ++m_reveals; },
+        .importHistory = [this] { ++m_imports; },
         .quit = [this] { ++m_quits; },
         .alert = [this](const QString& message, const QString&) { m_alerts.append(message); },
     }};
@@ -165,6 +167,7 @@ TEST_F(StatusMenuTest, EmptyHistoryInEnglish)
                                           u"    [ ] Русский"_s,
                                           u"[ ] Launch at Login"_s,
                                           u"---"_s,
+                                          u"Import History…"_s,
                                           u"Clear History (Keep Pinned)"_s,
                                           u"Show Data Folder"_s,
                                           u"---"_s,
@@ -224,6 +227,7 @@ TEST_F(StatusMenuTest, RussianWithoutPastePermissionAndWithStoredSettings)
                                           u"[x] Запускать при входе"_s,
                                           u"Разрешить автовставку…"_s,
                                           u"---"_s,
+                                          u"Импорт истории…"_s,
                                           u"Очистить историю (кроме закреплённых)"_s,
                                           u"Показать папку с историей"_s,
                                           u"---"_s,
@@ -323,6 +327,7 @@ TEST_F(StatusMenuTest, AFlagThatCannotBeStoredChangesNothingAndSaysSo)
         .openHistory = [] {},
         .languageChanged = [] {},
         .revealData = [] {},
+        .importHistory = [] {},
         .quit = [] {},
         .alert = [this](const QString& message, const QString&) { m_alerts.append(message); },
     });
@@ -410,9 +415,11 @@ TEST_F(StatusMenuTest, RemainingActionsReachTheirTargets)
 
     choose(u"Open History"_s);
     choose(u"Show Data Folder"_s);
+    choose(u"Import History…"_s);
     choose(u"Quit Kestrova"_s);
     EXPECT_EQ(m_opened, 1);
     EXPECT_EQ(m_reveals, 1);
+    EXPECT_EQ(m_imports, 1);
     EXPECT_EQ(m_quits, 1);
 
     // Only offered without permission; asks every time it is chosen.
