@@ -6,7 +6,7 @@
 _kestrova()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local commands="toggle open close list search print export copy paste pin delete clear pause resume quit shortcut add forget-secrets fix-layout transform calc clean-url json color"
+    local commands="toggle open close list search print export import copy paste pin delete clear pause resume quit shortcut add forget-secrets fix-layout transform calc clean-url json color"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -16,6 +16,16 @@ _kestrova()
     list) COMPREPLY=($(compgen -W "--limit --json --help" -- "$cur")) ;;
     search) COMPREPLY=($(compgen -W "--json --help" -- "$cur")) ;;
     add) COMPREPLY=($(compgen -W "--secret --help" -- "$cur")) ;;
+    export) COMPREPLY=($(compgen -W "--images --shelf --help" -- "$cur")) ;;
+    import)
+        if ((COMP_CWORD == 2)); then
+            COMPREPLY=($(compgen -W "copyq klipper gpaste clipboard-indicator kestrova" -- "$cur"))
+        elif [[ ${COMP_WORDS[COMP_CWORD - 1]} == --images ]]; then
+            COMPREPLY=($(compgen -d -- "$cur"))
+        else
+            COMPREPLY=($(compgen -f -W "--images --help" -- "$cur"))
+        fi
+        ;;
     transform)
         ((COMP_CWORD == 2)) &&
             COMPREPLY=($(compgen -W "layout translit upper lower sentence oneLine" -- "$cur"))

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # fish completion for kestrova
-set -l commands toggle open close list search print export copy paste pin delete clear pause resume quit shortcut add forget-secrets fix-layout transform calc clean-url json color
+set -l commands toggle open close list search print export import copy paste pin delete clear pause resume quit shortcut add forget-secrets fix-layout transform calc clean-url json color
 
 complete -c kestrova -f
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -l help -d 'show the help'
@@ -14,7 +14,8 @@ complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a close -d 
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a list -d 'the history, newest first'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a search -d 'the entries that contain a query'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a print -d 'write entry N as stored'
-complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a export -d 'the whole history as JSON'
+complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a export -d 'the whole history (or the shelf) as JSON'
+complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a import -d 'add another clipboard history behind this one'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a copy -d 'put entry N on the clipboard'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a paste -d 'copy entry N and paste it'
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a pin -d 'pin or unpin entry N'
@@ -34,6 +35,9 @@ complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a json -d '
 complete -c kestrova -n "not __fish_seen_subcommand_from $commands" -a color -d 'a colour in hex, rgb() and hsl()'
 complete -c kestrova -n "__fish_seen_subcommand_from open" -l shelf -d 'open on the shelf'
 complete -c kestrova -n "__fish_seen_subcommand_from add" -l secret -d 'the text is a secret'
+complete -c kestrova -n "__fish_seen_subcommand_from export" -l shelf -d 'the shelf instead of the history'
+complete -c kestrova -n "__fish_seen_subcommand_from export import" -l images -r -a '(__fish_complete_directories)' -d 'the pictures\' folder'
+complete -c kestrova -n "__fish_seen_subcommand_from import" -a 'copyq klipper gpaste clipboard-indicator kestrova'
 complete -c kestrova -n "__fish_seen_subcommand_from list" -l limit -x -d 'at most N entries'
 complete -c kestrova -n "__fish_seen_subcommand_from list search" -l json -d 'one JSON array'
 complete -c kestrova -n "__fish_seen_subcommand_from transform" -a 'layout translit upper lower sentence oneLine'

@@ -11,7 +11,10 @@
 #include "history/HistoryFile.h"
 #include "history/HistoryFilter.h"
 #include "import/ImportJob.h"
+#include "import/SourceFile.h"
 #include "notch/NotchController.h"
+#include "shelf/ShelfFile.h"
+#include "shelf/ShelfStore.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -113,6 +116,16 @@ Reply AgentCommands::list(const Request& request)
 
 Reply AgentCommands::exportHistory(const Request& request)
 {
+    if (request.shelf) {
+        if (!request.imagesDir.isEmpty()) {
+            if (const QString failed = m_parts.shelf.copyOwnFilesTo(request.imagesDir);
+                !failed.isEmpty())
+                return failure(L("Файл полки нельзя записать в %1",
+                                 "A file of the shelf cannot be written to %1")
+                                   .arg(failed));
+        }
+        return success(ShelfFile::encode(m_parts.shelf.items()));
+    }
     const ClipRecords items = m_parts.store.items();
     if (!request.imagesDir.isEmpty()) {
         if (const QString problem = copyPictures(items, request.imagesDir); !problem.isEmpty())
@@ -150,6 +163,10 @@ AgentServer::Answer AgentCommands::importHistory(const Request& request)
     const std::optional<ImportSource> source = ImportSources::fromName(request.source);
     if (!source)
         return failure(L("Неизвестный источник: %1", "Unknown source: %1").arg(request.source));
+    if (*source == ImportSource::kestrova) {
+        if (auto shelf = importShelf(request))
+            return *shelf;
+    }
     AgentServer::Answer answer = Reply{};
     answer.later = [this, request, source](std::function<void(Reply)> reply) {
         ImportJob::start(
@@ -164,6 +181,25 @@ AgentServer::Answer AgentCommands::importHistory(const Request& request)
             });
     };
     return answer;
+}
+
+std::optional<Reply> AgentCommands::importShelf(const Request& request)
+{
+    QFile file(request.path);
+    if (file.size() > SourceFile::byteLimit || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (HistoryFile::decode(bytes))
+        return std::nullopt;
+    const auto items = ShelfFile::decode(bytes);
+    if (!items)
+        return std::nullopt;
+    const QString folder =
+        request.imagesDir.isEmpty() ? QFileInfo(request.path).absolutePath() : request.imagesDir;
+    const qsizetype taken = m_parts.shelf.takeIn(*items, folder);
+    return success(
+        L("На полку положено записей: %1", "Put %1 entries on the shelf").arg(taken).toUtf8() +
+        '\n');
 }
 
 Reply AgentCommands::onEntry(const Request& request)

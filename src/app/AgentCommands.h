@@ -17,6 +17,7 @@ struct ClipItem;
 class ClipStore;
 class ClipboardWatcher;
 class NotchController;
+class ShelfStore;
 
 // Carries out the command line's requests in the running agent, through the
 // same operations the panel and the tray menu use.
@@ -26,6 +27,7 @@ public:
     struct Parts
     {
         ClipStore& store;
+        ShelfStore& shelf;
         NotchController& notch;
         ClipboardWatcher& watcher;
         Settings settings;
@@ -48,6 +50,8 @@ private:
     // Empty, or why not every picture is in `folder`.
     QString copyPictures(const ClipRecords& items, const QString& folder) const;
     AgentServer::Answer importHistory(const AgentProtocol::Request& request);
+    // A shelf export, put on the shelf; absent when `path` holds none.
+    std::optional<AgentProtocol::Reply> importShelf(const AgentProtocol::Request& request);
     AgentProtocol::Reply add(const QByteArray& input, bool secret);
     AgentProtocol::Reply setPaused(bool paused);
 

@@ -301,6 +301,7 @@ void AppDelegate::listenForCommands()
 {
     m_commands = std::make_unique<AgentCommands>(AgentCommands::Parts{
         .store = *m_store,
+        .shelf = *m_shelf,
         .notch = *m_notch,
         .watcher = *m_watcher,
         .settings = m_settings,

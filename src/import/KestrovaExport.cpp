@@ -7,12 +7,16 @@
 #include "base/Lang.h"
 #include "history/HistoryFile.h"
 #include "import/SourceFile.h"
+#include "shelf/ShelfFile.h"
 
 namespace KestrovaExport {
 
 ImportRead read(const QByteArray& json, const QString& imagesDir)
 {
     const std::optional<QList<ClipItem>> items = HistoryFile::decode(json);
+    if (!items && ShelfFile::decode(json))
+        return ImportRefusal{L("это экспорт полки: его берёт только запущенная Kestrova",
+                               "this is an export of the shelf: only a running Kestrova takes it")};
     if (!items)
         return ImportRefusal{L("это не экспорт истории Kestrova (или он повреждён)",
                                "this is not a Kestrova history export (or it is damaged)")};

@@ -5,11 +5,14 @@
 // Material that crosses the shelf's edge: drops coming in, drags and copies going out.
 #include "shelf/ShelfStore.h"
 
+#include "shelf/ShelfCopies.h"
+
 #include "base/DetachedPool.h"
 #include "base/Lang.h"
 #include "history/ImageDecode.h"
 #include "platform/Pasteboard.h"
 #include "shelf/DropMaterial.h"
+#include "shelf/ShelfCopies.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,42 +32,7 @@
 
 namespace {
 
-// Creates an empty file or folder under a free name in `dir`: "x.png", then
-// "x 2.png", "x 3.png"... Creation is exclusive, so two loads running at the
-// same time never get the same place and nothing is ever overwritten.
-std::optional<QString> createUnique(const QString& dir, const QString& name, bool folder)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString base = dot > 0 ? name.left(dot) : name;
-    const QString extension = dot > 0 ? name.mid(dot + 1) : QString();
-    for (int n = 1;; ++n) {
-        QString candidate = name;
-        if (n > 1) {
-            candidate = base + u' ' + QString::number(n);
-            if (!extension.isEmpty())
-                candidate += u'.' + extension;
-        }
-        const QString path = dir + u'/' + candidate;
-        const QByteArray native = QFile::encodeName(path);
-        if (folder) {
-            if (::mkdir(native.constData(), 0700) == 0)
-                return path;
-        } else {
-            const int fd =
-                ::open(native.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                ::close(fd);
-                return path;
-            }
-        }
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
-}
-
-// At most this much is copied in for one drop (a file, or a folder with
-// everything in it); larger material stays where it is.
-constexpr qint64 copyLimitBytes = qint64(2) * 1024 * 1024 * 1024;
+using namespace ShelfCopies;
 
 // Copies of drops run here, not on Qt's global pool, which painting uses
 // too. Quitting does not wait for a copy: one cut short is removed at the
@@ -91,73 +59,6 @@ SourceKind sourceKind(const QString& path)
     if (S_ISREG(info.st_mode))
         return SourceKind::file;
     return S_ISDIR(info.st_mode) ? SourceKind::folder : SourceKind::other;
-}
-
-// Fills a freshly created file with the source's bytes, taking them from
-// `budget`. The source is opened without blocking and must be a regular
-// file: a pipe put in its place would hold the copy forever.
-bool copyFileInto(const QString& source, const QString& target, qint64& budget,
-                  const std::atomic<bool>& cancelled)
-{
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    const auto closeIn = qScopeGuard([in] { ::close(in); });
-    struct stat info = {};
-    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > budget)
-        return false;
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t read = ::read(in, buffer, sizeof buffer);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0 || cancelled || (budget -= read) < 0)
-            return false;
-        if (read == 0)
-            return out.flush();
-        if (out.write(buffer, read) != read)
-            return false;
-    }
-}
-
-// Copies the folder's folders, links and regular files; anything else in it
-// is left out.
-bool copyFolderInto(const QString& source, const QString& target, qint64& budget,
-                    const std::atomic<bool>& cancelled)
-{
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (cancelled)
-            return false;
-        const QString from = it.next();
-        const QString to = target + u'/' + QDir(source).relativeFilePath(from);
-        const QFileInfo info = it.fileInfo();
-        bool ok = true;
-        if (info.isSymLink())
-            ok = QFile::link(info.symLinkTarget(), to);
-        else if (info.isDir())
-            ok = QDir().mkpath(to);
-        else if (info.isFile())
-            ok = QFile(to).open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-                 copyFileInto(from, to, budget, cancelled);
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-// Removes an owned copy, file or folder, that no entry will name.
-void removeCopy(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
 }
 
 bool isTemporary(const QString& path)

@@ -49,6 +49,13 @@ public:
     const QString& dir() const { return m_dir; }
 
     void add(const QList<ShelfItem>& list);
+    // An exported shelf's entries, newest first, with the shelf's own files
+    // copied in from `folder`, where the export put them; one whose file is
+    // not there is left out. Returns how many were taken.
+    qsizetype takeIn(const QList<ShelfItem>& exported, const QString& folder);
+    // Copies the shelf's own files into `folder` under their names; empty,
+    // or the place a copy failed.
+    QString copyOwnFilesTo(const QString& folder) const;
     void remove(const QUuid& id);
     void clear();
     // A thumbnail for pictures, the file type's icon for other files.

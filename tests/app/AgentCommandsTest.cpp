@@ -8,7 +8,9 @@
 #include "history/ClipboardWatcher.h"
 #include "notch/NotchController.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -58,7 +60,7 @@ protected:
     NotchController m_notch{m_model, m_store, m_shelf, m_screens, m_panel, m_clock, m_settings};
     bool m_quit = false;
     AgentCommands m_commands{
-        {m_store, m_notch, m_watcher, m_settings, m_clock, [this] { m_quit = true; }}};
+        {m_store, m_shelf, m_notch, m_watcher, m_settings, m_clock, [this] { m_quit = true; }}};
 };
 
 TEST_F(AgentCommandsTest, NumbersEntriesAsThePanelListsThem)
@@ -202,6 +204,65 @@ TEST_F(AgentCommandsTest, OpensAndClosesThePanel)
     shelf.shelf = true;
     m_commands.perform(shelf).reply;
     EXPECT_EQ(m_notch.model().tab(), NotchTab::shelf);
+}
+
+} // namespace
+
+namespace {
+
+// The shelf goes out with its own files beside its JSON and comes back
+// whole into an emptied shelf; a file that is not there is left out.
+TEST_F(AgentCommandsTest, TheShelfComesBackFromItsExport)
+{
+    const QString own = m_shelf.dir() + u"/Picture.png"_s;
+    QDir().mkpath(m_shelf.dir());
+    QFile picture(own);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("png bytes");
+    picture.close();
+    ShelfItem file;
+    file.path = own;
+    file.owned = true;
+    ShelfItem link;
+    link.kind = ShelfItem::Kind::link;
+    link.text = u"https://example.org/"_s;
+    m_shelf.add({file, link});
+
+    QTemporaryDir out;
+    Request exporting;
+    exporting.command = u"export"_s;
+    exporting.shelf = true;
+    exporting.imagesDir = out.path();
+    const Reply exported = m_commands.perform(exporting).reply;
+    ASSERT_EQ(exported.exitCode, 0) << exported.error.toStdString();
+    QFile json(out.filePath(u"shelf.json"_s));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(exported.output);
+    json.close();
+    EXPECT_TRUE(QFile::exists(out.filePath(u"Picture.png"_s)));
+
+    m_shelf.clear();
+    Request importing;
+    importing.command = u"import"_s;
+    importing.source = u"kestrova"_s;
+    importing.path = json.fileName();
+    const Reply imported = m_commands.perform(importing).reply;
+    ASSERT_EQ(imported.exitCode, 0) << imported.error.toStdString();
+    EXPECT_EQ(imported.output, "Put 2 entries on the shelf\n");
+    ASSERT_EQ(m_shelf.items().size(), 2);
+    // In the order they were in: the link was added last.
+    EXPECT_EQ(m_shelf.items().at(0).text, link.text);
+    const ShelfItem back = m_shelf.items().at(1);
+    EXPECT_TRUE(back.owned);
+    ASSERT_TRUE(back.path);
+    EXPECT_TRUE(back.path->startsWith(m_shelf.dir()));
+    QFile copy(*back.path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "png bytes");
+
+    QFile::remove(out.filePath(u"Picture.png"_s));
+    m_shelf.clear();
+    EXPECT_EQ(m_commands.perform(importing).reply.output, "Put 1 entries on the shelf\n");
 }
 
 } // namespace
