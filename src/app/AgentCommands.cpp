@@ -5,7 +5,6 @@
 #include "app/AgentCommands.h"
 
 #include "app/EntryListing.h"
-#include "base/Lang.h"
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
 #include "history/HistoryFile.h"
@@ -73,7 +72,7 @@ AgentServer::Answer AgentCommands::perform(const Request& request)
     else if (request.index)
         return onEntry(request);
     else
-        return failure(L("Неизвестная команда: %1", "Unknown command: %1").arg(command));
+        return failure(tr("Unknown command: %1").arg(command));
     return success();
 }
 
@@ -122,7 +121,7 @@ Reply AgentCommands::onEntry(const Request& request)
     const std::optional<ClipItem> entry =
         HistoryFilter().visible(m_parts.store, {}).item(index - 1);
     if (!entry)
-        return failure(L("Нет записи %1", "No entry %1").arg(index));
+        return failure(tr("No entry %1").arg(index));
     const ClipItem& item = *entry;
     const QString& command = request.command;
     if (command == u"print")
@@ -132,23 +131,19 @@ Reply AgentCommands::onEntry(const Request& request)
             const auto picture = m_parts.store.imageURL(item);
             if (item.kind == ClipKind::image && !(picture && QFile::exists(*picture)))
                 return failure(
-                    L("Файл картинки записи %1 пропал: буфер обмена не изменён",
-                      "The image file of entry %1 is missing: the clipboard is unchanged")
+                    tr("The image file of entry %1 is missing: the clipboard is unchanged")
                         .arg(index));
             if (QGuiApplication::platformName() == u"wayland")
-                return failure(L("Композитор Wayland сейчас не принимает буфер обмена "
-                                 "(Kestrova подключается снова): он не изменён",
-                                 "The Wayland compositor is not taking the clipboard now "
-                                 "(Kestrova is reconnecting): it is unchanged"));
-            return failure(L("X-сервер не отдал буфер обмена: он не изменён",
-                             "The X server refused the clipboard: it is unchanged"));
+                return failure(tr("The Wayland compositor is not taking the clipboard now "
+                                  "(Kestrova is reconnecting): it is unchanged"));
+            return failure(tr("The X server refused the clipboard: it is unchanged"));
         }
     } else if (command == u"pin")
         m_parts.store.togglePin(item.id);
     else if (command == u"delete")
         m_parts.notch.deleteItem(item);
     else
-        return failure(L("Неизвестная команда: %1", "Unknown command: %1").arg(command));
+        return failure(tr("Unknown command: %1").arg(command));
     return success();
 }
 
@@ -167,15 +162,13 @@ Reply AgentCommands::print(const ClipItem& item, const Request& request) const
         break;
     }
     if (request.outputIsTerminal)
-        return failure(L("Запись %1 — картинка; перенаправьте вывод в файл: kestrova print %1 > "
-                         "picture.png",
-                         "Entry %1 is an image; redirect the output to a file: kestrova print %1 "
-                         "> picture.png")
+        return failure(tr("Entry %1 is an image; redirect the output to a file: kestrova print %1 "
+                          "> picture.png")
                            .arg(*request.index));
     QFile file(m_parts.store.imageURL(item).value_or(QString()));
     if (!file.open(QIODevice::ReadOnly))
-        return failure(L("Файл картинки записи %1 не читается", "The image file of entry %1 "
-                                                                "cannot be read")
+        return failure(tr("The image file of entry %1 "
+                          "cannot be read")
                            .arg(*request.index));
     return success(file.readAll());
 }
@@ -185,18 +178,15 @@ Reply AgentCommands::add(const QByteArray& input, bool secret)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(input);
     if (decoder.hasError())
-        return failure(L("Ничего не добавлено: на входе не текст в UTF-8",
-                         "Nothing added: the input is not UTF-8 text"));
+        return failure(tr("Nothing added: the input is not UTF-8 text"));
     if (QStringView(text).trimmed().isEmpty())
-        return failure(
-            L("Ничего не добавлено: на входе пусто", "Nothing added: the input is empty"));
+        return failure(tr("Nothing added: the input is empty"));
     ClipItem item = ClipItem::ofText(text);
     item.date = m_parts.clock.now();
     item.secret = secret ? std::optional(SecretKind::marked) : m_parts.store.secretIn(text);
     if (item.secret && !secret && m_parts.store.secretRule() == SecretRule::skip)
-        return failure(L("Ничего не добавлено: текст похож на секрет, а секреты не записываются",
-                         "Nothing added: the text looks like a secret, and secrets are not "
-                         "recorded"));
+        return failure(tr("Nothing added: the text looks like a secret, and secrets are not "
+                          "recorded"));
     m_parts.store.add(item);
     return success();
 }
@@ -205,8 +195,7 @@ Reply AgentCommands::setPaused(bool paused)
 {
     // What runs is what is stored: a setting that cannot be saved changes nothing.
     if (!m_parts.settings.set(QLatin1String(SettingsKey::paused), paused))
-        return failure(L("Не получилось сохранить настройку: файл %1 недоступен для записи",
-                         "Couldn’t save the setting: the settings file %1 cannot be written")
+        return failure(tr("Couldn’t save the setting: the settings file %1 cannot be written")
                            .arg(m_parts.settings.filePath()));
     m_parts.watcher.setPaused(paused);
     return success();

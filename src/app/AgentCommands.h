@@ -10,6 +10,7 @@
 #include "cli/AgentServer.h"
 #include "history/HistoryFilter.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 struct ClipItem;
@@ -21,6 +22,8 @@ class NotchController;
 // same operations the panel and the tray menu use.
 class AgentCommands final
 {
+    Q_DECLARE_TR_FUNCTIONS(AgentCommands)
+
 public:
     struct Parts
     {

@@ -8,6 +8,7 @@
 #include "cli/CommandEnvironment.h"
 #include "cli/CommandLine.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -45,12 +46,14 @@ int main(int argc, char* argv[])
     const std::optional<std::string> agent = agentProgram();
     if (!agent) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        std::fprintf(stderr, "kestrova: %s\n",
-                     qPrintable(L("программа агента не найдена: путь этой программы не читается "
-                                  "(/proc/self/exe: %1)",
-                                  "cannot find the agent program: this program's own path "
-                                  "cannot be read (/proc/self/exe: %1)")
-                                    .arg(why)));
+        QCoreApplication app(argc, argv); // for the translator
+        Lang::refresh();
+        std::fprintf(
+            stderr, "kestrova: %s\n",
+            qPrintable(QCoreApplication::translate(
+                           "main", "cannot find the agent program: this program's own path "
+                                   "cannot be read (/proc/self/exe: %1)")
+                           .arg(why)));
         return 1;
     }
     ::execv(agent->c_str(), argv);

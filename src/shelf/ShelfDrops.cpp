@@ -6,7 +6,6 @@
 #include "shelf/ShelfStore.h"
 
 #include "base/DetachedPool.h"
-#include "base/Lang.h"
 #include "history/ImageDecode.h"
 #include "platform/Pasteboard.h"
 #include "shelf/DropMaterial.h"
@@ -370,7 +369,7 @@ std::optional<ShelfItem> ShelfStore::saveImage(const QString& dir, const QByteAr
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return std::nullopt;
     const QString name =
-        L("Картинка", "Image") + u' ' +
+        tr("Image") + u' ' +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + u".png";
     const auto path = createUnique(dir, name, false);
     if (!path)
