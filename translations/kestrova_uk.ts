@@ -112,6 +112,7 @@
     <name>ClipItem</name>
     <message>
         <source>Image</source>
+        <extracomment>a picture entry&apos;s title; its size may follow (&quot;Image 800×600&quot;)</extracomment>
         <translation>Зображення</translation>
     </message>
     <message numerus="yes">
@@ -142,6 +143,7 @@
     </message>
     <message>
         <source>Pin</source>
+        <extracomment>an entry&apos;s context menu, a verb</extracomment>
         <translation>Закріпити</translation>
     </message>
     <message>
@@ -307,6 +309,7 @@ Exit status: 0 success, 1 failure, 2 wrong usage.
     </message>
     <message>
         <source>Super+Shift+V or `%1 toggle` shows the history</source>
+        <extracomment>a clause of the start line: what opens the history; %1 is the command</extracomment>
         <translation>історія — Super+Shift+V або «%1 toggle»</translation>
     </message>
     <message>
@@ -323,6 +326,7 @@ Exit status: 0 success, 1 failure, 2 wrong usage.
     </message>
     <message>
         <source>`%1 quit` or the tray menu quits</source>
+        <extracomment>a clause of the start line: what quits; %1 is the command</extracomment>
         <translation>вихід — «%1 quit» або меню в треї</translation>
     </message>
     <message>
@@ -331,6 +335,7 @@ Exit status: 0 success, 1 failure, 2 wrong usage.
     </message>
     <message>
         <source>Kestrova is running (%1): </source>
+        <extracomment>the start line&apos;s beginning; %1 is the session (X11, Wayland); the clauses of what opens the history and what quits follow, joined by &quot;; &quot;</extracomment>
         <translation>Kestrova запущена (%1): </translation>
     </message>
     <message>
@@ -391,6 +396,7 @@ Exit status: 0 success, 1 failure, 2 wrong usage.
     <name>CommandParser</name>
     <message>
         <source> (see kestrova %1 --help)</source>
+        <extracomment>follows a usage error (&quot;kestrova list: unknown option -x&quot;); %1 is the command</extracomment>
         <translation> (kestrova %1 --help)</translation>
     </message>
     <message>
@@ -558,6 +564,7 @@ and reload it (swaymsg reload).</source>
     </message>
     <message>
         <source>shelf</source>
+        <extracomment>a key hint, lower case: switch to the shelf tab</extracomment>
         <translation>полиця</translation>
     </message>
     <message>
@@ -596,11 +603,12 @@ and reload it (swaymsg reload).</source>
     <name>PeekContent</name>
     <message>
         <source>Wrong layout?</source>
-        <extracomment>the strip shown after a copy; a secret&apos;s kind may follow (&quot;Copied a password&quot;)</extracomment>
+        <extracomment>the strip after a copy that looks typed in the wrong keyboard layout</extracomment>
         <translation>Не та розкладка?</translation>
     </message>
     <message>
         <source>Copied</source>
+        <extracomment>the strip after a copy; a secret&apos;s kind may follow (&quot;a password&quot;)</extracomment>
         <translation>Скопійовано</translation>
     </message>
     <message>
@@ -849,6 +857,7 @@ and reload it (swaymsg reload).</source>
     <name>ShelfStore</name>
     <message>
         <source>Image</source>
+        <extracomment>the start of a dropped picture&apos;s file name; the date and time follow</extracomment>
         <translation>Зображення</translation>
     </message>
     <message>
@@ -970,6 +979,7 @@ Later, drag things out into any app.</source>
     </message>
     <message>
         <source>History Size</source>
+        <extracomment>a submenu of numbers: how many entries the history keeps</extracomment>
         <translation>Зберігати записів</translation>
     </message>
     <message>
@@ -990,6 +1000,7 @@ Later, drag things out into any app.</source>
     </message>
     <message>
         <source>Forget Secrets After</source>
+        <extracomment>a submenu of durations (&quot;30 Seconds&quot;) and &quot;When Kestrova Quits&quot;</extracomment>
         <translation>Забувати секрети через</translation>
     </message>
     <message>

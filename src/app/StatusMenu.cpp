@@ -121,6 +121,7 @@ MenuEntry StatusMenu::flagItem(const QString& title, const char* key) const
 
 MenuEntry StatusMenu::historySizeMenu() const
 {
+    //: a submenu of numbers: how many entries the history keeps
     MenuEntry menu = submenu(tr("History Size"));
     const int current = m_parts.settings.maxItems();
     for (const int limit : limits) {
@@ -151,6 +152,7 @@ MenuEntry StatusMenu::secretsMenu() const
 
 MenuEntry StatusMenu::forgetSecretsMenu() const
 {
+    //: a submenu of durations ("30 Seconds") and "When Kestrova Quits"
     MenuEntry menu = submenu(tr("Forget Secrets After"));
     const int current = m_parts.settings.forgetSecretsAfter();
     const std::pair<QString, int> choices[] = {

@@ -158,7 +158,10 @@ QString startLine(const StartFacts& facts)
 {
     const QString& c = facts.command;
     QString opens;
+    // The line reads "Kestrova is running (X11): <opens>; <quits>."; %1 is the
+    // command that reaches this Kestrova.
     if (facts.hotKey)
+        //: a clause of the start line: what opens the history; %1 is the command
         opens = QCoreApplication::translate("CommandHelp",
                                             "Super+Shift+V or `%1 toggle` shows the history")
                     .arg(c);
@@ -180,10 +183,13 @@ QString startLine(const StartFacts& facts)
                     "`%1 toggle` shows the history (Super+Shift+V is taken by another program; `%1 "
                     "shortcut` binds it in the desktop's settings)")
                     .arg(c);
+    //: a clause of the start line: what quits; %1 is the command
     const QString quits =
         facts.tray
             ? QCoreApplication::translate("CommandHelp", "`%1 quit` or the tray menu quits").arg(c)
             : QCoreApplication::translate("CommandHelp", "`%1 quit` quits").arg(c);
+    //: the start line's beginning; %1 is the session (X11, Wayland); the clauses of what opens
+    //: the history and what quits follow, joined by "; "
     return QCoreApplication::translate("CommandHelp", "Kestrova is running (%1): ")
                .arg(facts.session) +
            opens + u"; "_s + quits + u".\n"_s;

@@ -18,6 +18,7 @@ const QStringList entryCommands = {u"print"_s, u"copy"_s, u"paste"_s, u"pin"_s, 
 
 UsageError usage(const QString& command, const QString& problem)
 {
+    //: follows a usage error ("kestrova list: unknown option -x"); %1 is the command
     return {u"kestrova "_s + command + u": "_s + problem +
             QCoreApplication::translate("CommandParser", " (see kestrova %1 --help)").arg(command)};
 }

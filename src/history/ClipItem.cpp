@@ -131,6 +131,7 @@ QString ClipItem::title() const
             return SecretText::masked(*secret, text.value_or(QString()));
         return textTitle(text.value_or(QString()));
     case ClipKind::image: {
+        //: a picture entry's title; its size may follow ("Image 800×600")
         QString title = QCoreApplication::translate("ClipItem", "Image");
         if (imageSize) {
             title +=

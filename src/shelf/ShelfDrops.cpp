@@ -368,6 +368,7 @@ std::optional<ShelfItem> ShelfStore::saveImage(const QString& dir, const QByteAr
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return std::nullopt;
+    //: the start of a dropped picture's file name; the date and time follow
     const QString name =
         tr("Image") + u' ' +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + u".png";

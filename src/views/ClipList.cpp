@@ -220,10 +220,8 @@ void ClipList::contextMenuEvent(QContextMenuEvent* event)
         //: an entry's context menu: paste it into the window in front
         {{tr("Paste"), [this, item] { m_context.actions.pick(item, true); }},
          {tr("Copy Only"), [this, item] { m_context.actions.pick(item, false); }},
-         //: an entry's context menu, a verb
-         {item.pinned ? tr("Unpin")
-                      //: an entry's context menu, a verb
-                      : tr("Pin"),
+         {item.pinned ? /*: an entry's context menu, a verb */ tr("Unpin")
+                      : /*: an entry's context menu, a verb */ tr("Pin"),
           [this, item] { m_context.actions.pin(item); }}},
         //: an entry's context menu, a verb
         {tr("Delete"), [this, item] { m_context.actions.deleteItem(item); }});

@@ -83,12 +83,16 @@ QList<Hint> leadingHints(NotchTab tab)
 
 QList<Hint> trailingHints(NotchTab tab)
 {
-    const KeyScope scope = tab == NotchTab::shelf ? KeyScope::shelf : KeyScope::history;
-    return {{KeyTable::keycap(scope, KeyCommand::switchTab),
-             //: a key hint, lower case: switch to the history tab
-             tab == NotchTab::shelf ? QCoreApplication::translate("HintBar", "history")
-                                    //: a key hint, lower case: switch to the shelf tab
-                                    : QCoreApplication::translate("HintBar", "shelf")},
+    const bool onShelf = tab == NotchTab::shelf;
+    const KeyScope scope = onShelf ? KeyScope::shelf : KeyScope::history;
+    QString otherTab;
+    if (onShelf)
+        //: a key hint, lower case: switch to the history tab
+        otherTab = QCoreApplication::translate("HintBar", "history");
+    else
+        //: a key hint, lower case: switch to the shelf tab
+        otherTab = QCoreApplication::translate("HintBar", "shelf");
+    return {{KeyTable::keycap(scope, KeyCommand::switchTab), otherTab},
             //: a key hint, lower case: close the panel
             {KeyTable::keycap(scope, KeyCommand::back),
              QCoreApplication::translate("HintBar", "close")}};

@@ -61,8 +61,11 @@ PeekContent::PeekContent(const ClipItem& item, const ViewContext& context, QSize
 
 QString PeekContent::leftLabel() const
 {
-    //: the strip shown after a copy; a secret's kind may follow ("Copied a password")
-    return m_fix ? tr("Wrong layout?") : tr("Copied");
+    if (m_fix)
+        //: the strip after a copy that looks typed in the wrong keyboard layout
+        return tr("Wrong layout?");
+    //: the strip after a copy; a secret's kind may follow ("a password")
+    return tr("Copied");
 }
 
 QString PeekContent::rightText() const
