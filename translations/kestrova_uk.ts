@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>retype the text in the other keyboard layout (QWERTY ↔ ЙЦУКЕН)</source>
-        <translation>перенабрати текст в іншій розкладці (ЙЦУКЕН ↔ QWERTY)</translation>
+        <translation>перевести текст в іншу розкладку (ЙЦУКЕН ↔ QWERTY)</translation>
     </message>
     <message>
         <source>CASE: layout, translit, upper, lower, sentence, oneLine</source>
@@ -892,7 +892,7 @@ and reload it (swaymsg reload).</source>
     <message>
         <source>The shelf opens by itself when you drag something to the notch.
 Later, drag things out into any app.</source>
-        <translation>Полиця відкривається сама, коли тягнете щось до виїмки.
+        <translation>Полиця відкривається сама, коли тягнете щось до вирізу.
 Потім витягайте речі в будь-яку програму.</translation>
     </message>
     <message>
@@ -931,15 +931,15 @@ Later, drag things out into any app.</source>
     </message>
     <message>
         <source>Pause Recording</source>
-        <translation>Призупинити запис</translation>
+        <translation>Пауза запису</translation>
     </message>
     <message>
         <source>Open on Notch Hover</source>
-        <translation>Відкривати наведенням на виїмку</translation>
+        <translation>Відкривати наведенням на виріз</translation>
     </message>
     <message>
         <source>Show “Copied” in the Notch</source>
-        <translation>Показувати «Скопійовано» у виїмці</translation>
+        <translation>Показувати «Скопійовано» у вирізі</translation>
     </message>
     <message>
         <source>Recognize Text in Images</source>
@@ -947,7 +947,7 @@ Later, drag things out into any app.</source>
     </message>
     <message>
         <source>Open Shelf When Dragging to the Notch</source>
-        <translation>Відкривати полицю при перетягуванні до виїмки</translation>
+        <translation>Відкривати полицю при перетягуванні до вирізу</translation>
     </message>
     <message>
         <source>Paste Immediately (Ctrl+V)</source>
