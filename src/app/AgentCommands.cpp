@@ -5,7 +5,6 @@
 #include "app/AgentCommands.h"
 
 #include "app/EntryListing.h"
-#include "base/Lang.h"
 #include "history/ClipStore.h"
 #include "history/ClipboardWatcher.h"
 #include "history/HistoryFile.h"
@@ -81,7 +80,7 @@ AgentServer::Answer AgentCommands::perform(const Request& request)
     else if (request.index)
         return onEntry(request);
     else
-        return failure(L("Неизвестная команда: %1", "Unknown command: %1").arg(command));
+        return failure(tr("Unknown command: %1").arg(command));
     return success();
 }
 
@@ -120,8 +119,8 @@ Reply AgentCommands::exportHistory(const Request& request)
         if (!request.imagesDir.isEmpty()) {
             if (const QString failed = m_parts.shelf.copyOwnFilesTo(request.imagesDir);
                 !failed.isEmpty())
-                return failure(L("Файл полки нельзя записать в %1",
-                                 "A file of the shelf cannot be written to %1")
+                return failure(QCoreApplication::translate(
+                                   "AgentCommands", "A file of the shelf cannot be written to %1")
                                    .arg(failed));
         }
         return success(ShelfFile::encode(m_parts.shelf.items()));
@@ -142,7 +141,8 @@ Reply AgentCommands::exportHistory(const Request& request)
 QString AgentCommands::copyPictures(const ClipRecords& items, const QString& folder) const
 {
     if (!QDir().mkpath(folder))
-        return L("Папку %1 нельзя создать", "The folder %1 cannot be made").arg(folder);
+        return QCoreApplication::translate("AgentCommands", "The folder %1 cannot be made")
+            .arg(folder);
     for (const ClipItem& item : items) {
         const auto picture = m_parts.store.imageURL(item);
         if (!picture)
@@ -152,7 +152,7 @@ QString AgentCommands::copyPictures(const ClipRecords& items, const QString& fol
         if (QFileInfo::exists(copy))
             continue;
         if (QFileInfo::exists(*picture) && !QFile::copy(*picture, copy))
-            return L("Картинку нельзя записать в %1", "A picture cannot be written to %1")
+            return QCoreApplication::translate("AgentCommands", "A picture cannot be written to %1")
                 .arg(copy);
     }
     return {};
@@ -162,7 +162,8 @@ AgentServer::Answer AgentCommands::importHistory(const Request& request)
 {
     const std::optional<ImportSource> source = ImportSources::fromName(request.source);
     if (!source)
-        return failure(L("Неизвестный источник: %1", "Unknown source: %1").arg(request.source));
+        return failure(
+            QCoreApplication::translate("AgentCommands", "Unknown source: %1").arg(request.source));
     if (*source == ImportSource::kestrova) {
         if (auto shelf = importShelf(request))
             return *shelf;
@@ -197,9 +198,10 @@ std::optional<Reply> AgentCommands::importShelf(const Request& request)
     const QString folder =
         request.imagesDir.isEmpty() ? QFileInfo(request.path).absolutePath() : request.imagesDir;
     const qsizetype taken = m_parts.shelf.takeIn(*items, folder);
-    return success(
-        L("На полку положено записей: %1", "Put %1 entries on the shelf").arg(taken).toUtf8() +
-        '\n');
+    return success(QCoreApplication::translate("AgentCommands", "Put %n entries on the shelf",
+                                               nullptr, int(taken))
+                       .toUtf8() +
+                   '\n');
 }
 
 Reply AgentCommands::onEntry(const Request& request)
@@ -208,7 +210,7 @@ Reply AgentCommands::onEntry(const Request& request)
     const std::optional<ClipItem> entry =
         HistoryFilter().visible(m_parts.store, {}).item(index - 1);
     if (!entry)
-        return failure(L("Нет записи %1", "No entry %1").arg(index));
+        return failure(tr("No entry %1").arg(index));
     const ClipItem& item = *entry;
     const QString& command = request.command;
     if (command == u"print")
@@ -218,23 +220,19 @@ Reply AgentCommands::onEntry(const Request& request)
             const auto picture = m_parts.store.imageURL(item);
             if (item.kind == ClipKind::image && !(picture && QFile::exists(*picture)))
                 return failure(
-                    L("Файл картинки записи %1 пропал: буфер обмена не изменён",
-                      "The image file of entry %1 is missing: the clipboard is unchanged")
+                    tr("The image file of entry %1 is missing: the clipboard is unchanged")
                         .arg(index));
             if (QGuiApplication::platformName() == u"wayland")
-                return failure(L("Композитор Wayland сейчас не принимает буфер обмена "
-                                 "(Kestrova подключается снова): он не изменён",
-                                 "The Wayland compositor is not taking the clipboard now "
-                                 "(Kestrova is reconnecting): it is unchanged"));
-            return failure(L("X-сервер не отдал буфер обмена: он не изменён",
-                             "The X server refused the clipboard: it is unchanged"));
+                return failure(tr("The Wayland compositor is not taking the clipboard now "
+                                  "(Kestrova is reconnecting): it is unchanged"));
+            return failure(tr("The X server refused the clipboard: it is unchanged"));
         }
     } else if (command == u"pin")
         m_parts.store.togglePin(item.id);
     else if (command == u"delete")
         m_parts.notch.deleteItem(item);
     else
-        return failure(L("Неизвестная команда: %1", "Unknown command: %1").arg(command));
+        return failure(tr("Unknown command: %1").arg(command));
     return success();
 }
 
@@ -253,15 +251,13 @@ Reply AgentCommands::print(const ClipItem& item, const Request& request) const
         break;
     }
     if (request.outputIsTerminal)
-        return failure(L("Запись %1 — картинка; перенаправьте вывод в файл: kestrova print %1 > "
-                         "picture.png",
-                         "Entry %1 is an image; redirect the output to a file: kestrova print %1 "
-                         "> picture.png")
+        return failure(tr("Entry %1 is an image; redirect the output to a file: kestrova print %1 "
+                          "> picture.png")
                            .arg(*request.index));
     QFile file(m_parts.store.imageURL(item).value_or(QString()));
     if (!file.open(QIODevice::ReadOnly))
-        return failure(L("Файл картинки записи %1 не читается", "The image file of entry %1 "
-                                                                "cannot be read")
+        return failure(tr("The image file of entry %1 "
+                          "cannot be read")
                            .arg(*request.index));
     return success(file.readAll());
 }
@@ -271,18 +267,15 @@ Reply AgentCommands::add(const QByteArray& input, bool secret)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(input);
     if (decoder.hasError())
-        return failure(L("Ничего не добавлено: на входе не текст в UTF-8",
-                         "Nothing added: the input is not UTF-8 text"));
+        return failure(tr("Nothing added: the input is not UTF-8 text"));
     if (QStringView(text).trimmed().isEmpty())
-        return failure(
-            L("Ничего не добавлено: на входе пусто", "Nothing added: the input is empty"));
+        return failure(tr("Nothing added: the input is empty"));
     ClipItem item = ClipItem::ofText(text);
     item.date = m_parts.clock.now();
     item.secret = secret ? std::optional(SecretKind::marked) : m_parts.store.secretIn(text);
     if (item.secret && !secret && m_parts.store.secretRule() == SecretRule::skip)
-        return failure(L("Ничего не добавлено: текст похож на секрет, а секреты не записываются",
-                         "Nothing added: the text looks like a secret, and secrets are not "
-                         "recorded"));
+        return failure(tr("Nothing added: the text looks like a secret, and secrets are not "
+                          "recorded"));
     m_parts.store.add(item);
     return success();
 }
@@ -291,8 +284,7 @@ Reply AgentCommands::setPaused(bool paused)
 {
     // What runs is what is stored: a setting that cannot be saved changes nothing.
     if (!m_parts.settings.set(QLatin1String(SettingsKey::paused), paused))
-        return failure(L("Не получилось сохранить настройку: файл %1 недоступен для записи",
-                         "Couldn’t save the setting: the settings file %1 cannot be written")
+        return failure(tr("Couldn’t save the setting: the settings file %1 cannot be written")
                            .arg(m_parts.settings.filePath()));
     m_parts.watcher.setPaused(paused);
     return success();

@@ -11,6 +11,7 @@
 #include "history/ClipRecords.h"
 #include "history/HistoryFilter.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 struct ClipItem;
@@ -23,6 +24,8 @@ class ShelfStore;
 // same operations the panel and the tray menu use.
 class AgentCommands final
 {
+    Q_DECLARE_TR_FUNCTIONS(AgentCommands)
+
 public:
     struct Parts
     {

@@ -15,6 +15,7 @@
 #include "history/DataFolder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QSessionManager>
 #include <QTimer>
 #include <cerrno>
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
         options.snapshotPath ? SessionChoice::Choice{}
                              : SessionChoice::choose(SessionChoice::facts(options.platform));
     if (session.platform == SessionChoice::Platform::none) {
+        QCoreApplication core(argc, argv); // for the translator
+        Lang::refresh();
         std::fputs(SessionChoice::text(session.note,
                                        CommandHelp::invocation(QString::fromLocal8Bit(argv[0])))
                        .toUtf8()
@@ -52,6 +55,7 @@ int main(int argc, char* argv[])
     SessionChoice::apply(session);
 
     QApplication app(argc, argv);
+    Lang::refresh(); // a translator needs the application object
     SessionChoice::started();
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
@@ -94,8 +98,8 @@ int main(int argc, char* argv[])
         case SingleInstance::FolderLock::unavailable: {
             const QString why = QString::fromLocal8Bit(std::strerror(errno));
             std::fprintf(stderr, "kestrova: %s\n",
-                         qPrintable(L("папку данных %1 нельзя заблокировать: %2",
-                                      "cannot lock the data folder %1: %2")
+                         qPrintable(QCoreApplication::translate(
+                                        "AgentMain", "cannot lock the data folder %1: %2")
                                         .arg(dataDir, why)));
             return 1;
         }

@@ -72,14 +72,14 @@ void explainPasting()
     const bool wayland = QGuiApplication::platformName() == u"wayland";
     showMessage(
         QMessageBox::Information,
-        wayland ? L("Скопировано — нажмите Ctrl V (в терминале Ctrl Shift V): этот рабочий стол "
-                    "Wayland не даёт Kestrova вставлять в окно впереди.",
-                    "Copied — press Ctrl V (Ctrl Shift V in a terminal): this Wayland desktop "
-                    "does not let Kestrova paste into the window in front.")
-                : L("Автовставка недоступна: этот X-сервер не принимает синтетические нажатия "
-                    "(XTest).",
-                    "Auto-paste is unavailable: this X server does not accept synthetic key "
-                    "presses (XTest)."));
+        wayland ? QCoreApplication::translate(
+                      "AppDelegate",
+                      "Copied — press Ctrl V (Ctrl Shift V in a terminal): this Wayland desktop "
+                      "does not let Kestrova paste into the window in front.")
+                : QCoreApplication::translate(
+                      "AppDelegate",
+                      "Auto-paste is unavailable: this X server does not accept synthetic key "
+                      "presses (XTest)."));
 }
 
 void showAlert(const QString& message, const QString& detail)
@@ -281,19 +281,15 @@ void AppDelegate::createTrayIcon()
     connect(m_store.get(), &ClipStore::saveProblemChanged, this, [this](const QString& problem) {
         m_tray->setProblem(TrayIcon::Problem::history,
                            problem.isEmpty() ? problem
-                                             : L("Не получается сохранить историю: %1",
-                                                 "Cannot save the history: %1")
-                                                   .arg(problem));
+                                             : tr("Cannot save the history: %1").arg(problem));
     });
     m_services.pasteboard->notifyRecordingProblems([this](const QString& problem) {
         m_tray->setProblem(TrayIcon::Problem::recording, problem);
     });
     connect(m_shelf.get(), &ShelfStore::saveProblemChanged, this, [this](const QString& problem) {
-        m_tray->setProblem(
-            TrayIcon::Problem::shelf,
-            problem.isEmpty()
-                ? problem
-                : L("Не получается сохранить полку: %1", "Cannot save the shelf: %1").arg(problem));
+        m_tray->setProblem(TrayIcon::Problem::shelf,
+                           problem.isEmpty() ? problem
+                                             : tr("Cannot save the shelf: %1").arg(problem));
     });
 }
 

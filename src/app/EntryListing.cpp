@@ -37,7 +37,7 @@ QString oneField(QString text)
 QString age(const QDateTime& date, const QDateTime& now)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(Lang::isRussian() ? "ru" : "en");
+    const icu::Locale locale(Lang::icuLocale().constData());
     icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_SHORT,
                                              UDISPCTX_CAPITALIZATION_NONE, status);
     const qint64 seconds = std::max<qint64>(0, date.secsTo(now));

@@ -7,11 +7,13 @@
 #include "app/SingleInstance.h"
 #include "base/Clock.h"
 #include "base/Lang.h"
+
 #include "base/XdgPaths.h"
 #include "history/ClipStore.h"
 #include "history/DataFolder.h"
 #include "import/HistoryImport.h"
 #include "platform/null/NullAppIconSource.h"
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -33,16 +35,16 @@ int run(const QStringList& arguments, const LaunchOptions& options)
 {
     const std::optional<ImportSource> source = ImportSources::fromName(arguments.value(0));
     if (!source || arguments.size() != 3)
-        return fail(L("неверный вызов импорта", "a wrong import call"));
+        return fail(QCoreApplication::translate("ImportAlone", "a wrong import call"));
     const std::optional<QString> runtime = XdgPaths::runtimeHome();
     if (!runtime)
-        return fail(L("нет личной папки времени выполнения", "no private runtime folder"));
+        return fail(QCoreApplication::translate("ImportAlone", "no private runtime folder"));
     SingleInstance instance(*runtime);
     Settings settings = Settings::standard();
     const QString dataDir = DataFolder::resolve(settings, options.dataDir);
     if (instance.lockDataFolder(dataDir) != SingleInstance::FolderLock::held)
-        return fail(L("Kestrova запустилась во время импорта: повторите импорт",
-                      "Kestrova started meanwhile: run the import again"));
+        return fail(QCoreApplication::translate(
+            "ImportAlone", "Kestrova started meanwhile: run the import again"));
     // Read before the history is opened: a refused file leaves it untouched.
     auto prepared =
         HistoryImport::prepare(*source, arguments.at(1), arguments.at(2), settings.secretRule());

@@ -5,8 +5,10 @@
 #include "app/ImportDialog.h"
 
 #include "base/Lang.h"
+
 #include "import/HistoryImport.h"
 #include "import/ImportJob.h"
+#include <QCoreApplication>
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,14 +28,14 @@ void run(ClipStore& store, Tell tell)
             choices.append(ImportSources::title(source));
         }
     }
-    choices.append(L("Экспорт Kestrova…", "A Kestrova Export…"));
+    choices.append(QCoreApplication::translate("ImportDialog", "A Kestrova Export…"));
     bool chosen = false;
     const QString choice = QInputDialog::getItem(
-        nullptr, L("Импорт истории", "Import History"),
+        nullptr, QCoreApplication::translate("ImportDialog", "Import History"),
         found.isEmpty()
-            ? L("Других историй буфера обмена на этой машине не найдено. Импортировать:",
-                "No other clipboard history was found on this machine. Import:")
-            : L("Импортировать историю:", "Import the history of:"),
+            ? QCoreApplication::translate(
+                  "ImportDialog", "No other clipboard history was found on this machine. Import:")
+            : QCoreApplication::translate("ImportDialog", "Import the history of:"),
         choices, 0, false, &chosen);
     if (!chosen)
         return;
@@ -44,15 +46,16 @@ void run(ClipStore& store, Tell tell)
         source = found.at(index);
     } else {
         path = QFileDialog::getOpenFileName(
-            nullptr, L("Экспорт Kestrova", "A Kestrova Export"),
+            nullptr, QCoreApplication::translate("ImportDialog", "A Kestrova Export"),
             QStandardPaths::writableLocation(QStandardPaths::HomeLocation),
-            L("Экспорт истории (*.json)", "History export (*.json)"));
+            QCoreApplication::translate("ImportDialog", "History export (*.json)"));
         if (path.isEmpty())
             return;
     }
     ImportJob::start(store, source, path, {}, [tell](const ImportJob::Outcome& outcome) {
         if (const auto* refusal = std::get_if<ImportRefusal>(&outcome))
-            tell(QMessageBox::Warning, L("Ничего не импортировано", "Nothing was imported"),
+            tell(QMessageBox::Warning,
+                 QCoreApplication::translate("ImportDialog", "Nothing was imported"),
                  refusal->reason);
         else
             tell(QMessageBox::Information,

@@ -5,7 +5,6 @@
 #include "app/LoginItem.h"
 
 #include "base/AtomicFile.h"
-#include "base/Lang.h"
 #include "base/XdgPaths.h"
 
 #include <QCoreApplication>
@@ -91,7 +90,7 @@ QString LoginItem::setRegistered(bool registered)
         return {};
     }
     if (!QDir().mkpath(m_folder))
-        return L("Не удалось создать папку %1", "Cannot create the folder %1").arg(m_folder);
+        return tr("Cannot create the folder %1").arg(m_folder);
     return writeFileAtomically(filePath(), autostartEntry(),
                                QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);

@@ -4,12 +4,15 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Launch at login through the XDG autostart folder: registered while
 // "<folder>/kestrova.desktop" exists and is not marked Hidden=true.
 class LoginItem final
 {
+    Q_DECLARE_TR_FUNCTIONS(LoginItem)
+
 public:
     // `entry` is the program's desktop entry; its Exec line is replaced by
     // `executable` so the autostart starts this very program.

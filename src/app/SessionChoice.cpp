@@ -4,9 +4,9 @@
 
 #include "app/SessionChoice.h"
 
-#include "base/Lang.h"
 #include "platform/PlatformServices.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace Qt::StringLiterals;
@@ -34,18 +34,17 @@ QString text(Note note, const QString& command)
     case Note::none:
         return {};
     case Note::xwayland:
-        return L("kestrova: этот рабочий стол Wayland не даёт следить за буфером обмена, "
-                 "Kestrova работает через XWayland; Super+Shift+V доходит только до окон X11 — "
-                 "привяжите клавишу к «%1 toggle» в настройках («%1 shortcut»).\n",
-                 "kestrova: this Wayland desktop lets no program watch the clipboard, so "
-                 "Kestrova runs through XWayland; Super+Shift+V reaches X11 windows only: bind "
-                 "a key to `%1 toggle` in the desktop's settings (`%1 shortcut`).\n")
+        return QCoreApplication::translate(
+                   "SessionChoice",
+                   "kestrova: this Wayland desktop lets no program watch the clipboard, so "
+                   "Kestrova runs through XWayland; Super+Shift+V reaches X11 windows only: bind "
+                   "a key to `%1 toggle` in the desktop's settings (`%1 shortcut`).\n")
             .arg(command);
     case Note::nothing:
-        return L("kestrova: этот рабочий стол Wayland не даёт следить за буфером обмена, а "
-                 "XWayland не запущен (DISPLAY не задан); Kestrova здесь работать не может.\n",
-                 "kestrova: this Wayland desktop lets no program watch the clipboard and no "
-                 "XWayland runs (DISPLAY is not set); Kestrova cannot work here.\n");
+        return QCoreApplication::translate(
+            "SessionChoice",
+            "kestrova: this Wayland desktop lets no program watch the clipboard and no "
+            "XWayland runs (DISPLAY is not set); Kestrova cannot work here.\n");
     }
     return {};
 }

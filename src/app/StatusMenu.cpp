@@ -63,42 +63,34 @@ StatusMenu::StatusMenu(Parts parts) : m_parts(std::move(parts)) {}
 std::vector<MenuEntry> StatusMenu::build() const
 {
     std::vector<MenuEntry> menu;
-    MenuEntry open = item(L("Открыть историю", "Open History"), MenuAction::openHistory);
+    MenuEntry open = item(tr("Open History"), MenuAction::openHistory);
     open.keys = KeyTable::keysOf(KeyScope::global, KeyCommand::openHistory);
     menu.push_back(std::move(open));
     menu.push_back(separator());
     for (MenuEntry& recent : recentEntries())
         menu.push_back(std::move(recent));
     menu.push_back(separator());
-    menu.push_back(flagItem("Пауза записи", "Pause Recording", SettingsKey::paused));
-    menu.push_back(
-        flagItem("Открывать наведением на чёлку", "Open on Notch Hover", SettingsKey::hoverOpen));
-    menu.push_back(flagItem("Показывать «Скопировано» в чёлке", "Show “Copied” in the Notch",
-                            SettingsKey::peekOnCopy));
-    menu.push_back(
-        flagItem("Распознавать текст на картинках", "Recognize Text in Images", SettingsKey::ocr));
-    menu.push_back(flagItem("Открывать полку при перетаскивании к чёлке",
-                            "Open Shelf When Dragging to the Notch", SettingsKey::dragOpen));
-    menu.push_back(
-        flagItem("Вставлять сразу (Ctrl+V)", "Paste Immediately (Ctrl+V)", SettingsKey::autoPaste));
+    menu.push_back(flagItem(tr("Pause Recording"), SettingsKey::paused));
+    menu.push_back(flagItem(tr("Open on Notch Hover"), SettingsKey::hoverOpen));
+    menu.push_back(flagItem(tr("Show “Copied” in the Notch"), SettingsKey::peekOnCopy));
+    menu.push_back(flagItem(tr("Recognize Text in Images"), SettingsKey::ocr));
+    menu.push_back(flagItem(tr("Open Shelf When Dragging to the Notch"), SettingsKey::dragOpen));
+    menu.push_back(flagItem(tr("Paste Immediately (Ctrl+V)"), SettingsKey::autoPaste));
     menu.push_back(historySizeMenu());
     menu.push_back(secretsMenu());
     menu.push_back(forgetSecretsMenu());
     menu.push_back(languageMenu());
-    MenuEntry login = item(L("Запускать при входе", "Launch at Login"), MenuAction::toggleLogin);
+    MenuEntry login = item(tr("Launch at Login"), MenuAction::toggleLogin);
     login.checked = m_parts.login.isRegistered();
     menu.push_back(std::move(login));
     if (!m_parts.keys.canPaste())
-        menu.push_back(
-            item(L("Разрешить автовставку…", "Allow Auto-Paste…"), MenuAction::grantAccess));
+        menu.push_back(item(tr("Allow Auto-Paste…"), MenuAction::grantAccess));
     menu.push_back(separator());
-    menu.push_back(item(L("Импорт истории…", "Import History…"), MenuAction::importHistory));
-    menu.push_back(item(L("Очистить историю (кроме закреплённых)", "Clear History (Keep Pinned)"),
-                        MenuAction::clearHistory));
-    menu.push_back(
-        item(L("Показать папку с историей", "Show Data Folder"), MenuAction::revealData));
+    menu.push_back(item(tr("Import History…"), MenuAction::importHistory));
+    menu.push_back(item(tr("Clear History (Keep Pinned)"), MenuAction::clearHistory));
+    menu.push_back(item(tr("Show Data Folder"), MenuAction::revealData));
     menu.push_back(separator());
-    MenuEntry quit = item(L("Выйти", "Quit Kestrova"), MenuAction::quit);
+    MenuEntry quit = item(tr("Quit Kestrova"), MenuAction::quit);
     quit.keys = KeyTable::keysOf(KeyScope::trayMenu, KeyCommand::quit);
     menu.push_back(std::move(quit));
     return menu;
@@ -108,7 +100,7 @@ std::vector<MenuEntry> StatusMenu::recentEntries() const
 {
     const HistoryRows items = m_parts.store.entries();
     if (items.isEmpty()) {
-        MenuEntry empty = item(L("История пуста", "History is empty"), MenuAction::none);
+        MenuEntry empty = item(tr("History is empty"), MenuAction::none);
         empty.enabled = false;
         return {empty};
     }
@@ -121,16 +113,17 @@ std::vector<MenuEntry> StatusMenu::recentEntries() const
     return recent;
 }
 
-MenuEntry StatusMenu::flagItem(const char* ru, const char* en, const char* key) const
+MenuEntry StatusMenu::flagItem(const QString& title, const char* key) const
 {
-    MenuEntry entry = item(L(ru, en), MenuAction::toggleFlag, QString::fromLatin1(key));
+    MenuEntry entry = item(title, MenuAction::toggleFlag, QString::fromLatin1(key));
     entry.checked = m_parts.settings.flag(key);
     return entry;
 }
 
 MenuEntry StatusMenu::historySizeMenu() const
 {
-    MenuEntry menu = submenu(L("Хранить записей", "History Size"));
+    //: a submenu of numbers: how many entries the history keeps
+    MenuEntry menu = submenu(tr("History Size"));
     const int current = m_parts.settings.maxItems();
     for (const int limit : limits) {
         MenuEntry entry = item(QString::number(limit), MenuAction::setLimit);
@@ -143,12 +136,12 @@ MenuEntry StatusMenu::historySizeMenu() const
 
 MenuEntry StatusMenu::secretsMenu() const
 {
-    MenuEntry menu = submenu(L("Защита секретов", "Protect Secrets"));
+    MenuEntry menu = submenu(tr("Protect Secrets"));
     const SecretRule current = m_parts.settings.secretRule();
     const std::pair<QString, SecretRule> choices[] = {
-        {L("Только в памяти, скрытыми", "Keep in Memory Only, Masked"), SecretRule::protect},
-        {L("Никогда не записывать секреты", "Never Record Secrets"), SecretRule::skip},
-        {L("Выключена: записывать как всё", "Off: Record Like Any Copy"), SecretRule::record},
+        {tr("Keep in Memory Only, Masked"), SecretRule::protect},
+        {tr("Never Record Secrets"), SecretRule::skip},
+        {tr("Off: Record Like Any Copy"), SecretRule::record},
     };
     for (const auto& [title, rule] : choices) {
         MenuEntry entry = item(title, MenuAction::setSecretRule, Settings::secretRuleName(rule));
@@ -160,13 +153,14 @@ MenuEntry StatusMenu::secretsMenu() const
 
 MenuEntry StatusMenu::forgetSecretsMenu() const
 {
-    MenuEntry menu = submenu(L("Забывать секреты через", "Forget Secrets After"));
+    //: a submenu of durations ("30 Seconds") and "When Kestrova Quits"
+    MenuEntry menu = submenu(tr("Forget Secrets After"));
     const int current = m_parts.settings.forgetSecretsAfter();
     const std::pair<QString, int> choices[] = {
-        {L("30 секунд", "30 Seconds"), 30},
-        {L("2 минуты", "2 Minutes"), 120},
-        {L("10 минут", "10 Minutes"), 600},
-        {L("При выходе из Kestrova", "When Kestrova Quits"), 0},
+        {tr("30 Seconds"), 30},
+        {tr("2 Minutes"), 120},
+        {tr("10 Minutes"), 600},
+        {tr("When Kestrova Quits"), 0},
     };
     for (const auto& [title, seconds] : choices) {
         MenuEntry entry = item(title, MenuAction::setForgetAfter);
@@ -175,10 +169,8 @@ MenuEntry StatusMenu::forgetSecretsMenu() const
         menu.children.push_back(std::move(entry));
     }
     menu.children.push_back(separator());
-    MenuEntry pinned = item(L("Закреплённый секрет — только в памяти, пока его не открепят или "
-                              "Kestrova не закроют",
-                              "A Pinned Secret Stays in Memory Only Until Unpinned or Kestrova "
-                              "Quits"),
+    MenuEntry pinned = item(tr("A Pinned Secret Stays in Memory Only Until Unpinned or Kestrova "
+                               "Quits"),
                             MenuAction::none);
     pinned.enabled = false;
     menu.children.push_back(std::move(pinned));
@@ -187,13 +179,12 @@ MenuEntry StatusMenu::forgetSecretsMenu() const
 
 MenuEntry StatusMenu::languageMenu() const
 {
-    MenuEntry menu = submenu(L("Язык", "Language"));
+    MenuEntry menu = submenu(tr("Language"));
     const QString current = m_parts.settings.language();
-    const std::pair<QString, QString> choices[] = {
-        {L("Как в системе", "System"), u"auto"_s},
-        {u"English"_s, u"en"_s},
-        {u"Русский"_s, u"ru"_s},
-    };
+    //: the language menu's choice of following the system's language
+    std::vector<std::pair<QString, QString>> choices{{tr("System"), u"auto"_s}};
+    for (const QString& code : Lang::shipped())
+        choices.emplace_back(Lang::nativeName(code), code);
     for (const auto& [title, code] : choices) {
         MenuEntry entry = item(title, MenuAction::setLanguage, code);
         entry.checked = code == current;
@@ -269,10 +260,8 @@ bool StatusMenu::store(const QString& key, const QJsonValue& value)
     // unless the setting was.
     if (m_parts.settings.set(key, value))
         return true;
-    m_parts.alert(
-        L("Не получилось сохранить настройку", "Couldn’t save the setting"),
-        L("Файл настроек %1 недоступен для записи.", "The settings file %1 cannot be written.")
-            .arg(m_parts.settings.filePath()));
+    m_parts.alert(tr("Couldn’t save the setting"),
+                  tr("The settings file %1 cannot be written.").arg(m_parts.settings.filePath()));
     return false;
 }
 
@@ -301,6 +290,5 @@ void StatusMenu::toggleLogin()
 {
     const QString failure = m_parts.login.setRegistered(!m_parts.login.isRegistered());
     if (!failure.isEmpty())
-        m_parts.alert(L("Не получилось изменить автозапуск", "Couldn’t change Launch at Login"),
-                      failure);
+        m_parts.alert(tr("Couldn’t change Launch at Login"), failure);
 }

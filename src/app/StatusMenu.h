@@ -6,6 +6,7 @@
 
 #include "base/Settings.h"
 
+#include <QCoreApplication>
 #include <QKeyCombination>
 #include <QString>
 #include <functional>
@@ -68,6 +69,8 @@ struct MenuEntry
 // settings, the login item and the paste permission, and its actions.
 class StatusMenu final
 {
+    Q_DECLARE_TR_FUNCTIONS(StatusMenu)
+
 public:
     struct Parts
     {
@@ -94,7 +97,7 @@ public:
 
 private:
     std::vector<MenuEntry> recentEntries() const;
-    MenuEntry flagItem(const char* ru, const char* en, const char* key) const;
+    MenuEntry flagItem(const QString& title, const char* key) const;
     MenuEntry historySizeMenu() const;
     MenuEntry secretsMenu() const;
     MenuEntry forgetSecretsMenu() const;

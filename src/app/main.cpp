@@ -9,6 +9,7 @@
 #include "cli/CommandLine.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cerrno>
 #include <climits>
@@ -36,14 +37,15 @@ std::optional<std::string> agentProgram()
     return ::access(beside.c_str(), X_OK) == 0 ? beside : folder + KESTROVA_AGENT_FROM_BIN;
 }
 
-int cannotFindAgent()
+int cannotFindAgent(int argc, char* argv[])
 {
     const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    QCoreApplication app(argc, argv); // for the translator
+    Lang::refresh();
     std::fprintf(stderr, "kestrova: %s\n",
-                 qPrintable(L("программа агента не найдена: путь этой программы не читается "
-                              "(/proc/self/exe: %1)",
-                              "cannot find the agent program: this program's own path "
-                              "cannot be read (/proc/self/exe: %1)")
+                 qPrintable(QCoreApplication::translate(
+                                "main", "cannot find the agent program: this program's own path "
+                                        "cannot be read (/proc/self/exe: %1)")
                                 .arg(why)));
     return 1;
 }
@@ -55,10 +57,10 @@ int main(int argc, char* argv[])
     if (argc > 1) {
         const CommandEnvironment environment = CommandEnvironment::read();
         Lang::setOverride(environment.language);
-        return CommandLine::run(argc, argv, environment.dataDir, [](const QStringList& arguments) {
+        return CommandLine::run(argc, argv, environment.dataDir, [&](const QStringList& arguments) {
             const std::optional<std::string> agent = agentProgram();
             if (!agent)
-                return cannotFindAgent();
+                return cannotFindAgent(argc, argv);
             std::vector<QByteArray> words{QByteArrayLiteral("kestrova-agent")};
             for (const QString& argument : arguments)
                 words.push_back(argument.toLocal8Bit());
@@ -74,7 +76,7 @@ int main(int argc, char* argv[])
     }
     const std::optional<std::string> agent = agentProgram();
     if (!agent)
-        return cannotFindAgent();
+        return cannotFindAgent(argc, argv);
     ::execv(agent->c_str(), argv);
     std::fprintf(stderr, "kestrova: cannot start %s: %s\n", agent->c_str(), std::strerror(errno));
     return 1;

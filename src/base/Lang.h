@@ -4,30 +4,39 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The interface speaks Russian or English. Every visible text is a pair and
-// L() picks one at the moment the text is built; the choice is worked out
-// once and again only after refresh().
+// The interface's language. The texts are English in the sources and go
+// through Qt's translation system; this is the one place that chooses a
+// language and installs its translator, at start and again after refresh().
 namespace Lang {
 
-// The stored "language" setting: "auto", "en", "ru" (or whatever was stored).
+// English (the sources' language) first, then each translation built into
+// the program, as language codes ("en", "ru", "uk").
+const QStringList& shipped();
+// A shipped language's name in that language ("English", "Русский"), read
+// from its own translation.
+QString nativeName(const QString& code);
+
+// The stored "language" setting: "auto" or a language code (or whatever was stored).
 QString setting();
 // The language that decides alone (KESTROVA_LANG, given by main), or none.
+// Takes effect at once, as refresh() does.
 void setOverride(std::optional<QString> language);
 const std::optional<QString>& override();
-// Works the choice out again at the next text: the setting changed.
+// Chooses again and installs the chosen translator: once the application
+// object exists, and whenever the setting changed.
 void refresh();
-// The override, then the setting, then the first preferred system language.
-bool isRussian();
-// The rule itself, over its three inputs.
-bool decide(const std::optional<QString>& environment, const QString& setting,
-            const QStringList& preferredLanguages);
+// The chosen language's code, one of shipped().
+QString current();
+// The ICU locale of the chosen language ("ru_RU"), for dates and ages.
+QByteArray icuLocale();
+// The rule itself: the override alone; else the setting when it names a
+// shipped language; else the first preferred language that is shipped; else English.
+QString decide(const std::optional<QString>& environment, const QString& setting,
+               const QStringList& preferredLanguages, const QStringList& shippedLanguages);
 
 } // namespace Lang
-
-QString L(const QString& ru, const QString& en);
-// UTF-8 literals; only the chosen one is converted.
-QString L(const char* ru, const char* en);

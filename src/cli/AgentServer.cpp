@@ -4,7 +4,6 @@
 
 #include "cli/AgentServer.h"
 
-#include "base/Lang.h"
 #include "base/OwnLoop.h"
 #include "cli/AgentSocket.h"
 
@@ -125,9 +124,7 @@ std::optional<QString> AgentServer::listen(const QString& path)
     // A socket already there is removed only when nobody answers on it: it
     // was left by an agent that is gone. A live one is never taken over.
     if (answers(*address))
-        return L("другая запущенная Kestrova уже слушает %1",
-                 "another running Kestrova already listens at %1")
-            .arg(path);
+        return tr("another running Kestrova already listens at %1").arg(path);
     const QByteArray name = QFile::encodeName(path);
     ::unlink(name.constData());
     m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -169,8 +166,8 @@ void AgentServer::accept()
         }
         if (m_clients.size() >= size_t(maxClients)) {
             // Refused at once with a line that says why; nothing is read.
-            const QByteArray refusal = AgentProtocol::encode(
-                {1, L("Слишком много одновременных запросов", "Too many requests at once"), {}});
+            const QByteArray refusal =
+                AgentProtocol::encode({1, tr("Too many requests at once"), {}});
             [[maybe_unused]] const ssize_t sent =
                 ::send(fd, refusal.constData(), size_t(refusal.size()), MSG_NOSIGNAL);
             ::close(fd);
@@ -180,10 +177,7 @@ void AgentServer::accept()
             *m_clients.emplace(fd, std::make_unique<Client>(fd, ++m_clientsAccepted)).first->second;
         // A client that stops sending half way must not hold a connection forever.
         client.timeout = m_clock.after(requestTimeout, [this, &client] {
-            answer(client,
-                   {1,
-                    L("Запрос не пришёл целиком вовремя", "The request did not arrive in time"),
-                    {}});
+            answer(client, {1, tr("The request did not arrive in time"), {}});
         });
         connect(&client.reading, &QSocketNotifier::activated, this,
                 [this, &client] { receive(client); });
@@ -205,10 +199,10 @@ void AgentServer::receive(Client& client)
             drop(client); // gone before asking anything
         return;
     case RequestReader::Status::malformed:
-        answer(client, {1, L("Запрос не распознан", "Malformed request"), {}});
+        answer(client, {1, tr("Malformed request"), {}});
         return;
     case RequestReader::Status::tooLarge:
-        answer(client, {1, L("Запрос слишком большой", "The request is too large"), {}});
+        answer(client, {1, tr("The request is too large"), {}});
         return;
     case RequestReader::Status::complete: {
         client.reading.setEnabled(false);

@@ -4,9 +4,9 @@
 
 #include "cli/AgentSocket.h"
 
-#include "base/Lang.h"
 #include "base/XdgPaths.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -54,15 +54,15 @@ std::optional<QString> prepareFolder(const QString& socketPath)
 std::optional<QString> problem(const QString& path)
 {
     if (path.isEmpty())
-        return L("нет личной папки для сокета: XDG_RUNTIME_DIR не задан или доступен другим, "
-                 "и папку в ~/.cache нельзя сделать личной",
-                 "no private folder for the socket: XDG_RUNTIME_DIR is unset or open to others, "
-                 "and no folder in ~/.cache can be made private");
+        return QCoreApplication::translate(
+            "AgentSocket",
+            "no private folder for the socket: XDG_RUNTIME_DIR is unset or open to others, "
+            "and no folder in ~/.cache can be made private");
     if (!address(path))
-        return L("путь сокета %1 длиннее, чем позволяет Unix (%2 байт): укажите в XDG_RUNTIME_DIR "
-                 "папку с путём покороче",
-                 "the socket path %1 is longer than Unix allows (%2 bytes): point XDG_RUNTIME_DIR "
-                 "at a folder with a shorter path")
+        return QCoreApplication::translate("AgentSocket",
+                                           "the socket path %1 is longer than Unix allows (%2 "
+                                           "bytes): point XDG_RUNTIME_DIR "
+                                           "at a folder with a shorter path")
             .arg(path)
             .arg(sizeof(sockaddr_un::sun_path) - 1);
     return std::nullopt;

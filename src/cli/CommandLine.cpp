@@ -65,8 +65,9 @@ int runFilter(const CommandParser::FilterCommand& command)
         if (bytes)
             text = decoder.decode(*bytes);
         if (!bytes || decoder.hasError() || bytes->size() > AgentProtocol::inputLimit)
-            return fail(L("kestrova: стандартный ввод не читается как текст UTF-8 до 16 МБ",
-                          "kestrova: standard input is not readable as UTF-8 text up to 16 MB"));
+            return fail(QCoreApplication::translate(
+                "CommandLine",
+                "kestrova: standard input is not readable as UTF-8 text up to 16 MB"));
         // The line break `echo` and most editors end their output with.
         if (text.endsWith(u'\n'))
             text.chop(1);
@@ -84,11 +85,11 @@ int runAgentCommand(CommandParser::AgentCommand command, const QString& socketPa
     if (command.readsInput) {
         const auto bytes = readInput(AgentProtocol::inputLimit);
         if (!bytes)
-            return fail(L("kestrova: стандартный ввод не читается",
-                          "kestrova: standard input cannot be read"));
+            return fail(QCoreApplication::translate("CommandLine",
+                                                    "kestrova: standard input cannot be read"));
         if (bytes->size() > AgentProtocol::inputLimit)
-            return fail(L("kestrova: ничего не добавлено: на входе больше 16 МБ",
-                          "kestrova: nothing added: the input is over 16 MB"));
+            return fail(QCoreApplication::translate(
+                "CommandLine", "kestrova: nothing added: the input is over 16 MB"));
         command.request.input = *bytes;
     }
     command.request.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
@@ -98,10 +99,11 @@ int runAgentCommand(CommandParser::AgentCommand command, const QString& socketPa
             return importAlone({u"--import"_s, command.request.source, command.request.path,
                                 command.request.imagesDir});
         if (*failure == AgentClient::Failure::notRunning)
-            return fail(L("kestrova: Kestrova не запущена (запустите: %1)",
-                          "kestrova: Kestrova is not running (start it with: %1)")
+            return fail(QCoreApplication::translate(
+                            "CommandLine", "kestrova: Kestrova is not running (start it with: %1)")
                             .arg(CommandHelp::invocation(QCoreApplication::arguments().value(0))));
-        return fail(L("kestrova: Kestrova не ответила", "kestrova: Kestrova did not answer"));
+        return fail(
+            QCoreApplication::translate("CommandLine", "kestrova: Kestrova did not answer"));
     }
     const auto& reply = std::get<AgentProtocol::Reply>(answer);
     write(stdout, reply.output);
@@ -118,6 +120,7 @@ int run(int argc, char* argv[], const std::optional<QString>& ownDataDir,
         const std::function<int(const QStringList& arguments)>& importAlone)
 {
     QCoreApplication app(argc, argv);
+    Lang::refresh(); // a translator needs the application object
     QCoreApplication::setApplicationName(u"Kestrova"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     const auto invocation = CommandParser::parse(QCoreApplication::arguments().mid(1));

@@ -4,11 +4,12 @@
 
 #include "cli/CommandParser.h"
 
-#include "base/Lang.h"
 #include "cli/CommandHelp.h"
 #include "cli/ImportSources.h"
 
 #include <QDir>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +21,9 @@ const QStringList entryCommands = {u"print"_s, u"copy"_s, u"paste"_s, u"pin"_s, 
 
 UsageError usage(const QString& command, const QString& problem)
 {
+    //: follows a usage error ("kestrova list: unknown option -x"); %1 is the command
     return {u"kestrova "_s + command + u": "_s + problem +
-            L(" (kestrova %1 --help)", " (see kestrova %1 --help)").arg(command)};
+            QCoreApplication::translate("CommandParser", " (see kestrova %1 --help)").arg(command)};
 }
 
 std::optional<int> number(const QString& text, int least)
@@ -61,39 +63,47 @@ Invocation agentCommand(const QString& command, QStringList rest)
         } else if (word == u"--images" && (command == u"export" || command == u"import")) {
             request.imagesDir = absolute(rest.value(++i));
             if (request.imagesDir.isEmpty())
-                return usage(command, L("--images ждёт папку", "--images takes a folder"));
+                return usage(command, QCoreApplication::translate("CommandParser",
+                                                                  "--images takes a folder"));
         } else if ((word == u"--limit" || word.startsWith(u"--limit=")) && command == u"list") {
             const QString value = word == u"--limit" ? rest.value(++i) : word.mid(8);
             request.limit = number(value, 0);
             if (!request.limit)
-                return usage(command, L("--limit ждёт число", "--limit takes a number"));
+                return usage(command, QCoreApplication::translate("CommandParser",
+                                                                  "--limit takes a number"));
         } else {
-            return usage(command, L("неизвестный параметр %1", "unknown option %1").arg(word));
+            return usage(
+                command,
+                QCoreApplication::translate("CommandParser", "unknown option %1").arg(word));
         }
     }
     if (command == u"search") {
         if (words.size() != 1)
-            return usage(command, L("нужен один запрос", "takes one query"));
+            return usage(command, QCoreApplication::translate("CommandParser", "takes one query"));
         request.query = words.first();
     } else if (entryCommands.contains(command)) {
         if (words.size() != 1)
-            return usage(command, L("нужен номер записи", "takes an entry number"));
+            return usage(command,
+                         QCoreApplication::translate("CommandParser", "takes an entry number"));
         request.index = number(words.first(), 1);
         if (!request.index)
-            return usage(command, L("номер записи — целое число от 1", "an entry number is a "
-                                                                       "whole number from 1"));
+            return usage(command,
+                         QCoreApplication::translate("CommandParser", "an entry number is a "
+                                                                      "whole number from 1"));
     } else if (command == u"import") {
         if (words.isEmpty() || words.size() > 2)
-            return usage(command, L("нужен источник и, может быть, файл",
-                                    "takes a source and, perhaps, a file"));
+            return usage(command, QCoreApplication::translate(
+                                      "CommandParser", "takes a source and, perhaps, a file"));
         request.source = words.first();
         if (!ImportSources::fromName(request.source))
-            return usage(command, L("источник — одно из: %1", "SOURCE is one of %1")
-                                      .arg(ImportSources::names().join(u", "_s)));
+            return usage(command,
+                         QCoreApplication::translate("CommandParser", "SOURCE is one of %1")
+                             .arg(ImportSources::names().join(u", "_s)));
         if (words.size() == 2)
             request.path = absolute(words.at(1));
     } else if (!words.isEmpty()) {
-        return usage(command, L("лишний аргумент %1", "unexpected argument %1").arg(words.first()));
+        return usage(command, QCoreApplication::translate("CommandParser", "unexpected argument %1")
+                                  .arg(words.first()));
     }
     return AgentCommand{request, command == u"add"};
 }
@@ -109,16 +119,17 @@ Invocation filterCommand(const QString& command, QStringList rest)
             return TextTransforms::id(t) == name;
         });
         if (found == cases.end())
-            return usage(command, L("CASE — одно из: layout, translit, upper, lower, sentence, "
-                                    "oneLine",
-                                    "CASE is one of layout, translit, upper, lower, sentence, "
-                                    "oneLine"));
+            return usage(command, QCoreApplication::translate(
+                                      "CommandParser",
+                                      "CASE is one of layout, translit, upper, lower, sentence, "
+                                      "oneLine"));
         filter.transform = *found;
     } else if (command == u"json") {
         filter.kind = TextFilters::Kind::json;
         const QString form = rest.isEmpty() ? QString() : rest.takeFirst();
         if (form != u"--pretty" && form != u"--compact")
-            return usage(command, L("нужен --pretty или --compact", "takes --pretty or --compact"));
+            return usage(command, QCoreApplication::translate("CommandParser",
+                                                              "takes --pretty or --compact"));
         filter.pretty = form == u"--pretty";
     } else if (command == u"calc") {
         filter.kind = TextFilters::Kind::calc;
@@ -142,9 +153,10 @@ Invocation parse(const QStringList& arguments)
     if (first == u"--version")
         return ShowText{CommandHelp::version()};
     if (!CommandHelp::isCommand(first))
-        return UsageError{L("kestrova: неизвестная команда «%1» (kestrova --help)",
-                            "kestrova: unknown command \"%1\" (see kestrova --help)")
-                              .arg(first)};
+        return UsageError{
+            QCoreApplication::translate("CommandParser",
+                                        "kestrova: unknown command \"%1\" (see kestrova --help)")
+                .arg(first)};
     const QStringList rest = arguments.mid(1);
     if (rest.contains(u"--help"_s) || rest.contains(u"-h"_s))
         return ShowText{CommandHelp::command(first)};
@@ -155,7 +167,9 @@ Invocation parse(const QStringList& arguments)
     if (first == u"shortcut") {
         if (rest.isEmpty() || rest == QStringList{u"--remove"_s})
             return ShortcutCommand{!rest.isEmpty()};
-        return usage(first, L("неизвестный параметр %1", "unknown option %1").arg(rest.first()));
+        return usage(
+            first,
+            QCoreApplication::translate("CommandParser", "unknown option %1").arg(rest.first()));
     }
     return agentCommand(first, rest);
 }

@@ -4,7 +4,6 @@
 
 #include "cli/DesktopShortcut.h"
 
-#include "base/Lang.h"
 #include "cli/GnomeSettings.h"
 
 #include <QCoreApplication>
@@ -91,15 +90,15 @@ std::optional<QString> gnomeKey(const QString& path, const char* key)
 
 Outcome alreadyBound(const QString& bound)
 {
-    return {0, L("Super+Shift+V уже открывает историю («%1»).",
-                 "Super+Shift+V already opens the history (\"%1\").")
+    return {0, QCoreApplication::translate("DesktopShortcut",
+                                           "Super+Shift+V already opens the history (\"%1\").")
                    .arg(bound)};
 }
 
 Outcome failed(const QString& what)
 {
-    return {1, L("Не удалось изменить настройки рабочего стола: %1",
-                 "Could not change the desktop's settings: %1")
+    return {1, QCoreApplication::translate("DesktopShortcut",
+                                           "Could not change the desktop's settings: %1")
                    .arg(what)};
 }
 
@@ -108,7 +107,8 @@ Outcome bindGnome()
     auto list = GnomeSettings::open(gnomeList);
     const auto found = list ? list->strings("custom-keybindings") : std::nullopt;
     if (!found)
-        return failed(L("в GNOME нет схемы %1", "GNOME has no schema %1").arg(gnomeList));
+        return failed(QCoreApplication::translate("DesktopShortcut", "GNOME has no schema %1")
+                          .arg(gnomeList));
     const QStringList& paths = *found;
     if (paths.contains(gnomeOurs) &&
         gnomeKey(gnomeOurs, "command").value_or(QString()) == toggleCommand() &&
@@ -121,10 +121,10 @@ Outcome bindGnome()
         const QString bound = gnomeKey(path, "command").value_or(QString());
         if (bound == toggleCommand() || bound == u"kestrova toggle")
             return alreadyBound(bound);
-        return {1, L("Super+Shift+V уже занято своим сочетанием («%1»); оно оставлено как есть. "
-                     "Назначьте «%2» другое сочетание в настройках клавиатуры.",
-                     "Super+Shift+V is already a custom shortcut of yours (\"%1\"); it is left "
-                     "as it is. Give \"%2\" another key in the keyboard settings.")
+        return {1, QCoreApplication::translate(
+                       "DesktopShortcut",
+                       "Super+Shift+V is already a custom shortcut of yours (\"%1\"); it is left "
+                       "as it is. Give \"%2\" another key in the keyboard settings.")
                        .arg(bound, toggleCommand())};
     }
     auto ours = GnomeSettings::open(gnomeSchema(), gnomeOurs);
@@ -137,10 +137,10 @@ Outcome bindGnome()
         !list->setStrings("custom-keybindings", paths + QStringList{gnomeOurs}))
         return failed(u"custom-keybindings"_s);
     GnomeSettings::sync();
-    return {0, L("Super+Shift+V теперь открывает историю: сочетание «Kestrova» в настройках "
-                 "клавиатуры GNOME.",
-                 "Super+Shift+V now opens the history: the custom shortcut \"Kestrova\" in "
-                 "GNOME's keyboard settings.")};
+    return {0, QCoreApplication::translate(
+                   "DesktopShortcut",
+                   "Super+Shift+V now opens the history: the custom shortcut \"Kestrova\" in "
+                   "GNOME's keyboard settings.")};
 }
 
 Outcome unbindGnome()
@@ -148,8 +148,8 @@ Outcome unbindGnome()
     auto list = GnomeSettings::open(gnomeList);
     const auto found = list ? list->strings("custom-keybindings") : std::nullopt;
     if (!found || !found->contains(gnomeOurs))
-        return {0, L("Сочетания Kestrova в настройках нет.",
-                     "There is no shortcut of Kestrova in the settings.")};
+        return {0, QCoreApplication::translate(
+                       "DesktopShortcut", "There is no shortcut of Kestrova in the settings.")};
     QStringList paths = *found;
     paths.removeAll(gnomeOurs);
     if (!list->setStrings("custom-keybindings", paths))
@@ -159,7 +159,8 @@ Outcome unbindGnome()
             ours->reset(key);
     }
     GnomeSettings::sync();
-    return {0, L("Сочетание Kestrova убрано.", "The shortcut of Kestrova is removed.")};
+    return {0,
+            QCoreApplication::translate("DesktopShortcut", "The shortcut of Kestrova is removed.")};
 }
 
 // Xfce keeps custom commands as properties named after their keys; each
@@ -181,26 +182,29 @@ Outcome bindXfce()
     if (const auto bound = xfceBinding()) {
         if (bound->second == toggleCommand())
             return alreadyBound(toggleCommand());
-        return {1, L("Super+Shift+V уже занято («%1»); оно оставлено как есть.",
-                     "Super+Shift+V is already bound to \"%1\"; it is left as it is.")
+        return {1, QCoreApplication::translate(
+                       "DesktopShortcut",
+                       "Super+Shift+V is already bound to \"%1\"; it is left as it is.")
                        .arg(bound->second)};
     }
     if (!run(u"xfconf-query"_s, {u"-c"_s, xfceChannel, u"-p"_s, xfceOurs, u"-n"_s, u"-t"_s,
                                  u"string"_s, u"-s"_s, toggleCommand()}))
         return failed(u"xfconf-query"_s);
-    return {0, L("Super+Shift+V теперь открывает историю (комбинации клавиш Xfce).",
-                 "Super+Shift+V now opens the history (Xfce's keyboard shortcuts).")};
+    return {0, QCoreApplication::translate(
+                   "DesktopShortcut",
+                   "Super+Shift+V now opens the history (Xfce's keyboard shortcuts).")};
 }
 
 Outcome unbindXfce()
 {
     const auto bound = xfceBinding();
     if (!bound || bound->second != toggleCommand())
-        return {0, L("Сочетания Kestrova в настройках нет.",
-                     "There is no shortcut of Kestrova in the settings.")};
+        return {0, QCoreApplication::translate(
+                       "DesktopShortcut", "There is no shortcut of Kestrova in the settings.")};
     if (!run(u"xfconf-query"_s, {u"-c"_s, xfceChannel, u"-p"_s, bound->first, u"-r"_s}))
         return failed(u"xfconf-query"_s);
-    return {0, L("Сочетание Kestrova убрано.", "The shortcut of Kestrova is removed.")};
+    return {0,
+            QCoreApplication::translate("DesktopShortcut", "The shortcut of Kestrova is removed.")};
 }
 
 enum class Desktop
@@ -236,22 +240,22 @@ Outcome byHand(Desktop desktop)
     const QString toggle = toggleCommand();
     switch (desktop) {
     case Desktop::sway:
-        return {1, L("В sway добавьте в ~/.config/sway/config строку\n"
-                     "  bindsym Mod4+Shift+v exec %1\nи перечитайте его (swaymsg reload).",
-                     "On sway, add this line to ~/.config/sway/config\n"
-                     "  bindsym Mod4+Shift+v exec %1\nand reload it (swaymsg reload).")
+        return {1, QCoreApplication::translate(
+                       "DesktopShortcut",
+                       "On sway, add this line to ~/.config/sway/config\n"
+                       "  bindsym Mod4+Shift+v exec %1\nand reload it (swaymsg reload).")
                        .arg(toggle)};
     case Desktop::kde:
-        return {1, L("В KDE Plasma: Параметры системы → Комбинации клавиш → Добавить команду "
-                     "«%1» на Meta+Shift+V.",
-                     "On KDE Plasma: System Settings → Shortcuts → Add New → Command "
-                     "\"%1\" on Meta+Shift+V.")
+        return {1, QCoreApplication::translate(
+                       "DesktopShortcut",
+                       "On KDE Plasma: System Settings → Shortcuts → Add New → Command "
+                       "\"%1\" on Meta+Shift+V.")
                        .arg(toggle)};
     default:
-        return {1, L("Этот рабочий стол не настраивается отсюда: назначьте команде «%1» "
-                     "сочетание Super+Shift+V в его настройках клавиатуры.",
-                     "This desktop cannot be set up from here: bind Super+Shift+V to the "
-                     "command \"%1\" in its keyboard settings.")
+        return {1, QCoreApplication::translate(
+                       "DesktopShortcut",
+                       "This desktop cannot be set up from here: bind Super+Shift+V to the "
+                       "command \"%1\" in its keyboard settings.")
                        .arg(toggle)};
     }
 }
@@ -275,8 +279,8 @@ Outcome unbind(const QString& desktop)
         return unbindGnome();
     if (found == Desktop::xfce)
         return unbindXfce();
-    return {0, L("Здесь Kestrova не назначала сочетаний.",
-                 "Kestrova set no shortcut on this desktop.")};
+    return {0, QCoreApplication::translate("DesktopShortcut",
+                                           "Kestrova set no shortcut on this desktop.")};
 }
 
 } // namespace DesktopShortcut

@@ -6,6 +6,8 @@
 
 #include "base/Lang.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -65,7 +67,7 @@ QString title(ImportSource source)
     case ImportSource::clipboardIndicator:
         return u"Clipboard Indicator"_s;
     case ImportSource::kestrova:
-        return L("экспорт Kestrova", "a Kestrova export");
+        return QCoreApplication::translate("ImportSources", "a Kestrova export");
     }
     return {};
 }

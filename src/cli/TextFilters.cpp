@@ -4,11 +4,12 @@
 
 #include "cli/TextFilters.h"
 
-#include "base/Lang.h"
 #include "text/Calc.h"
 #include "text/JsonFormat.h"
 #include "text/SmartColor.h"
 #include "text/Tracking.h"
+
+#include <QCoreApplication>
 
 namespace TextFilters {
 
@@ -71,13 +72,13 @@ QString refusal(Kind kind)
     case Kind::transform:
         break;
     case Kind::calc:
-        return L("Это не арифметическое выражение", "Not an arithmetic expression");
+        return QCoreApplication::translate("TextFilters", "Not an arithmetic expression");
     case Kind::cleanUrl:
-        return L("Это не ссылка http или https", "Not an http or https link");
+        return QCoreApplication::translate("TextFilters", "Not an http or https link");
     case Kind::json:
-        return L("Это не JSON-объект или массив", "Not a JSON object or array");
+        return QCoreApplication::translate("TextFilters", "Not a JSON object or array");
     case Kind::color:
-        return L("Это не цвет", "Not a colour");
+        return QCoreApplication::translate("TextFilters", "Not a colour");
     }
     return {};
 }

@@ -5,9 +5,10 @@
 #include "history/ClipItem.h"
 
 #include "base/Graphemes.h"
-#include "base/Lang.h"
 #include "base/TextTrim.h"
 #include "history/ClipStore.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -130,7 +131,8 @@ QString ClipItem::title() const
             return SecretText::masked(*secret, text.value_or(QString()));
         return textTitle(text.value_or(QString()));
     case ClipKind::image: {
-        QString title = L("Картинка", "Image");
+        //: a picture entry's title; its size may follow ("Image 800×600")
+        QString title = QCoreApplication::translate("ClipItem", "Image");
         if (imageSize) {
             title +=
                 u' ' + wholeNumber(imageSize->width) + u'\u00D7' + wholeNumber(imageSize->height);
@@ -143,8 +145,9 @@ QString ClipItem::title() const
             names.append(lastPathComponent(path));
         if (names.size() == 1)
             return names.first();
-        return QString::number(names.size()) + L(" файл(а): ", " files: ") +
-               names.join(QStringLiteral(", "));
+        //: a copy of several files: how many, then their names
+        return QCoreApplication::translate("ClipItem", "%n files: %1", nullptr, int(names.size()))
+            .arg(names.join(QStringLiteral(", ")));
     }
     }
     return {};

@@ -5,7 +5,6 @@
 #include "history/ClipStore.h"
 
 #include "base/AtomicFile.h"
-#include "base/Lang.h"
 #include "base/SaveQueue.h"
 #include "base/TextPieces.h"
 #include "history/HistoryFile.h"
@@ -166,8 +165,7 @@ bool ClipStore::openDatabase()
             m_database = HistoryDatabase::open(path, &failure);
     }
     if (!m_database)
-        m_databaseProblem =
-            L("не получилось открыть %1: %2", "could not open %1: %2").arg(path, failure.reason);
+        m_databaseProblem = tr("could not open %1: %2").arg(path, failure.reason);
     return bool(m_database);
 }
 

@@ -5,8 +5,10 @@
 #include "import/ClipboardIndicatorRegistry.h"
 
 #include "base/Lang.h"
+
 #include "import/SourceFile.h"
 #include "import/UriList.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -53,9 +55,9 @@ ImportRead read(const QByteArray& bytes, const QString& folder)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
-        return ImportRefusal{
-            L("это не registry.txt Clipboard Indicator (или он повреждён)",
-              "this is not a Clipboard Indicator registry.txt (or it is damaged)")};
+        return ImportRefusal{QCoreApplication::translate(
+            "ClipboardIndicatorRegistry",
+            "this is not a Clipboard Indicator registry.txt (or it is damaged)")};
     ImportedHistory history;
     const QJsonArray entries = document.array();
     // Kept oldest first.

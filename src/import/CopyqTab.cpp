@@ -5,9 +5,11 @@
 #include "import/CopyqTab.h"
 
 #include "base/Lang.h"
+
 #include "import/QtStream.h"
 #include "import/SourceFile.h"
 #include "import/UriList.h"
+#include <QCoreApplication>
 
 #include <QHash>
 #include <QtEndian>
@@ -143,23 +145,23 @@ ImportRead read(const QByteArray& bytes, const QStringList& itemFolders)
     QtStream stream(bytes);
     const auto count = stream.count(8);
     if (!count)
-        return ImportRefusal{L("это не файл вкладки CopyQ (или он повреждён)",
-                               "this is not a CopyQ tab file (or it is damaged)")};
+        return ImportRefusal{QCoreApplication::translate(
+            "CopyqTab", "this is not a CopyQ tab file (or it is damaged)")};
     ImportedHistory history;
     for (qint32 i = 0; i < *count; ++i) {
         const auto formats = readItem(stream, itemFolders);
         if (!formats)
-            return ImportRefusal{L("файл вкладки CopyQ повреждён (запись %1)",
-                                   "the CopyQ tab file is damaged (item %1)")
-                                     .arg(i + 1)};
+            return ImportRefusal{
+                QCoreApplication::translate("CopyqTab", "the CopyQ tab file is damaged (item %1)")
+                    .arg(i + 1)};
         if (auto entry = entryOf(*formats))
             history.entries.append(std::move(*entry));
         else
             ++history.passedOver;
     }
     if (!stream.atEnd())
-        return ImportRefusal{L("файл вкладки CopyQ повреждён (лишние байты в конце)",
-                               "the CopyQ tab file is damaged (bytes after its end)")};
+        return ImportRefusal{QCoreApplication::translate(
+            "CopyqTab", "the CopyQ tab file is damaged (bytes after its end)")};
     return history;
 }
 

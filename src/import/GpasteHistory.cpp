@@ -5,7 +5,9 @@
 #include "import/GpasteHistory.h"
 
 #include "base/Lang.h"
+
 #include "import/SourceFile.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -64,8 +66,8 @@ std::optional<ImportedEntry> entryOf(QStringView kind, const QString& value, qin
 
 ImportRead read(const QByteArray& bytes, const QString& imagesFolder)
 {
-    const ImportRefusal damaged{L("это не history.xml GPaste (или он повреждён)",
-                                  "this is not a GPaste history.xml (or it is damaged)")};
+    const ImportRefusal damaged{QCoreApplication::translate(
+        "GpasteHistory", "this is not a GPaste history.xml (or it is damaged)")};
     QXmlStreamReader xml(bytes);
     if (!xml.readNextStartElement() || xml.name() != u"history")
         return damaged;

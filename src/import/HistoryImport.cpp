@@ -5,12 +5,14 @@
 #include "import/HistoryImport.h"
 
 #include "base/Lang.h"
+
 #include "import/ClipboardIndicatorRegistry.h"
 #include "import/CopyqTab.h"
 #include "import/GpasteHistory.h"
 #include "import/KestrovaExport.h"
 #include "import/KlipperHistory.h"
 #include "import/SourceFile.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,11 +100,11 @@ prepare(ImportSource source, const QString& path, const QString& imagesDir, Secr
     if (files.isEmpty())
         return ImportRefusal{
             source == ImportSource::kestrova
-                ? L("укажите файл экспорта", "name the export file")
-                : L("%1 не хранит историю на этой машине (или хранит её не там, где обычно): "
-                    "укажите файл",
-                    "%1 keeps no history on this machine (or not where it usually does): name "
-                    "the file")
+                ? QCoreApplication::translate("HistoryImport", "name the export file")
+                : QCoreApplication::translate(
+                      "HistoryImport",
+                      "%1 keeps no history on this machine (or not where it usually does): name "
+                      "the file")
                       .arg(ImportSources::title(source))};
     ImportedHistory all;
     QDateTime undated;

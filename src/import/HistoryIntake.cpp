@@ -5,9 +5,11 @@
 #include "import/HistoryIntake.h"
 
 #include "base/Lang.h"
+
 #include "history/ClipStore.h"
 #include "history/CopiedPicture.h"
 #include "text/SecretText.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 
@@ -117,22 +119,21 @@ Counts take(ClipStore& store, const Prepared& prepared)
 
 QString summary(const Counts& counts)
 {
+    const auto counted = [](const char* text, int n) {
+        return QCoreApplication::translate("HistoryIntake", text, nullptr, n);
+    };
     QStringList notTaken;
-    if (counts.merged)
-        notTaken.append(L("%1 уже были в истории", "%1 already in the history").arg(counts.merged));
-    if (counts.beyondLimit)
-        notTaken.append(L("%1 старше предела истории", "%1 older than the history limit keeps")
-                            .arg(counts.beyondLimit));
-    if (counts.secrets)
-        notTaken.append(L("%1 секретов пропущено", "%1 secrets left out").arg(counts.secrets));
-    if (counts.pictures)
-        notTaken.append(
-            L("%1 картинок слишком велики или не читаются", "%1 pictures too large or unreadable")
-                .arg(counts.pictures));
-    if (counts.passedOver)
-        notTaken.append(
-            L("%1 пустых или других видов", "%1 empty or of other kinds").arg(counts.passedOver));
-    QString line = L("Импортировано записей: %1", "Imported %1 entries").arg(counts.added);
+    for (const auto& [n, text] :
+         {std::pair{counts.merged, QT_TRANSLATE_N_NOOP("HistoryIntake", "%n already in the history")},
+          {counts.beyondLimit, QT_TRANSLATE_N_NOOP("HistoryIntake", "%n beyond the history limit")},
+          {counts.secrets, QT_TRANSLATE_N_NOOP("HistoryIntake", "%n secrets left out")},
+          {counts.pictures,
+           QT_TRANSLATE_N_NOOP("HistoryIntake", "%n pictures too large or unreadable")},
+          {counts.passedOver, QT_TRANSLATE_N_NOOP("HistoryIntake", "%n empty or of other kinds")}}) {
+        if (n > 0)
+            notTaken.append(counted(text, n));
+    }
+    QString line = counted(QT_TRANSLATE_N_NOOP("HistoryIntake", "Imported %n entries"), counts.added);
     if (!notTaken.isEmpty())
         line += u"; "_qs + notTaken.join(u"; "_qs);
     return line;

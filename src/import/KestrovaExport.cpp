@@ -5,9 +5,11 @@
 #include "import/KestrovaExport.h"
 
 #include "base/Lang.h"
+
 #include "history/HistoryFile.h"
 #include "import/SourceFile.h"
 #include "shelf/ShelfFile.h"
+#include <QCoreApplication>
 
 namespace KestrovaExport {
 
@@ -15,11 +17,11 @@ ImportRead read(const QByteArray& json, const QString& imagesDir)
 {
     const std::optional<QList<ClipItem>> items = HistoryFile::decode(json);
     if (!items && ShelfFile::decode(json))
-        return ImportRefusal{L("это экспорт полки: его берёт только запущенная Kestrova",
-                               "this is an export of the shelf: only a running Kestrova takes it")};
+        return ImportRefusal{QCoreApplication::translate(
+            "KestrovaExport", "this is an export of the shelf: only a running Kestrova takes it")};
     if (!items)
-        return ImportRefusal{L("это не экспорт истории Kestrova (или он повреждён)",
-                               "this is not a Kestrova history export (or it is damaged)")};
+        return ImportRefusal{QCoreApplication::translate(
+            "KestrovaExport", "this is not a Kestrova history export (or it is damaged)")};
     ImportedHistory history;
     for (const ClipItem& item : *items) {
         ImportedEntry entry;

@@ -5,8 +5,10 @@
 #include "import/KlipperDatabase.h"
 
 #include "base/Lang.h"
+
 #include "import/SourceFile.h"
 #include "import/UriList.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +23,8 @@ namespace {
 
 ImportRefusal damaged()
 {
-    return {L("это не база истории Klipper (или она повреждена)",
-              "this is not a Klipper history database (or it is damaged)")};
+    return {QCoreApplication::translate(
+        "KlipperDatabase", "this is not a Klipper history database (or it is damaged)")};
 }
 
 struct CloseDatabase
@@ -61,7 +63,8 @@ ImportRead read(const QString& path)
     QTemporaryDir dir;
     const auto copy = dir.isValid() ? copied(path, dir) : std::nullopt;
     if (!copy)
-        return ImportRefusal{L("не копируется для чтения", "cannot be copied to be read")};
+        return ImportRefusal{
+            QCoreApplication::translate("KlipperDatabase", "cannot be copied to be read")};
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(QFile::encodeName(*copy).constData(), &opened,
                                        SQLITE_OPEN_READWRITE, nullptr);

@@ -5,8 +5,10 @@
 #include "import/KlipperHistory.h"
 
 #include "base/Lang.h"
+
 #include "import/KlipperDatabase.h"
 #include "import/QtStream.h"
+#include <QCoreApplication>
 
 #include <QUrl>
 #include <QtEndian>
@@ -18,8 +20,8 @@ namespace {
 
 ImportRefusal damaged()
 {
-    return {L("это не история Klipper (или она повреждена)",
-              "this is not a Klipper history (or it is damaged)")};
+    return {QCoreApplication::translate("KlipperHistory",
+                                        "this is not a Klipper history (or it is damaged)")};
 }
 
 // A PNG is its chunks up to IEND; Qt writes a picture into a stream with

@@ -5,7 +5,9 @@
 #include "import/SourceFile.h"
 
 #include "base/Lang.h"
+
 #include "history/CopiedPicture.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -17,13 +19,15 @@ std::variant<QByteArray, ImportRefusal> read(const QString& path, qint64 limit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return ImportRefusal{L("не читается: %1", "cannot be read: %1").arg(file.errorString())};
+        return ImportRefusal{QCoreApplication::translate("SourceFile", "cannot be read: %1")
+                                 .arg(file.errorString())};
     if (file.size() > limit)
         return ImportRefusal{
-            L("слишком велик (больше %1 МБ)", "too large (over %1 MB)").arg(limit >> 20)};
+            QCoreApplication::translate("SourceFile", "too large (over %1 MB)").arg(limit >> 20)};
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return ImportRefusal{L("не читается: %1", "cannot be read: %1").arg(file.errorString())};
+        return ImportRefusal{QCoreApplication::translate("SourceFile", "cannot be read: %1")
+                                 .arg(file.errorString())};
     return bytes;
 }
 

@@ -8,7 +8,6 @@
 #include "shelf/ShelfCopies.h"
 
 #include "base/DetachedPool.h"
-#include "base/Lang.h"
 #include "history/ImageDecode.h"
 #include "platform/Pasteboard.h"
 #include "shelf/DropMaterial.h"
@@ -270,8 +269,9 @@ std::optional<ShelfItem> ShelfStore::saveImage(const QString& dir, const QByteAr
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return std::nullopt;
+    //: the start of a dropped picture's file name; the date and time follow
     const QString name =
-        L("Картинка", "Image") + u' ' +
+        tr("Image") + u' ' +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + u".png";
     const auto path = createUnique(dir, name, false);
     if (!path)

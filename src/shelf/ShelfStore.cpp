@@ -5,7 +5,6 @@
 #include "shelf/ShelfStore.h"
 
 #include "base/AtomicFile.h"
-#include "base/Lang.h"
 #include "history/ImageDecode.h"
 #include "shelf/ShelfFile.h"
 
@@ -214,9 +213,7 @@ void ShelfStore::save()
     if (m_keepUnreadableFile) {
         // Never overwrite what we could not read.
         if (!keepUnreadableFile(path)) {
-            m_saveRetry.finished(
-                L("не получилось отложить нечитаемый %1", "could not set the unreadable %1 aside")
-                    .arg(path));
+            m_saveRetry.finished(tr("could not set the unreadable %1 aside").arg(path));
             return;
         }
         m_keepUnreadableFile = false;

@@ -4,8 +4,7 @@
 
 #include "text/SecretText.h"
 
-#include "base/Lang.h"
-
+#include <QCoreApplication>
 #include <QUrlQuery>
 #include <array>
 #include <cmath>
@@ -476,27 +475,40 @@ struct KindText
 {
     SecretKind kind;
     const char* name;
-    const char* ru;
-    const char* en;
-    const char* enCopied; // after "Copied"; Russian puts the label as it is
+    const char* label;
+    const char* copied; // after "Copied"
 };
 
+// Both texts are translated in the context "SecretText".
 constexpr KindText kindTexts[] = {
-    {SecretKind::privateKey, "private-key", "Закрытый ключ", "Private key", "a private key"},
-    {SecretKind::githubToken, "github-token", "Токен GitHub", "GitHub token", "a GitHub token"},
-    {SecretKind::gitlabToken, "gitlab-token", "Токен GitLab", "GitLab token", "a GitLab token"},
-    {SecretKind::slackToken, "slack-token", "Токен Slack", "Slack token", "a Slack token"},
-    {SecretKind::awsKey, "aws-key", "Ключ доступа AWS", "AWS access key", "an AWS access key"},
-    {SecretKind::stripeKey, "stripe-key", "Ключ Stripe", "Stripe key", "a Stripe key"},
-    {SecretKind::googleApiKey, "google-api-key", "Ключ Google API", "Google API key",
-     "a Google API key"},
-    {SecretKind::npmToken, "npm-token", "Токен npm", "npm token", "an npm token"},
-    {SecretKind::pypiToken, "pypi-token", "Токен PyPI", "PyPI token", "a PyPI token"},
-    {SecretKind::apiKey, "api-key", "Ключ API", "API key", "an API key"},
-    {SecretKind::webToken, "web-token", "Веб-токен (JWT)", "JSON Web Token", "a JSON Web Token"},
-    {SecretKind::cardNumber, "card-number", "Номер карты", "Card number", "a card number"},
-    {SecretKind::password, "password", "Пароль", "Password", "a password"},
-    {SecretKind::marked, "secret", "Секрет", "Secret", "a secret"},
+    {SecretKind::privateKey, "private-key", QT_TRANSLATE_NOOP("SecretText", "Private key"),
+     QT_TRANSLATE_NOOP("SecretText", "a private key")},
+    {SecretKind::githubToken, "github-token", QT_TRANSLATE_NOOP("SecretText", "GitHub token"),
+     QT_TRANSLATE_NOOP("SecretText", "a GitHub token")},
+    {SecretKind::gitlabToken, "gitlab-token", QT_TRANSLATE_NOOP("SecretText", "GitLab token"),
+     QT_TRANSLATE_NOOP("SecretText", "a GitLab token")},
+    {SecretKind::slackToken, "slack-token", QT_TRANSLATE_NOOP("SecretText", "Slack token"),
+     QT_TRANSLATE_NOOP("SecretText", "a Slack token")},
+    {SecretKind::awsKey, "aws-key", QT_TRANSLATE_NOOP("SecretText", "AWS access key"),
+     QT_TRANSLATE_NOOP("SecretText", "an AWS access key")},
+    {SecretKind::stripeKey, "stripe-key", QT_TRANSLATE_NOOP("SecretText", "Stripe key"),
+     QT_TRANSLATE_NOOP("SecretText", "a Stripe key")},
+    {SecretKind::googleApiKey, "google-api-key", QT_TRANSLATE_NOOP("SecretText", "Google API key"),
+     QT_TRANSLATE_NOOP("SecretText", "a Google API key")},
+    {SecretKind::npmToken, "npm-token", QT_TRANSLATE_NOOP("SecretText", "npm token"),
+     QT_TRANSLATE_NOOP("SecretText", "an npm token")},
+    {SecretKind::pypiToken, "pypi-token", QT_TRANSLATE_NOOP("SecretText", "PyPI token"),
+     QT_TRANSLATE_NOOP("SecretText", "a PyPI token")},
+    {SecretKind::apiKey, "api-key", QT_TRANSLATE_NOOP("SecretText", "API key"),
+     QT_TRANSLATE_NOOP("SecretText", "an API key")},
+    {SecretKind::webToken, "web-token", QT_TRANSLATE_NOOP("SecretText", "JSON Web Token"),
+     QT_TRANSLATE_NOOP("SecretText", "a JSON Web Token")},
+    {SecretKind::cardNumber, "card-number", QT_TRANSLATE_NOOP("SecretText", "Card number"),
+     QT_TRANSLATE_NOOP("SecretText", "a card number")},
+    {SecretKind::password, "password", QT_TRANSLATE_NOOP("SecretText", "Password"),
+     QT_TRANSLATE_NOOP("SecretText", "a password")},
+    {SecretKind::marked, "secret", QT_TRANSLATE_NOOP("SecretText", "Secret"),
+     QT_TRANSLATE_NOOP("SecretText", "a secret")},
 };
 
 const KindText& textsOf(SecretKind kind)
@@ -528,15 +540,12 @@ std::optional<SecretKind> recognize(QStringView text)
 
 QString label(SecretKind kind)
 {
-    return L(textsOf(kind).ru, textsOf(kind).en);
+    return QCoreApplication::translate("SecretText", textsOf(kind).label);
 }
 
 QString copiedLabel(SecretKind kind)
 {
-    const KindText& text = textsOf(kind);
-    // Lower case inside the sentence, except for names: "токен GitHub".
-    return L(QString::fromUtf8(text.ru).left(1).toLower() + QString::fromUtf8(text.ru).mid(1),
-             QString::fromLatin1(text.enCopied));
+    return QCoreApplication::translate("SecretText", textsOf(kind).copied);
 }
 
 QString name(SecretKind kind)

@@ -5,10 +5,10 @@
 #include "text/TextTransform.h"
 
 #include "base/Graphemes.h"
-#include "base/Lang.h"
 #include "base/TextTrim.h"
 #include "text/KeyboardLayout.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -159,17 +159,20 @@ QString title(TextTransform transform)
 {
     switch (transform) {
     case TextTransform::layout:
-        return L("Раскладка", "Fix Layout");
+        //: a chip that retypes the text in the other keyboard layout
+        return QCoreApplication::translate("TextTransform", "Fix Layout");
     case TextTransform::translit:
-        return L("Транслит", "Translit");
+        return QCoreApplication::translate("TextTransform", "Translit");
     case TextTransform::upper:
-        return L("ВЕРХНИЙ", "UPPERCASE");
+        //: a chip that puts the text in upper case; written in upper case itself
+        return QCoreApplication::translate("TextTransform", "UPPERCASE");
     case TextTransform::lower:
-        return L("нижний", "lowercase");
+        //: a chip that puts the text in lower case; written in lower case itself
+        return QCoreApplication::translate("TextTransform", "lowercase");
     case TextTransform::sentence:
-        return L("Как в предложении", "Sentence case");
+        return QCoreApplication::translate("TextTransform", "Sentence case");
     case TextTransform::oneLine:
-        return L("В одну строку", "One Line");
+        return QCoreApplication::translate("TextTransform", "One Line");
     }
     return {};
 }

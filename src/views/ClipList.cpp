@@ -4,7 +4,6 @@
 
 #include "views/ClipList.h"
 
-#include "base/Lang.h"
 #include "history/ClipStore.h"
 #include "notch/KeyTable.h"
 #include "notch/NotchModel.h"
@@ -218,12 +217,14 @@ void ClipList::contextMenuEvent(QContextMenuEvent* event)
     const ClipItem item = *found;
     EntryGestures::showMenu(
         this, event->globalPos(),
-        {{L("Вставить", "Paste"), [this, item] { m_context.actions.pick(item, true); }},
-         {L("Только скопировать", "Copy Only"),
-          [this, item] { m_context.actions.pick(item, false); }},
-         {item.pinned ? L("Открепить", "Unpin") : L("Закрепить", "Pin"),
+        //: an entry's context menu: paste it into the window in front
+        {{tr("Paste"), [this, item] { m_context.actions.pick(item, true); }},
+         {tr("Copy Only"), [this, item] { m_context.actions.pick(item, false); }},
+         {item.pinned ? /*: an entry's context menu, a verb */ tr("Unpin")
+                      : /*: an entry's context menu, a verb */ tr("Pin"),
           [this, item] { m_context.actions.pin(item); }}},
-        {L("Удалить", "Delete"), [this, item] { m_context.actions.deleteItem(item); }});
+        //: an entry's context menu, a verb
+        {tr("Delete"), [this, item] { m_context.actions.deleteItem(item); }});
 }
 
 void ClipList::dragOut(const ClipItem& item)

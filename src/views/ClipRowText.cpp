@@ -8,7 +8,10 @@
 #include "notch/SmartCache.h"
 #include "text/DisplayHost.h"
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
@@ -17,18 +20,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One short-style formatter per language, made on first use and kept.
-const icu::RelativeDateTimeFormatter* formatter(bool russian)
+// One short-style formatter per language, made on first use and kept; ages
+// may be told off the main thread.
+const icu::RelativeDateTimeFormatter* formatter(const QByteArray& locale)
 {
-    const auto make = [](const char* locale) {
+    static QMutex mutex;
+    static std::map<QByteArray, std::unique_ptr<icu::RelativeDateTimeFormatter>> made;
+    const QMutexLocker lock(&mutex);
+    auto found = made.find(locale);
+    if (found == made.end()) {
         UErrorCode status = U_ZERO_ERROR;
         auto f = std::make_unique<icu::RelativeDateTimeFormatter>(
-            icu::Locale(locale), nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
-        return U_SUCCESS(status) ? f.release() : nullptr;
-    };
-    static const icu::RelativeDateTimeFormatter* ru = make("ru_RU");
-    static const icu::RelativeDateTimeFormatter* en = make("en_US");
-    return russian ? ru : en;
+            icu::Locale(locale.constData()), nullptr, UDAT_STYLE_SHORT,
+            UDISPCTX_CAPITALIZATION_NONE, status);
+        found = made.emplace(locale, U_SUCCESS(status) ? std::move(f) : nullptr).first;
+    }
+    return found->second.get();
 }
 
 } // namespace
@@ -37,7 +44,8 @@ QString ClipRowText::title(const ClipItem& item, SmartCache& smart)
 {
     if (item.kind == ClipKind::image) {
         if (const auto line = item.ocrLine())
-            return L(u"«"_s + *line + u"»"_s, u"“"_s + *line + u"”"_s);
+            //: the first line of text read in a picture, quoted
+            return QCoreApplication::translate("ClipRowText", "“%1”").arg(*line);
     }
     if (const auto found = smart.smart(item)) {
         if (const auto* link = std::get_if<SmartUrl>(&found->value))
@@ -52,7 +60,7 @@ QString ClipRowText::meta(const ClipItem& item, const QDateTime& now)
 {
     QStringList parts;
     if (item.kind == ClipKind::image && item.ocrLine())
-        parts << L("картинка с текстом", "image with text");
+        parts << QCoreApplication::translate("ClipRowText", "image with text");
     if (item.app && !item.app->isEmpty())
         parts << *item.app;
     parts << age(item.date, now);
@@ -61,7 +69,7 @@ QString ClipRowText::meta(const ClipItem& item, const QDateTime& now)
 
 QString ClipRowText::age(const QDateTime& date, const QDateTime& now)
 {
-    const icu::RelativeDateTimeFormatter* f = formatter(Lang::isRussian());
+    const icu::RelativeDateTimeFormatter* f = formatter(Lang::icuLocale());
     if (!f || !date.isValid())
         return {};
     const double seconds = std::max<qint64>(0, date.secsTo(now));

@@ -4,7 +4,6 @@
 
 #include "views/DropOverlay.h"
 
-#include "base/Lang.h"
 #include "views/Colors.h"
 #include "views/Fonts.h"
 #include "views/Icons.h"
@@ -88,10 +87,10 @@ void DropOverlay::paintEvent(QPaintEvent*)
     painter.setFont(title);
     painter.setPen(Qt::white);
     painter.drawText(QRectF(card.left(), y, card.width(), titleHeight), Qt::AlignCenter,
-                     L("Отпустите — положу на полку", "Drop it — I’ll keep it on the shelf"));
+                     tr("Drop it — I’ll keep it on the shelf"));
     y += titleHeight + spacing;
     painter.setFont(note);
     painter.setPen(Colors::white(0.5));
     painter.drawText(QRectF(card.left(), y, card.width(), noteHeight), Qt::AlignCenter,
-                     L("Файлы, картинки, ссылки и текст", "Files, images, links and text"));
+                     tr("Files, images, links and text"));
 }

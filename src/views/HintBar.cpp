@@ -4,12 +4,12 @@
 
 #include "views/HintBar.h"
 
-#include "base/Lang.h"
 #include "notch/KeyTable.h"
 #include "views/Colors.h"
 #include "views/Fonts.h"
 #include "views/Keycap.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -50,26 +50,52 @@ QList<Hint> leadingHints(NotchTab tab)
 {
     using enum KeyCommand;
     if (tab == NotchTab::shelf) {
-        const auto key = [](KeyCommand command) { return KeyTable::keycap(KeyScope::shelf, command); };
-        return {{key(pick), L("вставить", "paste")},
-                {L("2× клик", "2× click"), L("открыть", "open")},
-                {L("тяни", "drag"), L("в любую программу", "into any app")},
-                {key(remove), L("убрать", "remove")}};
+        const auto key = [](KeyCommand command) {
+            return KeyTable::keycap(KeyScope::shelf, command);
+        };
+        // The hints at the panel's foot: a key or a gesture, then what it does.
+        //: a key hint, lower case: the verb of what the key does
+        return {{key(pick), QCoreApplication::translate("HintBar", "paste")},
+                //: a gesture: clicking twice
+                {QCoreApplication::translate("HintBar", "2× click"),
+                 //: a key hint, lower case: open the item
+                 QCoreApplication::translate("HintBar", "open")},
+                //: a gesture, lower case: drag an item out
+                {QCoreApplication::translate("HintBar", "drag"),
+                 QCoreApplication::translate("HintBar", "into any app")},
+                //: a key hint, lower case: take the item off the shelf
+                {key(remove), QCoreApplication::translate("HintBar", "remove")}};
     }
-    const auto key = [](KeyCommand command) { return KeyTable::keycap(KeyScope::history, command); };
-    return {{key(pick), L("вставить", "paste")},
-            {key(quickPick), L("быстро", "quick")},
-            {key(fixLayout), L("раскладка", "layout")},
-            {key(togglePin), L("закрепить", "pin")},
-            {key(remove), L("удалить", "delete")}};
+    const auto key = [](KeyCommand command) {
+        return KeyTable::keycap(KeyScope::history, command);
+    };
+    //: a key hint, lower case: the verb of what the key does
+    return {{key(pick), QCoreApplication::translate("HintBar", "paste")},
+            //: a key hint, lower case: Ctrl 1–9 pick an entry at once
+            {key(quickPick), QCoreApplication::translate("HintBar", "quick")},
+            //: a key hint, lower case: retype in the other keyboard layout
+            {key(fixLayout), QCoreApplication::translate("HintBar", "layout")},
+            //: a key hint, lower case: the verb
+            {key(togglePin), QCoreApplication::translate("HintBar", "pin")},
+            //: a key hint, lower case: the verb
+            {key(remove), QCoreApplication::translate("HintBar", "delete")}};
 }
 
 QList<Hint> trailingHints(NotchTab tab)
 {
-    const KeyScope scope = tab == NotchTab::shelf ? KeyScope::shelf : KeyScope::history;
-    return {{KeyTable::keycap(scope, KeyCommand::switchTab),
-             tab == NotchTab::shelf ? L("история", "history") : L("полка", "shelf")},
-            {KeyTable::keycap(scope, KeyCommand::back), L("закрыть", "close")}};
+    const bool onShelf = tab == NotchTab::shelf;
+    const KeyScope scope = onShelf ? KeyScope::shelf : KeyScope::history;
+    QString otherTab;
+    if (onShelf)
+        //: a key hint, lower case: switch to the history tab
+        otherTab = QCoreApplication::translate("HintBar", "history");
+    else
+        //: a key hint, lower case: switch to the shelf tab
+        otherTab = QCoreApplication::translate("HintBar", "shelf");
+    return {{KeyTable::keycap(scope, KeyCommand::switchTab), otherTab},
+            //: a key hint, lower case: close the panel
+            {KeyTable::keycap(scope, KeyCommand::back),
+             QCoreApplication::translate("HintBar", "close")}};
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "views/HistoryBody.h"
 
-#include "base/Lang.h"
 #include "history/ClipStore.h"
 #include "notch/NotchModel.h"
 #include "views/ClipList.h"
@@ -103,9 +102,8 @@ void HistoryBody::paintEvent(QPaintEvent*)
         return;
     }
     const bool searching = !m_context.model.query().isEmpty();
-    const QString text = searching ? L("Ничего не нашлось", "Nothing found")
-                                   : L("Скопируйте что-нибудь — оно появится здесь",
-                                       "Copy something — it will show up here");
+    const QString text =
+        searching ? tr("Nothing found") : tr("Copy something — it will show up here");
     const QFont font = Fonts::system(13);
     const double lineHeight = QFontMetricsF(font).height();
     const double glyph = 28;

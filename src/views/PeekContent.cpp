@@ -4,7 +4,6 @@
 
 #include "views/PeekContent.h"
 
-#include "base/Lang.h"
 #include "notch/SmartCache.h"
 #include "views/Colors.h"
 #include "views/Fonts.h"
@@ -62,7 +61,11 @@ PeekContent::PeekContent(const ClipItem& item, const ViewContext& context, QSize
 
 QString PeekContent::leftLabel() const
 {
-    return m_fix ? L("Не та раскладка?", "Wrong layout?") : L("Скопировано", "Copied");
+    if (m_fix)
+        //: the strip after a copy that looks typed in the wrong keyboard layout
+        return tr("Wrong layout?");
+    //: the strip after a copy; a secret's kind may follow ("a password")
+    return tr("Copied");
 }
 
 QString PeekContent::rightText() const
@@ -75,7 +78,8 @@ QString PeekContent::rightText() const
     case Right::color:
         return std::get<SmartColor>(m_smart->value).hex();
     case Right::hasText:
-        return L("есть текст", "has text");
+        //: the copied picture has text in it that was recognised
+        return tr("has text");
     case Right::secret:
         return SecretText::copiedLabel(*m_item.secret);
     case Right::icon:

@@ -7,6 +7,7 @@
 #include "history/ClipItem.h"
 #include "text/Smart.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QSizeF>
 #include <optional>
@@ -19,6 +20,8 @@ class QPainter;
 // left free under the camera.
 class PeekContent final
 {
+    Q_DECLARE_TR_FUNCTIONS(PeekContent)
+
 public:
     // What the right part shows; the first case that applies.
     enum class Right

@@ -5,7 +5,6 @@
 #include "views/PreviewPane.h"
 
 #include "base/Graphemes.h"
-#include "base/Lang.h"
 #include "base/Settings.h"
 #include "history/ClipStore.h"
 #include "history/OcrLinks.h"
@@ -111,12 +110,12 @@ QString PreviewPane::details(const ClipItem& item, const QDateTime& now)
 {
     QStringList parts;
     if (item.app && !item.app->isEmpty())
-        parts << L(u"из "_s + *item.app, u"from "_s + *item.app);
+        //: where the entry was copied: the name of an app
+        parts << tr("from %1").arg(*item.app);
     parts << ClipRowText::age(item.date, now);
     // A secret's length is part of what it gives away.
     if (item.kind == ClipKind::text && !item.secret)
-        parts << QString::number(Graphemes::count(item.text.value_or(QString()))) +
-                     L(" симв.", " chars");
+        parts << tr("%n chars", nullptr, int(Graphemes::count(item.text.value_or(QString()))));
     return parts.join(u" · "_s);
 }
 
@@ -176,7 +175,7 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
             {label(text.trimmed(), Fonts::system(15), Colors::white(0.5), false, 3),
              fittedLabel(u"= "_s + math->result, Fonts::system(34, QFont::DemiBold),
                          Colors::white(1), 0.4),
-             new Chip(L("Вставить результат", "Paste Result"), u"equal"_s, std::nullopt,
+             new Chip(tr("Paste Result"), u"equal"_s, std::nullopt,
                       [this, value = math->result] { m_context.actions.pasteText(value, true); })},
             6);
         // The chip sits a little apart from the result.
@@ -185,10 +184,11 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
     }
     if (const auto* link = std::get_if<SmartUrl>(&smart->value)) {
         QList<QWidget*> chips = {
-            new Chip(L("Открыть", "Open"), u"safari"_s, std::nullopt,
+            //: a chip: open the link in the browser
+            new Chip(tr("Open"), u"safari"_s, std::nullopt,
                      [this, url = link->url] { m_context.actions.open(url); })};
         if (link->clean)
-            chips << new Chip(L("Без слежки", "No Tracking"), u"eye.slash"_s, std::nullopt,
+            chips << new Chip(tr("No Tracking"), u"eye.slash"_s, std::nullopt,
                               [this, clean = link->clean->toString(QUrl::FullyEncoded)] {
                                   m_context.actions.pasteText(clean, true);
                               });
@@ -199,18 +199,18 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
                                          Fonts::system(11.5), Colors::white(0.55), true, 6);
         QWidget* note = nullptr;
         if (link->clean && *link->clean != link->url)
-            note = label(L("В ссылке есть метки слежки (utm и др.) — «Без слежки» вставит чистую.",
-                           "This link has tracking tags (utm etc.) — “No Tracking” pastes a clean "
-                           "one."),
+            note = label(tr("This link has tracking tags (utm etc.) — “No Tracking” pastes a clean "
+                            "one."),
                          Fonts::system(10.5), Colors::white(0.4));
         return stack(
             {row({glyph(u"globe"_s, blueGlobe(), 18), host}, 8), address, row(chips, 6), note}, 8);
     }
     if (const auto* json = std::get_if<SmartJson>(&smart->value)) {
         QWidget* chips =
-            row({new Chip(L("Красиво", "Pretty"), u"text.alignleft"_s, std::nullopt,
+            //: a chip: paste the JSON indented, one value a line
+            row({new Chip(tr("Pretty"), u"text.alignleft"_s, std::nullopt,
                           [this, v = json->pretty] { m_context.actions.pasteText(v, true); }),
-                 new Chip(L("В одну строку", "One Line"), u"arrow.left.and.right"_s, std::nullopt,
+                 new Chip(tr("One Line"), u"arrow.left.and.right"_s, std::nullopt,
                           [this, v = json->compact] { m_context.actions.pasteText(v, true); })},
                 6);
         QWidget* pretty = code(json->pretty);
@@ -220,7 +220,7 @@ QWidget* PreviewPane::textCard(const ClipItem& item)
         QWidget* chip = nullptr;
         const QUrl mail(u"mailto:"_s + email->address, QUrl::StrictMode);
         if (mail.isValid())
-            chip = new Chip(L("Написать письмо", "Write Email"), u"envelope"_s, std::nullopt,
+            chip = new Chip(tr("Write Email"), u"envelope"_s, std::nullopt,
                             [this, mail] { m_context.actions.open(mail); });
         return stack(
             {label(email->address, Fonts::system(16, QFont::Medium), Colors::white(1), true), chip},
@@ -237,17 +237,15 @@ QWidget* PreviewPane::secretCard(const ClipItem& item)
         revealed ? textView(text.left(plainTextLimit), Fonts::system(12.5), Colors::white(0.9))
                  : label(SecretText::hidden(*item.secret, text), Fonts::system(12.5),
                          Colors::white(0.9));
-    const QString keep =
-        item.pinned ? L("Закреплён: хранится только в памяти, пока не открепите или не выйдете "
-                        "из Kestrova",
-                        "Pinned: kept in memory only until you unpin it or quit Kestrova")
-                    : L("Хранится только в памяти и скоро забудется",
-                        "Kept in memory only, and forgotten soon");
+    const QString keep = item.pinned
+                             ? tr("Pinned: kept in memory only until you unpin it or quit Kestrova")
+                             : tr("Kept in memory only, and forgotten soon");
     return stack(
         {glyphLabel(u"eye.slash"_s, SecretText::label(*item.secret),
                     Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45)),
          shown,
-         row({new Chip(revealed ? L("Скрыть", "Hide") : L("Показать", "Show"), std::nullopt,
+         //: a chip: hide or show the secret's characters
+         row({new Chip(revealed ? tr("Hide") : tr("Show"), std::nullopt,
                        KeyTable::keycap(KeyScope::history, KeyCommand::revealSecret),
                        [this, revealed] { m_context.model.setSecretRevealed(!revealed); })},
              6),
@@ -320,29 +318,28 @@ QWidget* PreviewPane::imageCard(const ClipItem& item)
     if (QWidget* shown = path ? picture(*path, hasText ? 120 : 0) : nullptr)
         parts << shown;
     else // picking it would leave the clipboard as it is
-        parts << glyphLabel(u"photo"_s, L("Файл картинки пропал", "The picture’s file is missing"),
-                            Fonts::system(11), Colors::white(0.45));
+        parts << glyphLabel(u"photo"_s, tr("The picture’s file is missing"), Fonts::system(11),
+                            Colors::white(0.45));
     if (!item.ocrText) {
         const bool enabled = m_context.settings.flag(SettingsKey::ocr);
-        parts << progress(enabled ? L("Читаю текст на картинке…", "Reading text in the image…")
-                                  : L("Распознавание текста выключено в меню",
-                                      "Text recognition is off in the menu"),
+        parts << progress(enabled ? tr("Reading text in the image…")
+                                  : tr("Text recognition is off in the menu"),
                           Fonts::system(11), Colors::white(0.45), !m_context.staticRender);
     } else if (!hasText) {
-        parts << glyphLabel(u"text.viewfinder"_s,
-                            L("Текста на картинке нет", "No text in this image"), Fonts::system(11),
+        parts << glyphLabel(u"text.viewfinder"_s, tr("No text in this image"), Fonts::system(11),
                             Colors::white(0.35));
     } else {
         const QString text = *item.ocrText;
-        parts << glyphLabel(u"text.viewfinder"_s, L("Текст с картинки", "Text from image"),
+        parts << glyphLabel(u"text.viewfinder"_s, tr("Text from image"),
                             Fonts::system(10.5, QFont::DemiBold), Colors::white(0.45));
         fill = textView(text.left(plainTextLimit), Fonts::system(12), Colors::white(0.9));
         parts << fill;
         QList<QWidget*> chips = {
-            new Chip(L("Вставить текст", "Paste Text"), u"text.cursor"_s,
+            new Chip(tr("Paste Text"), u"text.cursor"_s,
                      KeyTable::keycap(KeyScope::history, KeyCommand::pasteRecognisedText),
                      [this, text] { m_context.actions.pasteText(text, true); }),
-            new Chip(L("Скопировать", "Copy"), u"doc.on.doc"_s, std::nullopt,
+            //: a chip: copy the recognised text, a verb
+            new Chip(tr("Copy"), u"doc.on.doc"_s, std::nullopt,
                      [this, text] { m_context.actions.pasteText(text, false); })};
         for (const OCR::Link& link : OCR::links(text))
             chips << new Chip(link.title, iconForScheme(link.url.scheme()), std::nullopt,

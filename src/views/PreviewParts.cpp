@@ -4,7 +4,6 @@
 
 #include "views/PreviewParts.h"
 
-#include "base/Lang.h"
 #include "history/ImageDecode.h"
 #include "notch/KeyTable.h"
 #include "text/Code.h"
@@ -19,6 +18,7 @@
 #include "views/TextView.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -439,8 +439,9 @@ QWidget* PreviewParts::layoutBanner(const QString& fix, std::function<void()> ac
     texts->setSpacing(1);
     QColor note = Colors::orange;
     note.setAlphaF(0.85f);
-    texts->addWidget(label(L("Похоже, не та раскладка", "Looks like the wrong keyboard layout"),
-                           Fonts::system(10.5), note));
+    texts->addWidget(
+        label(QCoreApplication::translate("PreviewParts", "Looks like the wrong keyboard layout"),
+              Fonts::system(10.5), note));
     texts->addWidget(label(fix, Fonts::system(13, QFont::Medium), Colors::white(1), false, 2));
     row->addLayout(texts, 1);
     row->addWidget(new KeycapLabel(*KeyTable::transformKeycap(TextTransform::layout),

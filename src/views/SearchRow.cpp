@@ -4,7 +4,6 @@
 
 #include "views/SearchRow.h"
 
-#include "base/Lang.h"
 #include "notch/NotchModel.h"
 #include "views/Colors.h"
 #include "views/Fonts.h"
@@ -52,7 +51,7 @@ SearchRow::SearchRow(const ViewContext& context, QWidget* parent)
 
 QString SearchRow::placeholder() const
 {
-    return L("Поиск в истории", "Search history");
+    return tr("Search history");
 }
 
 void SearchRow::followModel()

@@ -4,6 +4,7 @@
 
 #include "views/ShelfText.h"
 
+#include <QCoreApplication>
 #include <QTextLayout>
 #include <optional>
 
@@ -32,19 +33,9 @@ std::optional<QStringList> wrap(const QString& text, const QFont& font, double w
 
 } // namespace
 
-QString ShelfText::count(qsizetype n, bool russian)
+QString ShelfText::count(qsizetype n)
 {
-    const QString number = QString::number(n);
-    if (!russian)
-        return n == 1 ? QStringLiteral("1 item on the shelf") : number + u" items on the shelf";
-    const qsizetype tens = n % 100;
-    const qsizetype ones = n % 10;
-    const char16_t* noun = u"вещей";
-    if (ones == 1 && tens != 11)
-        noun = u"вещь";
-    else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-        noun = u"вещи";
-    return number + u' ' + QString::fromUtf16(noun) + u" на полке";
+    return QCoreApplication::translate("ShelfText", "%n items on the shelf", nullptr, int(n));
 }
 
 QStringList ShelfText::caption(const QString& text, const QFont& font, double width, int maxLines)

@@ -12,7 +12,7 @@
 // captions cut in the middle so that a file's extension stays in sight.
 namespace ShelfText {
 
-QString count(qsizetype n, bool russian);
+QString count(qsizetype n);
 
 // `text` broken into at most `maxLines` lines of `width`; when it does not
 // fit, its middle is replaced by "…" so both ends stay visible.

@@ -4,7 +4,6 @@
 
 #include "views/ShelfTile.h"
 
-#include "base/Lang.h"
 #include "shelf/ShelfStore.h"
 #include "views/Colors.h"
 #include "views/Fonts.h"
@@ -12,6 +11,7 @@
 #include "views/ShelfText.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -105,7 +105,7 @@ void fileThumb(QPainter& painter, const QRectF& square, const ShelfItem& item,
 
 QString ShelfTile::captionText(const ShelfItem& item, bool exists)
 {
-    return exists ? item.name() : L("Файл пропал", "File is missing");
+    return exists ? item.name() : QCoreApplication::translate("ShelfTile", "File is missing");
 }
 
 QStringList ShelfTile::captionLines(const QString& text)

@@ -4,7 +4,6 @@
 
 #include "views/ShelfView.h"
 
-#include "base/Lang.h"
 #include "notch/NotchModel.h"
 #include "shelf/ShelfStore.h"
 #include "views/Colors.h"
@@ -15,6 +14,7 @@
 #include "views/ShelfTile.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,7 +41,8 @@ QFont buttonFont()
 
 QString clearTitle()
 {
-    return L("Очистить", "Clear");
+    //: a button: take everything off the shelf
+    return QCoreApplication::translate("ShelfView", "Clear");
 }
 
 } // namespace
@@ -178,17 +179,14 @@ void ShelfView::paintEmpty(QPainter& painter) const
     painter.setFont(title);
     painter.setPen(Colors::white(0.75));
     painter.drawText(QRectF(outline.left(), y, outline.width(), titleHeight), Qt::AlignCenter,
-                     L("Перетащите сюда файлы, картинки, ссылки или текст",
-                       "Drop files, images, links or text here"));
+                     tr("Drop files, images, links or text here"));
     y += titleHeight + spacing;
     painter.setFont(note);
     painter.setPen(Colors::white(0.4));
     // No AirDrop here, so the second line promises only what the shelf does.
     painter.drawText(QRectF(outline.left(), y, outline.width(), noteHeight), Qt::AlignCenter,
-                     L("Полка открывается сама, если тащить что-нибудь к чёлке.\n"
-                       "Потом вытаскивайте вещи в любую программу.",
-                       "The shelf opens by itself when you drag something to the notch.\n"
-                       "Later, drag things out into any app."));
+                     tr("The shelf opens by itself when you drag something to the notch.\n"
+                        "Later, drag things out into any app."));
 }
 
 void ShelfView::paintGrid(QPainter& painter)
@@ -219,7 +217,7 @@ void ShelfView::paintBar(QPainter& painter) const
     painter.setPen(Colors::white(0.45));
     painter.drawText(QRectF(barSide, midY - barHeight / 2, width() / 2.0, barHeight),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ShelfText::count(m_context.shelf.items().size(), Lang::isRussian()));
+                     ShelfText::count(m_context.shelf.items().size()));
 
     const QRectF button = clearButton();
     QPainterPath capsule;
@@ -317,19 +315,22 @@ void ShelfView::contextMenuEvent(QContextMenuEvent* event)
         return;
     const ShelfItem item = m_context.shelf.items()[*index];
     QList<EntryGestures::Choice> choices{
-        {L("Вставить", "Paste"), [this, item] { m_context.actions.shelfPick(item, true); }},
-        {L("Скопировать", "Copy"), [this, item] { m_context.actions.shelfPick(item, false); }}};
+        //: a shelf item's context menu, a verb
+        {tr("Paste"), [this, item] { m_context.actions.shelfPick(item, true); }},
+        {tr("Copy"), [this, item] { m_context.actions.shelfPick(item, false); }}};
     if (item.url())
-        choices.append({L("Открыть", "Open"), [this, item] { m_context.actions.shelfOpen(item); }});
+        //: a shelf item's context menu: open the file or link
+        choices.append({tr("Open"), [this, item] { m_context.actions.shelfOpen(item); }});
     if (item.kind == ShelfItem::Kind::file)
-        choices.append({L("Показать в файловом менеджере", "Show in File Manager"),
-                        [this, item] { m_context.actions.shelfReveal(item); }});
+        choices.append(
+            {tr("Show in File Manager"), [this, item] { m_context.actions.shelfReveal(item); }});
     EntryGestures::showMenu(
         this, event->globalPos(), choices,
-        {L("Убрать с полки", "Remove from Shelf"), [this, item] { m_context.actions.shelfRemove(item); }});
+        {tr("Remove from Shelf"), [this, item] { m_context.actions.shelfRemove(item); }});
 }
 
 void ShelfView::startDrag(int index)
 {
-    EntryGestures::dragOut(this, m_context.shelf.provider(m_context.shelf.items()[index]), m_context.actions.dragEnded);
+    EntryGestures::dragOut(this, m_context.shelf.provider(m_context.shelf.items()[index]),
+                           m_context.actions.dragEnded);
 }

@@ -4,7 +4,6 @@
 
 #include "views/TabBar.h"
 
-#include "base/Lang.h"
 #include "history/ClipStore.h"
 #include "shelf/ShelfStore.h"
 #include "views/Colors.h"
@@ -47,8 +46,10 @@ TabBar::TabBar(const ViewContext& context, ShowMenu showMenu, QWidget* parent)
 QString TabBar::title(NotchTab tab) const
 {
     if (tab == NotchTab::history)
-        return L("История", "History");
-    const QString shelf = L("Полка", "Shelf");
+        //: a tab of the panel
+        return tr("History");
+    //: a tab of the panel; the number of its items may follow
+    const QString shelf = tr("Shelf");
     const auto count = m_context.shelf.items().size();
     return count > 0 ? shelf + u" · "_s + QString::number(count) : shelf;
 }
@@ -56,8 +57,9 @@ QString TabBar::title(NotchTab tab) const
 QString TabBar::status() const
 {
     if (m_context.model.tab() == NotchTab::shelf)
-        return L("⇥ переключить", "⇥ switch");
-    return QString::number(m_context.history.count()) + L(" в истории", " in history");
+        return tr("⇥ switch");
+    //: how many entries the history holds
+    return tr("%n in history", nullptr, int(m_context.history.count()));
 }
 
 QRectF TabBar::tabRect(NotchTab tab) const

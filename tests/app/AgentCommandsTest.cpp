@@ -262,7 +262,7 @@ TEST_F(AgentCommandsTest, TheShelfComesBackFromItsExport)
 
     QFile::remove(out.filePath(u"Picture.png"_s));
     m_shelf.clear();
-    EXPECT_EQ(m_commands.perform(importing).reply.output, "Put 1 entries on the shelf\n");
+    EXPECT_EQ(m_commands.perform(importing).reply.output, "Put 1 entry on the shelf\n");
 }
 
 } // namespace

@@ -165,6 +165,7 @@ TEST_F(StatusMenuTest, EmptyHistoryInEnglish)
                                           u"    [x] System"_s,
                                           u"    [ ] English"_s,
                                           u"    [ ] Русский"_s,
+                                          u"    [ ] Українська"_s,
                                           u"[ ] Launch at Login"_s,
                                           u"---"_s,
                                           u"Import History…"_s,
@@ -224,6 +225,7 @@ TEST_F(StatusMenuTest, RussianWithoutPastePermissionAndWithStoredSettings)
                                           u"    [ ] Как в системе"_s,
                                           u"    [ ] English"_s,
                                           u"    [x] Русский"_s,
+                                          u"    [ ] Українська"_s,
                                           u"[x] Запускать при входе"_s,
                                           u"Разрешить автовставку…"_s,
                                           u"---"_s,
@@ -379,10 +381,14 @@ TEST_F(StatusMenuTest, LanguageIsStoredAndThePanelToldToRedraw)
     choose(u"Русский"_s);
     EXPECT_EQ(m_settings.language(), u"ru"_s);
     EXPECT_EQ(m_languageChanges, 1);
+    choose(u"Українська"_s);
+    EXPECT_EQ(m_settings.language(), u"uk"_s);
+    EXPECT_EQ(m_languageChanges, 2);
+    EXPECT_EQ(find(m_menu.build(), u"Українська"_s)->checked, true);
     // The environment decides over the setting; an unknown stored language marks nothing.
     m_settings.set(u"language"_s, u"de"_s);
     const std::vector<MenuEntry> built = m_menu.build();
-    for (const QString& title : {u"System"_s, u"English"_s, u"Русский"_s})
+    for (const QString& title : {u"System"_s, u"English"_s, u"Русский"_s, u"Українська"_s})
         EXPECT_EQ(find(built, title)->checked, false) << title.toStdString();
 }
 

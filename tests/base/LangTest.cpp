@@ -7,6 +7,7 @@
 #include "base/Settings.h"
 
 #include "CaseName.h"
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,7 @@ struct LangCase
     std::optional<QString> environment;
     QString setting;
     QStringList preferred;
-    bool russian;
+    QString chosen;
 };
 
 class LangRule : public ::testing::TestWithParam<LangCase>
@@ -29,33 +30,56 @@ class LangRule : public ::testing::TestWithParam<LangCase>
 TEST_P(LangRule, Decides)
 {
     const LangCase& c = GetParam();
-    EXPECT_EQ(Lang::decide(c.environment, c.setting, c.preferred), c.russian);
+    const QStringList shipped{u"en"_s, u"ru"_s, u"uk"_s};
+    EXPECT_EQ(Lang::decide(c.environment, c.setting, c.preferred, shipped), c.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LangRule,
     ::testing::Values(
-        LangCase{"AutoFirstLanguageUkrainian", {}, u"auto"_s, {u"uk-UA"_s, u"ru-RU"_s}, false},
-        LangCase{"AutoRussianKazakhstan", {}, u"auto"_s, {u"ru-KZ"_s}, true},
-        LangCase{"AutoPlainRu", {}, u"auto"_s, {u"ru"_s}, true},
-        LangCase{"AutoNoLanguages", {}, u"auto"_s, {}, false},
-        LangCase{"SettingRuOnEnglishSystem", {}, u"ru"_s, {u"en-US"_s}, true},
-        LangCase{"SettingEnOnRussianSystem", {}, u"en"_s, {u"ru-RU"_s}, false},
-        LangCase{"UnknownSettingActsAsAuto", {}, u"de"_s, {u"ru-RU"_s}, true},
-        LangCase{"EnvironmentEnBeatsSettingRu", u"en"_s, u"ru"_s, {u"ru-RU"_s}, false},
-        LangCase{"EnvironmentUpperCaseRuIsEnglish", u"RU"_s, u"ru"_s, {u"ru"_s}, false},
-        LangCase{"EnvironmentEmptyIsEnglish", QString(), u"ru"_s, {u"ru"_s}, false},
-        LangCase{"EnvironmentRu", u"ru"_s, u"en"_s, {u"en"_s}, true}),
+        LangCase{"AutoFirstLanguageUkrainian", {}, u"auto"_s, {u"uk-UA"_s, u"ru-RU"_s}, u"uk"_s},
+        LangCase{"AutoRussianKazakhstan", {}, u"auto"_s, {u"ru-KZ"_s}, u"ru"_s},
+        LangCase{"AutoPlainRu", {}, u"auto"_s, {u"ru"_s}, u"ru"_s},
+        LangCase{"AutoNoLanguages", {}, u"auto"_s, {}, u"en"_s},
+        LangCase{"AutoEnglishBeforeRussian", {}, u"auto"_s, {u"en-GB"_s, u"ru-RU"_s}, u"en"_s},
+        LangCase{"AutoSkipsUnshippedLanguages", {}, u"auto"_s, {u"de-DE"_s, u"uk_UA"_s}, u"uk"_s},
+        LangCase{"AutoNothingShippedIsEnglish", {}, u"auto"_s, {u"fr-FR"_s, u"de"_s}, u"en"_s},
+        LangCase{"SettingRuOnEnglishSystem", {}, u"ru"_s, {u"en-US"_s}, u"ru"_s},
+        LangCase{"SettingEnOnRussianSystem", {}, u"en"_s, {u"ru-RU"_s}, u"en"_s},
+        LangCase{"SettingUkOnRussianSystem", {}, u"uk"_s, {u"ru-RU"_s}, u"uk"_s},
+        LangCase{"UnknownSettingActsAsAuto", {}, u"de"_s, {u"ru-RU"_s}, u"ru"_s},
+        LangCase{"EnvironmentEnBeatsSettingRu", u"en"_s, u"ru"_s, {u"ru-RU"_s}, u"en"_s},
+        LangCase{"EnvironmentUpperCaseRuIsEnglish", u"RU"_s, u"ru"_s, {u"ru"_s}, u"en"_s},
+        LangCase{"EnvironmentEmptyIsEnglish", QString(), u"ru"_s, {u"ru"_s}, u"en"_s},
+        LangCase{"EnvironmentUnshippedIsEnglish", u"de"_s, u"ru"_s, {u"ru"_s}, u"en"_s},
+        LangCase{"EnvironmentRu", u"ru"_s, u"en"_s, {u"en"_s}, u"ru"_s},
+        LangCase{"EnvironmentUk", u"uk"_s, u"ru"_s, {u"ru"_s}, u"uk"_s}),
     CaseName());
 
-TEST(Lang, PicksThePairMemberAtCallTime)
+TEST(Lang, ShipsEnglishFirstAndEachTranslation)
 {
+    EXPECT_EQ(Lang::shipped(), (QStringList{u"en"_s, u"ru"_s, u"uk"_s}));
+    EXPECT_EQ(Lang::nativeName(u"en"_s), u"English");
+    EXPECT_EQ(Lang::nativeName(u"ru"_s), u"Русский");
+    EXPECT_EQ(Lang::nativeName(u"uk"_s), u"Українська");
+}
+
+TEST(Lang, TranslatesFromTheMomentTheLanguageIsChosen)
+{
+    const auto quit = [] { return QCoreApplication::translate("StatusMenu", "Quit Kestrova"); };
     {
         ScopedLanguage lang(QByteArray("en"));
-        EXPECT_EQ(L("Выйти", "Quit Kestrova"), u"Quit Kestrova");
+        EXPECT_EQ(quit(), u"Quit Kestrova");
+        EXPECT_EQ(Lang::icuLocale(), "en_US");
+    }
+    {
+        ScopedLanguage lang(QByteArray("uk"));
+        EXPECT_EQ(quit(), u"Вийти з Kestrova");
+        EXPECT_EQ(Lang::icuLocale(), "uk_UA");
     }
     ScopedLanguage lang(QByteArray("ru"));
-    EXPECT_EQ(L("Выйти", "Quit Kestrova"), u"Выйти");
+    EXPECT_EQ(quit(), u"Выйти");
+    EXPECT_EQ(Lang::icuLocale(), "ru_RU");
 }
 
 TEST(Lang, AStoredChoiceCountsFromTheNextRefresh)
@@ -65,12 +89,13 @@ TEST(Lang, AStoredChoiceCountsFromTheNextRefresh)
     EXPECT_EQ(Lang::setting(), u"auto");
     settings.set(u"language"_s, u"en"_s);
     Lang::refresh();
-    EXPECT_FALSE(Lang::isRussian());
+    EXPECT_EQ(Lang::current(), u"en");
     settings.set(u"language"_s, u"ru"_s);
     EXPECT_EQ(Lang::setting(), u"ru");
-    EXPECT_FALSE(Lang::isRussian()) << "worked out once, not at every text";
+    EXPECT_EQ(Lang::current(), u"en") << "worked out once, not at every text";
     Lang::refresh();
-    EXPECT_TRUE(Lang::isRussian());
+    EXPECT_EQ(Lang::current(), u"ru");
+    EXPECT_EQ(QCoreApplication::translate("StatusMenu", "Quit Kestrova"), u"Выйти");
     settings.set(u"language"_s, u"auto"_s);
     Lang::refresh();
 }

@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                 u"“Invoice 42”"_s, u"image with text · Screenshot · 5 min. ago"_s},
         RowCase{"ImageWithTextInRussian", "ru",
                 clip(ClipKind::image, std::nullopt, {}, u"Счёт 42"_s), u"«Счёт 42»"_s,
-                u"картинка с текстом · 5 мин. назад"_s}),
+                u"картинка с текстом · 5 мин. назад"_s},
+        RowCase{"ImageWithTextInUkrainian", "uk",
+                clip(ClipKind::image, std::nullopt, {}, u"Рахунок 42"_s), u"«Рахунок 42»"_s,
+                u"зображення з текстом · 5 хв тому"_s}),
     [](const testing::TestParamInfo<RowCase>& param) { return std::string(param.param.name); });
 
 TEST(RowAge, LargestUnitThatFits)

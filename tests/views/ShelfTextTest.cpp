@@ -4,6 +4,7 @@
 
 #include "views/ShelfText.h"
 #include "CaseName.h"
+#include "ScopedLanguage.h"
 #include "views/Fonts.h"
 
 #include <QFontMetricsF>
@@ -18,6 +19,7 @@ struct CountCase
     const char* name;
     qsizetype n;
     QString russian;
+    QString ukrainian;
     QString english;
 };
 
@@ -28,23 +30,35 @@ class ShelfCount : public testing::TestWithParam<CountCase>
 TEST_P(ShelfCount, TakesTheFormGrammarWants)
 {
     const CountCase& c = GetParam();
-    EXPECT_EQ(ShelfText::count(c.n, true), c.russian);
-    EXPECT_EQ(ShelfText::count(c.n, false), c.english);
+    const std::pair<const char*, QString> languages[] = {
+        {"ru", c.russian}, {"uk", c.ukrainian}, {"en", c.english}};
+    for (const auto& [language, expected] : languages) {
+        const ScopedLanguage lang{QByteArray(language)};
+        EXPECT_EQ(ShelfText::count(c.n), expected) << language;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, ShelfCount,
     testing::Values(
-        CountCase{"One", 1, u"1 вещь на полке"_s, u"1 item on the shelf"_s},
-        CountCase{"Two", 2, u"2 вещи на полке"_s, u"2 items on the shelf"_s},
-        CountCase{"Five", 5, u"5 вещей на полке"_s, u"5 items on the shelf"_s},
-        CountCase{"Eleven", 11, u"11 вещей на полке"_s, u"11 items on the shelf"_s},
-        CountCase{"TwentyOne", 21, u"21 вещь на полке"_s, u"21 items on the shelf"_s},
-        CountCase{"TwentyTwo", 22, u"22 вещи на полке"_s, u"22 items on the shelf"_s},
-        CountCase{"HundredFour", 104, u"104 вещи на полке"_s, u"104 items on the shelf"_s},
-        CountCase{"HundredEleven", 111, u"111 вещей на полке"_s, u"111 items on the shelf"_s},
-        CountCase{"HundredTwelve", 112, u"112 вещей на полке"_s, u"112 items on the shelf"_s},
-        CountCase{"Zero", 0, u"0 вещей на полке"_s, u"0 items on the shelf"_s}),
+        CountCase{"One", 1, u"1 вещь на полке"_s, u"1 річ на полиці"_s, u"1 item on the shelf"_s},
+        CountCase{"Two", 2, u"2 вещи на полке"_s, u"2 речі на полиці"_s, u"2 items on the shelf"_s},
+        CountCase{"Five", 5, u"5 вещей на полке"_s, u"5 речей на полиці"_s,
+                  u"5 items on the shelf"_s},
+        CountCase{"Eleven", 11, u"11 вещей на полке"_s, u"11 речей на полиці"_s,
+                  u"11 items on the shelf"_s},
+        CountCase{"TwentyOne", 21, u"21 вещь на полке"_s, u"21 річ на полиці"_s,
+                  u"21 items on the shelf"_s},
+        CountCase{"TwentyTwo", 22, u"22 вещи на полке"_s, u"22 речі на полиці"_s,
+                  u"22 items on the shelf"_s},
+        CountCase{"HundredFour", 104, u"104 вещи на полке"_s, u"104 речі на полиці"_s,
+                  u"104 items on the shelf"_s},
+        CountCase{"HundredEleven", 111, u"111 вещей на полке"_s, u"111 речей на полиці"_s,
+                  u"111 items on the shelf"_s},
+        CountCase{"HundredTwelve", 112, u"112 вещей на полке"_s, u"112 речей на полиці"_s,
+                  u"112 items on the shelf"_s},
+        CountCase{"Zero", 0, u"0 вещей на полке"_s, u"0 речей на полиці"_s,
+                  u"0 items on the shelf"_s}),
     CaseName());
 
 struct CaptionCase

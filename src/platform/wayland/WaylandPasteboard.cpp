@@ -4,8 +4,6 @@
 
 #include "platform/wayland/WaylandPasteboard.h"
 
-#include "base/Lang.h"
-
 #include <QMetaObject>
 
 using namespace Qt::StringLiterals;
@@ -47,10 +45,8 @@ void WaylandPasteboard::recordingChanged(bool recording)
     if (!m_onProblem)
         return;
     m_onProblem(recording ? QString()
-                          : L("Копии не записываются: композитор Wayland закрыл соединение с "
-                              "буфером обмена; Kestrova подключается снова",
-                              "Copies are not recorded: the Wayland compositor closed the "
-                              "clipboard connection; Kestrova is reconnecting"));
+                          : tr("Copies are not recorded: the Wayland compositor closed the "
+                               "clipboard connection; Kestrova is reconnecting"));
 }
 
 bool WaylandPasteboard::publishWritten(const Written& written) const
