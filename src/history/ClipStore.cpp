@@ -213,12 +213,8 @@ void ClipStore::importHistoryFile()
     QFile::remove(historyFilePath() + u".imported");
     QFile::rename(historyFilePath(), historyFilePath() + u".imported");
     for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
-        const ClipItem& item = *change->entry;
-        m_order.append(item.id);
-        if (item.pinned)
-            m_pinned.insert(item.id);
-        if (item.kind != ClipKind::text)
-            m_nonText.insert(item.id);
+        m_order.append(change->entry->id);
+        noteKind(*change->entry);
     }
     m_sweepImages = true;
 }
@@ -258,6 +254,14 @@ std::optional<ClipItem> ClipStore::addImage(const ClipItem& item, const QByteArr
     return add(item);
 }
 
+void ClipStore::noteKind(const ClipItem& item)
+{
+    if (item.pinned)
+        m_pinned.insert(item.id);
+    if (item.kind != ClipKind::text)
+        m_nonText.insert(item.id);
+}
+
 bool ClipStore::addBehind(const ClipItem& item)
 {
     if (const ClipRecord existing = withHash(item.hash)) {
@@ -266,10 +270,7 @@ bool ClipStore::addBehind(const ClipItem& item)
         return false;
     }
     m_order.append(item.id);
-    if (item.pinned)
-        m_pinned.insert(item.id);
-    if (item.kind != ClipKind::text)
-        m_nonText.insert(item.id);
+    noteKind(item);
     record(HistoryChange::Kind::insertBack, std::make_shared<const ClipItem>(item));
     return true;
 }
@@ -312,10 +313,7 @@ ClipItem ClipStore::add(const ClipItem& item)
     }
 
     m_order.prepend(item.id);
-    if (item.pinned)
-        m_pinned.insert(item.id);
-    if (item.kind != ClipKind::text)
-        m_nonText.insert(item.id);
+    noteKind(item);
     const auto entry = std::make_shared<const ClipItem>(item);
     // Held here before it is recorded: its changes then stay in memory.
     if (item.secret)

@@ -190,6 +190,8 @@ private:
     void keep(const ClipRecord& entry) const;
     QString historyFilePath() const;
     QString databasePath() const;
+    // What memory keeps of a new entry beside its place in the order.
+    void noteKind(const ClipItem& item);
     // Writes a picture's PNG file unless an entry already has it; false on failure.
     bool writeImageFile(const ClipItem& item, const QByteArray& imageBytes);
 
