@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
     Lang::setOverride(options.language);
     if (argc > 1 && std::strcmp(argv[1], "--import") == 0) {
         QCoreApplication app(argc, argv);
+        Lang::refresh(); // a translator needs the application object
         return ImportAlone::run(QCoreApplication::arguments().mid(2), options);
     }
     if (argc > 1) {

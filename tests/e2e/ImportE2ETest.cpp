@@ -95,8 +95,11 @@ TEST(ImportCommand, AnExportComesBackWhole)
     ASSERT_EQ(alone.status, 0) << alone.err.toStdString();
     // The copy that showed it records, the picture and the two texts.
     EXPECT_EQ(alone.out.trimmed().toStdString(), "Imported 4 entries");
-    EXPECT_EQ(kestrova(environment, import).out.trimmed().toStdString(),
-              "Imported 0 entries; 4 already in the history");
+    // Told in the language of the command, also with no agent to ask.
+    QProcessEnvironment russian = environment;
+    russian.insert(u"KESTROVA_LANG"_s, u"ru"_s);
+    EXPECT_EQ(kestrova(russian, import).out.trimmed().toStdString(),
+              "Импортировано 0 записей; 4 уже были в истории");
 
     Program agent(second, true);
     ASSERT_TRUE(startedAndListening(environment));
