@@ -15,7 +15,9 @@
 #include "platform/null/NullAppIconSource.h"
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -42,9 +44,16 @@ int run(const QStringList& arguments, const LaunchOptions& options)
     SingleInstance instance(*runtime);
     Settings settings = Settings::standard();
     const QString dataDir = DataFolder::resolve(settings, options.dataDir);
-    if (instance.lockDataFolder(dataDir) != SingleInstance::FolderLock::held)
+    switch (instance.lockDataFolder(dataDir)) {
+    case SingleInstance::FolderLock::held:
+        break;
+    case SingleInstance::FolderLock::takenByAnother:
         return fail(QCoreApplication::translate(
             "ImportAlone", "Kestrova started meanwhile: run the import again"));
+    case SingleInstance::FolderLock::unavailable:
+        return fail(QCoreApplication::translate("AgentMain", "cannot lock the data folder %1: %2")
+                        .arg(dataDir, QString::fromLocal8Bit(std::strerror(errno))));
+    }
     // Read before the history is opened: a refused file leaves it untouched.
     auto prepared =
         HistoryImport::prepare(*source, arguments.at(1), arguments.at(2), settings.secretRule());

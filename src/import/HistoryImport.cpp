@@ -66,11 +66,11 @@ ImportRead readFile(ImportSource source, const QString& path, const QString& ima
 
 QStringList filesOnThisMachine(ImportSource source)
 {
-    using L = QStandardPaths;
+    using Paths = QStandardPaths;
     switch (source) {
     case ImportSource::copyq: {
-        // One file a tab; the configuration names their order, the default tab first.
-        const QDir folder(home(L::GenericConfigLocation, u"copyq"_qs));
+        // One file a tab, the one CopyQ wrote last first.
+        const QDir folder(home(Paths::GenericConfigLocation, u"copyq"_qs));
         QStringList tabs;
         for (const QFileInfo& tab :
              folder.entryInfoList({u"copyq_tab_*.dat"_qs}, QDir::Files, QDir::Time))
@@ -79,14 +79,14 @@ QStringList filesOnThisMachine(ImportSource source)
     }
     case ImportSource::klipper:
         // The newer database when Plasma has written one, else the older file.
-        return existing({home(L::GenericDataLocation, u"klipper/history3.sqlite"_qs),
-                         home(L::GenericDataLocation, u"klipper/history2.lst"_qs)})
+        return existing({home(Paths::GenericDataLocation, u"klipper/history3.sqlite"_qs),
+                         home(Paths::GenericDataLocation, u"klipper/history2.lst"_qs)})
             .mid(0, 1);
     case ImportSource::gpaste:
-        return existing({home(L::GenericDataLocation, u"gpaste/history.xml"_qs)});
+        return existing({home(Paths::GenericDataLocation, u"gpaste/history.xml"_qs)});
     case ImportSource::clipboardIndicator:
-        return existing(
-            {home(L::GenericCacheLocation, u"clipboard-indicator@tudmotu.com/registry.txt"_qs)});
+        return existing({home(Paths::GenericCacheLocation,
+                              u"clipboard-indicator@tudmotu.com/registry.txt"_qs)});
     case ImportSource::kestrova:
         return {};
     }
